@@ -1,0 +1,56 @@
+#include "platform/core/environment.h"
+
+#include "platform/core/data_folder.h"
+#include "platform/core/json_file.h"
+
+namespace fd {
+
+Environment::Environment(const TypeCatalog& types, EnvironmentOptions options)
+    : types_(types), options_(std::move(options)), log_(std::make_unique<Log>(options_.logLevel)) {
+    log_->SetConsole(options_.logToConsole);
+    settings_ = Settings::Load(options_.assetsDir / "settings.json");
+    EnsureWritableDataFolder(options_.dataDir);
+    if (options_.logToFile) {
+        log_->SetFile(options_.dataDir / "familyday.log");
+    }
+    prefs_ = std::make_unique<Prefs>(options_.dataDir / "prefs.sqlite", *log_);
+}
+
+Environment::~Environment() = default;
+
+std::string Environment::SceneFileName(const std::string& name) const {
+    return (options_.assetsDir / "scenes" / (name + ".scene.json")).string();
+}
+
+std::string Environment::PrefabFileName(const std::string& name) const {
+    return (options_.assetsDir / "prefabs" / (name + ".prefab.json")).string();
+}
+
+bool Environment::PrefabExists(const std::string& name) const {
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
+        return false;
+    }
+    return std::filesystem::is_regular_file(PrefabFileName(name));
+}
+
+const nlohmann::json& Environment::SceneData(const std::string& name) {
+    std::string file = SceneFileName(name);
+    return Cached(file, file);
+}
+
+const nlohmann::json& Environment::PrefabData(const std::string& name) {
+    std::string file = PrefabFileName(name);
+    return Cached(file, file);
+}
+
+const nlohmann::json& Environment::Cached(const std::filesystem::path& file,
+                                          const std::string& shown) {
+    auto key = file.string();
+    auto it = jsonCache_.find(key);
+    if (it != jsonCache_.end()) {
+        return it->second;
+    }
+    return jsonCache_.emplace(key, ReadJsonFile(file, shown)).first->second;
+}
+
+}  // namespace fd

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/prefs.h"
+#include "platform/core/services.h"
+#include "platform/core/settings.h"
+
+namespace fd {
+
+class Process;
+class TypeCatalog;
+
+/// How to set up an environment.
+struct EnvironmentOptions {
+    std::filesystem::path assetsDir;  // holds settings.json, scenes/ and prefabs/
+    std::filesystem::path dataDir;    // saves, the log file, analytics
+    LogLevel logLevel = LogLevel::Info;
+    bool logToConsole = true;
+    bool logToFile = true;
+};
+
+/// What outlives a process: settings, the data folder with the saves and the log, the type
+/// catalog, long-lived services (wall clock, ad back end) and the installers that set up each
+/// new process's platform pieces.
+class Environment {
+public:
+    /// Reads settings and opens the data folder, the log file and the store. Throws
+    /// SceneDataError for bad settings and DataFolderError for an unusable data folder.
+    Environment(const TypeCatalog& types, EnvironmentOptions options);
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment();
+
+    const TypeCatalog& types() const { return types_; }
+    const Settings& settings() const { return settings_; }
+    Log& log() { return *log_; }
+    Prefs& prefs() { return *prefs_; }
+    ServiceMap& services() { return services_; }
+    const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
+    const std::filesystem::path& dataDir() const { return options_.dataDir; }
+
+    /// Something each new process runs first (adds systems and services).
+    using Installer = std::function<void(Process&)>;
+    void AddInstaller(Installer installer) { installers_.push_back(std::move(installer)); }
+    const std::vector<Installer>& installers() const { return installers_; }
+
+    /// The parsed data of scene `name` (assets/scenes/NAME.scene.json); read once, then cached.
+    const nlohmann::json& SceneData(const std::string& name);
+    /// The parsed data of prefab `name` (assets/prefabs/NAME.prefab.json).
+    const nlohmann::json& PrefabData(const std::string& name);
+    /// The path shown in messages for a scene or prefab file.
+    std::string SceneFileName(const std::string& name) const;
+    std::string PrefabFileName(const std::string& name) const;
+    bool PrefabExists(const std::string& name) const;
+
+private:
+    const nlohmann::json& Cached(const std::filesystem::path& file, const std::string& shown);
+
+    const TypeCatalog& types_;
+    EnvironmentOptions options_;
+    std::unique_ptr<Log> log_;
+    Settings settings_;
+    std::unique_ptr<Prefs> prefs_;
+    ServiceMap services_;
+    std::vector<Installer> installers_;
+    std::unordered_map<std::string, nlohmann::json> jsonCache_;
+};
+
+}  // namespace fd

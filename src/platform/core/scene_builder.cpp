@@ -1,0 +1,494 @@
+#include "platform/core/scene_builder.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/process.h"
+#include "platform/core/scene_data_error.h"
+
+namespace fd {
+
+struct SceneBuilder::IdScope {
+    IdScope* parent = nullptr;
+    std::unordered_map<std::string, SceneObject*> ids;
+
+    SceneObject* Find(const std::string& id) const {
+        for (const IdScope* s = this; s != nullptr; s = s->parent) {
+            auto it = s->ids.find(id);
+            if (it != s->ids.end()) {
+                return it->second;
+            }
+        }
+        return nullptr;
+    }
+};
+
+struct SceneBuilder::PendingRef {
+    HandleBase* dst;
+    std::string id;
+    IdScope* scope;
+    std::string where;
+    std::function<Component*(SceneObject&)> pick;  // empty for object references
+    std::string typeName;
+};
+
+namespace {
+
+// Object keys hold no references.
+class NullContext final : public FieldReadContext {
+public:
+    void DeferObject(ObjectRef&, const std::string&) override {}
+    void DeferComponent(HandleBase&, const std::string&, std::function<Component*(SceneObject&)>,
+                        const std::string&) override {}
+    const char* Label() const override { return nullptr; }
+};
+
+const char* const kObjectKeys[] = {"name",     "id",    "tag",        "layer",    "active",
+                                   "position", "rotation", "scale", "components", "children",
+                                   "prefab",   "overrides"};
+
+bool IsObjectKey(const std::string& key) {
+    return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
+}
+
+bool IsValidId(const std::string& id) {
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+std::string Chain(const std::vector<std::string>& stack, const std::string& last) {
+    std::string out;
+    for (const auto& s : stack) {
+        out += s + " -> ";
+    }
+    return out + last;
+}
+
+// Merges an instance's or override's keys into an object's data.
+void MergeObject(nlohmann::json& into, const nlohmann::json& from) {
+    for (const auto& [key, value] : from.items()) {
+        if (key == "prefab" || key == "overrides") {
+            continue;
+        }
+        if (key == "components" && value.is_array() && into.contains("components") &&
+            into["components"].is_array()) {
+            for (const auto& comp : value) {
+                auto& list = into["components"];
+                auto same = std::find_if(list.begin(), list.end(), [&](const nlohmann::json& c) {
+                    return c.is_object() && comp.is_object() && c.contains("type") &&
+                           comp.contains("type") && c["type"] == comp["type"];
+                });
+                if (same != list.end()) {
+                    same->update(comp);
+                } else {
+                    list.push_back(comp);
+                }
+            }
+        } else if (key == "children" && value.is_array() && into.contains("children") &&
+                   into["children"].is_array()) {
+            for (const auto& child : value) {
+                into["children"].push_back(child);
+            }
+        } else {
+            into[key] = value;
+        }
+    }
+}
+
+nlohmann::json* FindChildData(nlohmann::json& root, const std::string& relPath) {
+    nlohmann::json* current = &root;
+    size_t start = 0;
+    while (start <= relPath.size()) {
+        size_t slash = relPath.find('/', start);
+        std::string step = relPath.substr(start, slash == std::string::npos ? std::string::npos
+                                                                            : slash - start);
+        if (!current->contains("children") || !(*current)["children"].is_array()) {
+            return nullptr;
+        }
+        nlohmann::json* next = nullptr;
+        for (auto& child : (*current)["children"]) {
+            if (child.is_object() && child.value("name", std::string()) == step) {
+                next = &child;
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        current = next;
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return current;
+}
+
+}  // namespace
+
+SceneBuilder::SceneBuilder(Process& process, Scene& scene, std::string fileName)
+    : process_(process), scene_(scene), fileName_(std::move(fileName)) {}
+
+SceneBuilder::~SceneBuilder() = default;
+
+void SceneBuilder::Fail(const std::string& path, const std::string& message) {
+    errors_.push_back(fileName_ + ":" + (path.empty() ? "/" : path) + ": " + message);
+}
+
+void SceneBuilder::BuildScene(const nlohmann::json& data) {
+    scopes_.push_back(std::make_unique<IdScope>());
+    IdScope& top = *scopes_.back();
+    std::vector<SceneObject*> roots;
+    if (!data.is_object()) {
+        Fail("", "expected an object with \"objects\"");
+    } else {
+        for (const auto& [key, value] : data.items()) {
+            if (key != "objects") {
+                Fail("", "unknown key \"" + key + "\"");
+            }
+        }
+        if (!data.contains("objects") || !data["objects"].is_array()) {
+            Fail("", "\"objects\" must be a list of objects");
+        } else {
+            std::vector<std::string> stack;
+            for (const auto& obj : data["objects"]) {
+                if (SceneObject* o = BuildObject(obj, nullptr, "", top, stack)) {
+                    roots.push_back(o);
+                }
+            }
+        }
+    }
+    FinishOrThrow(roots);
+    for (const auto& [id, object] : top.ids) {
+        scene_.ids_[id] = object->Self();
+    }
+}
+
+SceneObject& SceneBuilder::BuildPrefab(const std::string& name, SceneObject* parent) {
+    scopes_.push_back(std::make_unique<IdScope>());
+    nlohmann::json instance = {{"prefab", name}};
+    std::vector<std::string> stack;
+    SceneObject* root = BuildObject(instance, parent, "", *scopes_.back(), stack);
+    FinishOrThrow(root != nullptr ? std::vector<SceneObject*>{root} : std::vector<SceneObject*>{});
+    return *root;
+}
+
+void SceneBuilder::FinishOrThrow(std::vector<SceneObject*> roots) {
+    if (errors_.empty()) {
+        ResolveReferences();
+    }
+    if (errors_.empty()) {
+        return;
+    }
+    for (SceneObject* root : roots) {
+        process_.Discard(*root);
+    }
+    throw SceneDataError(std::move(errors_));
+}
+
+nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const std::string& path,
+                                          std::vector<std::string>& stack, bool& ok) {
+    ok = false;
+    const auto& nameJson = instance["prefab"];
+    if (!nameJson.is_string()) {
+        Fail(path, "\"prefab\" must be the name of a prefab");
+        return {};
+    }
+    std::string name = nameJson.get<std::string>();
+    if (std::find(stack.begin(), stack.end(), name) != stack.end()) {
+        Fail(path, "prefab cycle: " + Chain(stack, name));
+        return {};
+    }
+    if (!process_.env().PrefabExists(name)) {
+        Fail(path, "unknown prefab \"" + name + "\" (no " + process_.env().PrefabFileName(name) + ")");
+        return {};
+    }
+    nlohmann::json base;
+    try {
+        base = process_.env().PrefabData(name);
+    } catch (const SceneDataError& e) {
+        errors_.insert(errors_.end(), e.Messages().begin(), e.Messages().end());
+        return {};
+    }
+    if (!base.is_object()) {
+        Fail(path, "prefab \"" + name + "\" must hold one object");
+        return {};
+    }
+    if (base.contains("prefab")) {
+        stack.push_back(name);
+        bool baseOk = false;
+        base = ExpandPrefab(base, path, stack, baseOk);
+        stack.pop_back();
+        if (!baseOk) {
+            return {};
+        }
+    }
+    if (!base.contains("name")) {
+        base["name"] = name;
+    }
+    MergeObject(base, instance);
+    if (instance.contains("overrides")) {
+        const auto& overrides = instance["overrides"];
+        if (!overrides.is_object()) {
+            Fail(path, "\"overrides\" must map child paths to object data");
+            return {};
+        }
+        for (const auto& [rel, data] : overrides.items()) {
+            nlohmann::json* target = FindChildData(base, rel);
+            if (target == nullptr) {
+                Fail(path, "overrides: prefab \"" + name + "\" has no child \"" + rel + "\"");
+                continue;
+            }
+            if (!data.is_object()) {
+                Fail(path, "overrides: \"" + rel + "\" must be object data");
+                continue;
+            }
+            MergeObject(*target, data);
+        }
+    }
+    base.erase("prefab");
+    base.erase("overrides");
+    ok = true;
+    return base;
+}
+
+SceneObject* SceneBuilder::BuildObject(const nlohmann::json& data, SceneObject* parent,
+                                       const std::string& parentPath, IdScope& scope,
+                                       std::vector<std::string>& stack) {
+    if (!data.is_object()) {
+        Fail(parentPath, "expected object data, got " + detail::JsonKind(data));
+        return nullptr;
+    }
+    std::string givenName = data.contains("name") && data["name"].is_string()
+                                ? data["name"].get<std::string>()
+                                : std::string();
+    IdScope* objectScope = &scope;
+    const nlohmann::json* effective = &data;
+    nlohmann::json expanded;
+    std::string prefabName;
+    if (data.contains("prefab")) {
+        std::string guess = parentPath + "/" + (givenName.empty() ? "?" : givenName);
+        bool ok = false;
+        expanded = ExpandPrefab(data, guess, stack, ok);
+        if (!ok) {
+            return nullptr;
+        }
+        effective = &expanded;
+        prefabName = data["prefab"].get<std::string>();
+        scopes_.push_back(std::make_unique<IdScope>());
+        scopes_.back()->parent = &scope;
+        objectScope = scopes_.back().get();
+    }
+    const nlohmann::json& d = *effective;
+    std::string name = "GameObject";
+    if (d.contains("name")) {
+        if (!d["name"].is_string()) {
+            Fail(parentPath + "/?", "name: expected a text, got " + detail::JsonKind(d["name"]));
+        } else {
+            name = d["name"].get<std::string>();
+        }
+    }
+    std::string path = parentPath + "/" + name;
+    if (name.find('/') != std::string::npos) {
+        Fail(path, "name: must not contain '/'");
+    }
+
+    auto owned = std::make_unique<SceneObject>(process_, scene_, name);
+    SceneObject& object = *owned;
+    scene_.Adopt(std::move(owned));
+    if (parent != nullptr) {
+        object.transform().SetParent(&parent->transform(), false);
+    } else {
+        scene_.AddRoot(object);
+    }
+
+    // The instance's own id lives in the scope that holds the instance.
+    if (data.contains("id")) {
+        const auto& id = data["id"];
+        if (!id.is_string() || !IsValidId(id.get<std::string>())) {
+            Fail(path, "id: expected a name of letters, digits, '_', '-' or '.'");
+        } else if (!scope.ids.emplace(id.get<std::string>(), &object).second) {
+            Fail(path, "id: duplicate id \"" + id.get<std::string>() + "\"");
+        }
+    }
+    ReadObjectKeys(object, d, path);
+
+    if (d.contains("components")) {
+        if (!d["components"].is_array()) {
+            Fail(path, "components: expected a list");
+        } else {
+            IdScope* saved = currentScope_;
+            currentScope_ = objectScope;
+            for (size_t i = 0; i < d["components"].size(); ++i) {
+                BuildComponent(object, d["components"][i], path, i);
+            }
+            currentScope_ = saved;
+        }
+    }
+    if (d.contains("children")) {
+        if (!d["children"].is_array()) {
+            Fail(path, "children: expected a list");
+        } else {
+            if (!prefabName.empty()) {
+                stack.push_back(prefabName);
+            }
+            for (const auto& child : d["children"]) {
+                BuildObject(child, &object, path, *objectScope, stack);
+            }
+            if (!prefabName.empty()) {
+                stack.pop_back();
+            }
+        }
+    }
+    return &object;
+}
+
+void SceneBuilder::ReadObjectKeys(SceneObject& object, const nlohmann::json& d,
+                                  const std::string& path) {
+    for (const auto& [key, value] : d.items()) {
+        if (!IsObjectKey(key)) {
+            Fail(path, "unknown key \"" + key + "\"");
+        }
+    }
+    NullContext none;
+    try {
+        if (d.contains("tag")) {
+            std::string tag;
+            FieldCodec<std::string>::Read(tag, d["tag"], none);
+            object.SetTag(tag);
+        }
+    } catch (const FieldError& e) {
+        Fail(path, std::string("tag: ") + e.what());
+    }
+    try {
+        if (d.contains("layer")) {
+            int layer = 0;
+            FieldCodec<int>::Read(layer, d["layer"], none);
+            if (layer < 0 || layer > 31) {
+                throw FieldError("must be 0 to 31, got " + std::to_string(layer));
+            }
+            object.SetLayer(layer);
+        }
+    } catch (const FieldError& e) {
+        Fail(path, std::string("layer: ") + e.what());
+    }
+    try {
+        if (d.contains("active")) {
+            bool active = true;
+            FieldCodec<bool>::Read(active, d["active"], none);
+            object.SetActive(active);
+        }
+    } catch (const FieldError& e) {
+        Fail(path, std::string("active: ") + e.what());
+    }
+    const char* poseKeys[] = {"position", "rotation", "scale"};
+    for (const char* key : poseKeys) {
+        if (!d.contains(key)) {
+            continue;
+        }
+        try {
+            Vec3 v;
+            FieldCodec<Vec3>::Read(v, d[key], none);
+            Transform& t = object.transform();
+            if (key[0] == 'p') {
+                t.SetLocalPosition(v);
+            } else if (key[0] == 'r') {
+                t.SetLocalEulerAngles(v);
+            } else {
+                t.SetLocalScale(v);
+            }
+        } catch (const FieldError& e) {
+            Fail(path, std::string(key) + ": " + e.what());
+        }
+    }
+}
+
+void SceneBuilder::BuildComponent(SceneObject& object, const nlohmann::json& data,
+                                  const std::string& path, size_t index) {
+    std::string at = "components[" + std::to_string(index) + "]";
+    if (!data.is_object()) {
+        Fail(path, at + ": expected component data, got " + detail::JsonKind(data));
+        return;
+    }
+    if (!data.contains("type") || !data["type"].is_string()) {
+        Fail(path, at + ": missing \"type\"");
+        return;
+    }
+    std::string typeName = data["type"].get<std::string>();
+    const TypeInfo* type = process_.types().Find(typeName);
+    if (type == nullptr) {
+        Fail(path, at + ": unknown component type \"" + typeName + "\"");
+        return;
+    }
+    Component& c = process_.AddComponent(object, *type);
+    for (const auto& [key, value] : data.items()) {
+        if (key == "type") {
+            continue;
+        }
+        std::string where = typeName + "." + key;
+        if (key == "enabled") {
+            if (!value.is_boolean()) {
+                Fail(path, where + ": expected true or false, got " + detail::JsonKind(value));
+            } else {
+                c.SetEnabled(value.get<bool>());
+            }
+            continue;
+        }
+        const FieldInfo* field = type->FindField(key);
+        if (field == nullptr) {
+            Fail(path, where + ": unknown field");
+            continue;
+        }
+        if (field->isStatic) {
+            Fail(path, where + ": a process-wide field, not set from scene data");
+            continue;
+        }
+        currentLabel_ = field->qualifiedName.c_str();
+        currentWhere_ = fileName_ + ":" + path + ": " + where;
+        try {
+            field->read(field->instanceAccess(c), value, *this);
+        } catch (const FieldError& e) {
+            Fail(path, where + ": " + e.what());
+        }
+    }
+    std::string problem = c.CheckFields();
+    if (!problem.empty()) {
+        Fail(path, typeName + ": " + problem);
+    }
+}
+
+void SceneBuilder::DeferObject(ObjectRef& dst, const std::string& id) {
+    pending_.push_back({&dst, id, currentScope_, currentWhere_, {}, {}});
+}
+
+void SceneBuilder::DeferComponent(HandleBase& dst, const std::string& id,
+                                  std::function<Component*(SceneObject&)> pick,
+                                  const std::string& typeName) {
+    pending_.push_back({&dst, id, currentScope_, currentWhere_, std::move(pick), typeName});
+}
+
+void SceneBuilder::ResolveReferences() {
+    const ObjectStore* store = &process_.store();
+    for (PendingRef& p : pending_) {
+        SceneObject* target = p.scope != nullptr ? p.scope->Find(p.id) : nullptr;
+        if (target == nullptr) {
+            errors_.push_back(p.where + ": no object with id \"#" + p.id + "\"");
+            continue;
+        }
+        if (!p.pick) {
+            p.dst->Bind(store, target->Id());
+            continue;
+        }
+        Component* c = p.pick(*target);
+        if (c == nullptr) {
+            errors_.push_back(p.where + ": \"#" + p.id + "\" (" + target->name() + ") has no " +
+                              p.typeName + " component");
+            continue;
+        }
+        p.dst->Bind(store, c->Id());
+    }
+    pending_.clear();
+}
+
+}  // namespace fd

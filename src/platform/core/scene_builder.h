@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/field_codec.h"
+
+namespace fd {
+
+class Process;
+class Scene;
+class SceneObject;
+struct TypeInfo;
+
+/// Builds objects from scene or prefab data into a scene, checks everything, and leaves them
+/// built but not live. On any error it frees what it built and throws SceneDataError with every
+/// message, each as `file:object-path: component.field: message`.
+///
+/// Object keys: name, id, tag, layer, active, position, rotation (Euler degrees), scale,
+/// components [{type, enabled?, ...fields}], children [...], prefab, overrides {path: {...}}.
+/// A prefab instance starts from the prefab's root object; its own keys replace the root's,
+/// its components merge into the prefab's by type, its children are added after the prefab's,
+/// and `overrides` merge into descendants named by path ("Body/Head").
+class SceneBuilder : private FieldReadContext {
+public:
+    SceneBuilder(Process& process, Scene& scene, std::string fileName);
+    ~SceneBuilder() override;
+
+    /// Builds `{ "objects": [...] }` as root objects of the scene.
+    void BuildScene(const nlohmann::json& data);
+    /// Builds the prefab `name` under `parent` (a root when null) and returns its root.
+    SceneObject& BuildPrefab(const std::string& name, SceneObject* parent);
+
+private:
+    struct IdScope;
+    struct PendingRef;
+
+    SceneObject* BuildObject(const nlohmann::json& data, SceneObject* parent,
+                             const std::string& parentPath, IdScope& scope,
+                             std::vector<std::string>& prefabStack);
+    nlohmann::json ExpandPrefab(const nlohmann::json& instance, const std::string& path,
+                                std::vector<std::string>& prefabStack, bool& ok);
+    void ReadObjectKeys(SceneObject& object, const nlohmann::json& data, const std::string& path);
+    void BuildComponent(SceneObject& object, const nlohmann::json& data, const std::string& path,
+                        size_t index);
+    void ResolveReferences();
+    void Fail(const std::string& path, const std::string& message);
+    void FinishOrThrow(std::vector<SceneObject*> roots);
+
+    // FieldReadContext
+    void DeferObject(ObjectRef& dst, const std::string& id) override;
+    void DeferComponent(HandleBase& dst, const std::string& id,
+                        std::function<Component*(SceneObject&)> pick,
+                        const std::string& typeName) override;
+    const char* Label() const override { return currentLabel_; }
+
+    Process& process_;
+    Scene& scene_;
+    std::string fileName_;
+    std::vector<std::string> errors_;
+    std::vector<std::unique_ptr<IdScope>> scopes_;
+    std::vector<PendingRef> pending_;
+    std::vector<SceneObject*> built_;  // roots built, for clean-up on failure
+    // Where the field being read sits, for deferred references.
+    const char* currentLabel_ = nullptr;
+    std::string currentWhere_;
+    IdScope* currentScope_ = nullptr;
+};
+
+}  // namespace fd
