@@ -1,5 +1,7 @@
 #include "platform/core/field_codec.h"
 
+#include <cmath>
+
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 
@@ -34,6 +36,11 @@ std::string JsonKind(const nlohmann::json& j) {
 
 void WrongType(const std::string& expected, const nlohmann::json& j) {
     throw FieldError("expected " + expected + ", got " + JsonKind(j));
+}
+
+double FloatOut(double v) {
+    double r = std::nearbyint(v * 1e6) / 1e6;
+    return r == 0 ? 0.0 : r;
 }
 
 void WrongScalar(const std::string& expected) { throw FieldError("expected " + expected); }

@@ -54,6 +54,8 @@ std::string JsonKind(const nlohmann::json& j);
 [[noreturn]] void WrongType(const std::string& expected, const nlohmann::json& j);
 [[noreturn]] void WrongScalar(const std::string& expected);
 std::string ExpectReferenceId(const nlohmann::json& j);  // "" for null
+// A float as dumps show it: six decimals, no negative zero.
+double FloatOut(double v);
 // Kept dependent so SceneObject need only be complete where a Ref<T> field is registered.
 template <class T, class O>
 Component* PickAs(O& object) {
@@ -108,7 +110,7 @@ struct FieldCodec<T> {
         }
         v = j.get<T>();
     }
-    static nlohmann::json Write(const T& v) { return v; }
+    static nlohmann::json Write(const T& v) { return detail::FloatOut(static_cast<double>(v)); }
     static void Assign(T& v, const ScalarValue& s) {
         if (const auto* d = std::get_if<double>(&s)) {
             v = static_cast<T>(*d);
@@ -215,7 +217,9 @@ struct FieldCodec<Vec2> {
         detail::ReadFloats<2>(f, j, "[x, y]");
         v = {f[0], f[1]};
     }
-    static nlohmann::json Write(const Vec2& v) { return {v.x, v.y}; }
+    static nlohmann::json Write(const Vec2& v) {
+        return {detail::FloatOut(v.x), detail::FloatOut(v.y)};
+    }
 };
 
 template <>
@@ -226,14 +230,19 @@ struct FieldCodec<Vec3> {
         detail::ReadFloats<3>(f, j, "[x, y, z]");
         v = {f[0], f[1], f[2]};
     }
-    static nlohmann::json Write(const Vec3& v) { return {v.x, v.y, v.z}; }
+    static nlohmann::json Write(const Vec3& v) {
+        return {detail::FloatOut(v.x), detail::FloatOut(v.y), detail::FloatOut(v.z)};
+    }
 };
 
 template <>
 struct FieldCodec<Color> {
     static std::string TypeName() { return "colour"; }
     static void Read(Color& v, const nlohmann::json& j, FieldReadContext&);
-    static nlohmann::json Write(const Color& v) { return {v.r, v.g, v.b, v.a}; }
+    static nlohmann::json Write(const Color& v) {
+        return {detail::FloatOut(v.r), detail::FloatOut(v.g), detail::FloatOut(v.b),
+                detail::FloatOut(v.a)};
+    }
 };
 
 template <>

@@ -1,0 +1,41 @@
+# Entry points. Each installs what it needs first (scripts/bootstrap is quick when nothing is missing).
+JOBS ?= $(shell nproc)
+
+.PHONY: all bootstrap build play test test-default test-asan bench format validate clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+# Builds and starts the game.
+play: build
+	./build/default/src/familyday
+
+# Every test, in the release build and again under the address and undefined-behaviour sanitizers.
+test: test-default test-asan
+
+test-default: build
+	ctest --preset default -j $(JOBS)
+
+test-asan: bootstrap
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --preset asan -j $(JOBS)
+
+bench: build
+	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
+
+validate: build
+	./build/default/src/familyday validate
+
+format:
+	find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

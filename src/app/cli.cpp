@@ -1,0 +1,88 @@
+#include "app/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/headless_play.h"
+#include "app/options.h"
+#include "app/scenario_runner.h"
+#include "app/validate_command.h"
+#include "platform/core/log.h"
+
+namespace fd::app {
+
+namespace {
+
+void AddCommonOptions(CLI::App& app, CommonOptions& o) {
+    app.add_option("--data-dir", o.dataDir, "Folder for saves, the log and analytics");
+    app.add_option("--assets", o.assetsDir, "Folder with settings.json, scenes/ and prefabs/")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--fps", o.fps, "Headless frames per second of game time")
+        ->check(CLI::Range(1.0, 1000.0));
+    app.add_option("--ads", o.adsPolicy, "Ad back-end policy: fill, fail or fail-first:N");
+    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
+        ->check([](const std::string& level) {
+            return Log::ParseLevel(level)
+                       ? std::string()
+                       : "unknown level \"" + level + "\" (trace, debug, info, warn, error, off)";
+        });
+}
+
+int NotYet(const std::string& command, const std::string& why) {
+    std::cerr << "familyday " << command << ": " << why << "\n";
+    return kExitBadInput;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    CLI::App app{"Family Day: a day of family chores in a small town, ten levels long."};
+    app.set_version_flag("--version", "familyday 0.1");
+    CommonOptions options;
+    AddCommonOptions(app, options);
+
+    auto* run = app.add_subcommand("run", "Run scenario files headless through the game driver");
+    std::vector<std::string> scenarios;
+    run->add_option("SCENARIO", scenarios, "Scenario files")->required()->check(CLI::ExistingFile);
+
+    auto* validate = app.add_subcommand("validate", "Check every scene and prefab");
+
+    auto* autoplay = app.add_subcommand("autoplay", "Let the bot play levels headless");
+    std::string levels = "0-9";
+    std::string story;
+    bool walk = false;
+    autoplay->add_option("--levels", levels, "Levels to play, e.g. 0-2 or 4");
+    autoplay->add_option("--story", story, "A story to play");
+    autoplay->add_flag("--walk", walk, "Walk and drive through the physics");
+
+    auto* screenshot = app.add_subcommand("screenshot", "Render one frame to a PNG file");
+    std::string out, scenario, size = "1280x720";
+    screenshot->add_option("OUT", out, "PNG file to write")->required();
+    screenshot->add_option("--scenario", scenario, "Scenario to run first")->check(CLI::ExistingFile);
+    screenshot->add_option("--size", size, "WxH");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return code == 0 ? kExitOk : kExitBadInput;
+    }
+    if (!options.adsPolicy.empty()) {
+        return NotYet("--ads", "ads are not available yet: this build has no ad network");
+    }
+    if (*run) {
+        return driver::RunScenarioFiles(options, scenarios);
+    }
+    if (*validate) {
+        return RunValidate(options);
+    }
+    if (*autoplay) {
+        return NotYet("autoplay", "no level can be played yet: the levels are still to come");
+    }
+    if (*screenshot) {
+        return NotYet("screenshot", "this build has no window front end yet");
+    }
+    return RunHeadlessPlay(options, 3.0);
+}
+
+}  // namespace fd::app

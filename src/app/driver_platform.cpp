@@ -1,0 +1,67 @@
+#include "app/driver_platform.h"
+
+#include "app/driver_error.h"
+#include "platform/core/process.h"
+#include "platform/device/wall_clock.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace fd::driver {
+
+namespace {
+
+template <class T>
+T& Need(const SceneObject& object, const std::string& written, const char* what) {
+    T* c = object.GetComponent<T>();
+    if (c == nullptr) {
+        throw DriverError("target " + written + ": \"" + object.name() + "\" has no " + what +
+                          " component");
+    }
+    return *c;
+}
+
+}  // namespace
+
+void QueuePointer(Process& process, SceneObject& object, PointerKind kind,
+                  const std::string& written) {
+    Need<Button>(object, written, "Button");
+    UiInput* input = process.FindSystem<UiInput>();
+    if (input == nullptr) {
+        throw DriverError("the UI input system is not installed");
+    }
+    input->Queue(object.Self(), kind);
+}
+
+bool IsVisible(const SceneObject& object) { return fd::IsVisible(object); }
+
+std::string TextOf(const SceneObject& object, const std::string& written) {
+    return Need<Text>(object, written, "Text").text();
+}
+
+float SliderValueOf(const SceneObject& object, const std::string& written) {
+    return Need<Slider>(object, written, "Slider").value();
+}
+
+float FillOf(const SceneObject& object, const std::string& written) {
+    return Need<Image>(object, written, "Image").fillAmount();
+}
+
+bool InteractableOf(const SceneObject& object, const std::string& written) {
+    return Need<Button>(object, written, "Button").interactable();
+}
+
+void SetClock(Environment& env, const CivilTime& time) {
+    WallClock::Of(env).Set(fd::CivilTime{time.year, time.month, time.day, time.hour, time.minute,
+                                         time.second});
+}
+
+void AdvanceClock(Environment& env, double seconds) { WallClock::Of(env).Advance(seconds); }
+
+void NotAvailableYet(const std::string& what, const std::string& why) {
+    throw DriverError(what + " is not available yet (" + why + ")");
+}
+
+}  // namespace fd::driver

@@ -1,0 +1,35 @@
+#pragma once
+// What the game driver reads and pokes in the platform's UI, device and later physics, media and
+// ads pieces. Kept apart from the runner so each piece's API is used in one place.
+
+#include <optional>
+#include <string>
+
+#include "app/scenario.h"
+#include "platform/ui/ui_input.h"
+
+namespace fd {
+class Process;
+class Environment;
+class SceneObject;
+}  // namespace fd
+
+namespace fd::driver {
+
+/// Queues a pointer action on the button of `object` for the next frame's input phase.
+void QueuePointer(Process& process, SceneObject& object, PointerKind kind, const std::string& written);
+/// Visible: active in the hierarchy, and its widget or renderer enabled.
+bool IsVisible(const SceneObject& object);
+/// The text of the object's Text component; throws DriverError when it has none.
+std::string TextOf(const SceneObject& object, const std::string& written);
+float SliderValueOf(const SceneObject& object, const std::string& written);
+float FillOf(const SceneObject& object, const std::string& written);
+bool InteractableOf(const SceneObject& object, const std::string& written);
+
+void SetClock(Environment& env, const CivilTime& time);
+void AdvanceClock(Environment& env, double seconds);
+
+/// Throws DriverError: "<what> is not available yet (<why>)".
+[[noreturn]] void NotAvailableYet(const std::string& what, const std::string& why);
+
+}  // namespace fd::driver

@@ -1,0 +1,44 @@
+#include "app/game_host.h"
+
+#include <stdexcept>
+
+#include "app/type_registration.h"
+#include "platform/core/data_folder.h"
+
+namespace fd::app {
+
+GameHost::GameHost(const CommonOptions& options, bool logToConsole)
+    : frameTime_(1.0 / options.fps) {
+    RegisterAllTypes(catalog_);
+    EnvironmentOptions envOptions;
+    envOptions.assetsDir = ResolveAssetsDir(options);
+    envOptions.dataDir = ResolveDataFolder(options.dataDir);
+    envOptions.logLevel = Log::ParseLevel(options.logLevel).value_or(LogLevel::Info);
+    envOptions.logToConsole = logToConsole;
+    env_ = std::make_unique<Environment>(catalog_, std::move(envOptions));
+    InstallPlatform(*env_);
+}
+
+GameHost::~GameHost() { process_.reset(); }
+
+Process& GameHost::process() {
+    if (!process_) {
+        throw std::logic_error("no process has been started");
+    }
+    return *process_;
+}
+
+void GameHost::Start(const std::string& scene) {
+    process_.reset();
+    process_ = std::make_unique<Process>(*env_);
+    process_->scenes().LoadNow(scene);
+}
+
+void GameHost::RunFrames(int count) {
+    Process& p = process();
+    for (int i = 0; i < count; ++i) {
+        p.RunFrame(frameTime_);
+    }
+}
+
+}  // namespace fd::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/core/environment.h"
+#include "platform/core/process.h"
+#include "platform/core/reflection.h"
+
+namespace fd::app {
+
+/// One game as the front ends run it: the type catalog, the environment (settings, saves, log)
+/// and the current process. Starting again makes a fresh process over the same saves.
+class GameHost {
+public:
+    /// Throws SceneDataError for bad settings and DataFolderError for an unusable data folder.
+    GameHost(const CommonOptions& options, bool logToConsole);
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+    ~GameHost();
+
+    Environment& env() { return *env_; }
+    const TypeCatalog& types() const { return catalog_; }
+    bool hasProcess() const { return process_ != nullptr; }
+    /// The running process; throws std::logic_error before the first Start.
+    Process& process();
+    /// Ends the current process (no hooks run) and starts a fresh one at `scene`: autoloads and
+    /// the scene's objects wake; no frame runs. Throws SceneDataError for bad scene data.
+    void Start(const std::string& scene);
+    /// Runs `count` headless frames of the fixed frame time.
+    void RunFrames(int count);
+    double frameTime() const { return frameTime_; }
+
+private:
+    TypeCatalog catalog_;
+    std::unique_ptr<Environment> env_;
+    std::unique_ptr<Process> process_;
+    double frameTime_;
+};
+
+}  // namespace fd::app

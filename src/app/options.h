@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace fd::app {
+
+/// Options every command shares.
+struct CommonOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    double fps = 60;
+    std::string adsPolicy;  // empty: as settings.json says
+    std::string logLevel = "info";
+};
+
+/// Exit codes of the command line.
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitFailed = 1,     // expectations failed, a level did not complete
+    kExitBadInput = 2,   // bad scene data, scenario, settings or command line
+    kExitNoDataDir = 3,  // the data folder cannot be used
+};
+
+/// The assets folder: --assets, else $FD_ASSETS, else the source tree's assets folder.
+std::filesystem::path ResolveAssetsDir(const CommonOptions& options);
+
+}  // namespace fd::app

@@ -1,0 +1,413 @@
+#include "app/scenario_runner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/driver_error.h"
+#include "app/driver_platform.h"
+#include "app/game_host.h"
+#include "app/object_dump.h"
+#include "app/target_resolver.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/scene_data_error.h"
+
+namespace fd::driver {
+
+namespace {
+
+std::string FormatValue(const Value& v) {
+    return std::visit(
+        [](const auto& x) -> std::string {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return x ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return QuoteText(x);
+            } else {
+                return nlohmann::json(x).dump();
+            }
+        },
+        v);
+}
+
+ScalarValue ToScalar(const Value& v) {
+    return std::visit([](const auto& x) -> ScalarValue { return x; }, v);
+}
+
+MethodArg ToArg(const std::optional<Value>& v) {
+    if (!v) {
+        return std::monostate{};
+    }
+    if (const auto* i = std::get_if<long long>(&*v)) {
+        return static_cast<int>(*i);
+    }
+    if (const auto* d = std::get_if<double>(&*v)) {
+        return static_cast<float>(*d);
+    }
+    if (const auto* s = std::get_if<std::string>(&*v)) {
+        return *s;
+    }
+    return std::monostate{};  // a bool fits no method argument
+}
+
+// Compares a field's JSON form with a scenario literal.
+bool SameValue(const nlohmann::json& actual, const Value& expected) {
+    if (const auto* b = std::get_if<bool>(&expected)) {
+        return actual.is_boolean() && actual.get<bool>() == *b;
+    }
+    if (const auto* i = std::get_if<long long>(&expected)) {
+        if (actual.is_number_integer()) {
+            return actual.get<long long>() == *i;
+        }
+        return actual.is_number() && std::fabs(actual.get<double>() - static_cast<double>(*i)) < 1e-4;
+    }
+    if (const auto* d = std::get_if<double>(&expected)) {
+        return actual.is_number() && std::fabs(actual.get<double>() - *d) < 1e-4;
+    }
+    const auto& s = std::get<std::string>(expected);
+    return actual.is_string() && actual.get<std::string>() == s;
+}
+
+std::string Vec(Vec3 v) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.3f, %.3f, %.3f)", static_cast<double>(v.x),
+                  static_cast<double>(v.y), static_cast<double>(v.z));
+    return buf;
+}
+
+Vec3 Numbers3(const Command& c) {
+    return {static_cast<float>(c.numbers.at(0)), static_cast<float>(c.numbers.at(1)),
+            static_cast<float>(c.numbers.at(2))};
+}
+
+}  // namespace
+
+Process& ScenarioRunner::process(const Command&) {
+    if (!host_.hasProcess()) {
+        throw DriverError("no game is running yet: begin with \"start SCENE\"");
+    }
+    return host_.process();
+}
+
+void ScenarioRunner::Run(const std::vector<Command>& commands, const std::string& file) {
+    file_ = file;
+    for (const Command& c : commands) {
+        try {
+            if (c.verb == Verb::Expect) {
+                Expect(c);
+            } else if (c.verb == Verb::Dump) {
+                Dump(c);
+            } else {
+                Execute(c);
+            }
+        } catch (const DriverError& e) {
+            throw DriverError(file + ":" + std::to_string(c.line) + ": " + e.what());
+        } catch (const SceneDataError& e) {
+            throw DriverError(file + ":" + std::to_string(c.line) + ": " +
+                              std::string(CommandName(c)) + ": bad scene data:\n" + e.what());
+        }
+    }
+}
+
+void ScenarioRunner::Check(const Command& c, bool ok, const std::string& subject,
+                           const std::string& detail) {
+    if (ok) {
+        ++passed_;
+        return;
+    }
+    ++failed_;
+    out_ << file_ << ":" << c.line << ": " << CommandName(c) << (subject.empty() ? "" : " ")
+         << subject << ": " << detail << "\n";
+}
+
+void ScenarioRunner::Execute(const Command& c) {
+    switch (c.verb) {
+        case Verb::PrefsSet:
+            host_.env().prefs().SetInt(c.word, static_cast<int>(std::get<long long>(*c.value)));
+            return;
+        case Verb::PrefsSetString:
+            host_.env().prefs().SetString(c.word, c.text);
+            return;
+        case Verb::PrefsClear:
+            host_.env().prefs().Clear();
+            return;
+        case Verb::ClockSet:
+            SetClock(host_.env(), c.time);
+            return;
+        case Verb::ClockAdvance:
+            AdvanceClock(host_.env(), c.numbers.at(0));
+            return;
+        case Verb::AdsPolicy:
+        case Verb::AdsUnit:
+            NotAvailableYet("ads", "this build has no ad network");
+        case Verb::Start:
+            host_.Start(c.word);
+            return;
+        case Verb::Load:
+            process(c).scenes().LoadNow(c.word);
+            return;
+        case Verb::Frames:
+            process(c);
+            host_.RunFrames(static_cast<int>(c.numbers.at(0)));
+            return;
+        case Verb::Wait: {
+            process(c);
+            double frames = std::ceil(c.numbers.at(0) / host_.frameTime() - 1e-9);
+            host_.RunFrames(static_cast<int>(frames));
+            return;
+        }
+        case Verb::Click:
+        case Verb::Down:
+        case Verb::Up: {
+            Process& p = process(c);
+            SceneObject& o = TargetResolver(p).Object(c.targets.at(0));
+            fd::PointerKind kind = c.verb == Verb::Click  ? fd::PointerKind::Click
+                                   : c.verb == Verb::Down ? fd::PointerKind::Down
+                                                          : fd::PointerKind::Up;
+            QueuePointer(p, o, kind, c.targets.at(0).text);
+            return;
+        }
+        case Verb::Enter:
+        case Verb::Exit:
+            NotAvailableYet(std::string(CommandName(c)), "this build has no physics triggers");
+        case Verb::Place: {
+            Process& p = process(c);
+            TargetResolver r(p);
+            SceneObject& body = r.Object(c.targets.at(0));
+            Vec3 to = c.targets.size() > 1 ? r.Object(c.targets.at(1)).transform().position()
+                                           : Numbers3(c);
+            body.transform().SetPosition(to);
+            return;
+        }
+        case Verb::Activate:
+            TargetResolver(process(c)).Object(c.targets.at(0)).SetActive(c.flag);
+            return;
+        case Verb::Call: {
+            Process& p = process(c);
+            auto access = TargetResolver(p).Method(*c.member);
+            MethodArg arg;
+            if (!ConvertArg(ToArg(c.value), access.method->arg, arg)) {
+                throw DriverError(c.member->text + " takes " +
+                                  std::string(ArgKindName(access.method->arg)));
+            }
+            p.CallMethod(*access.target, *access.method, arg, "driver call");
+            return;
+        }
+        case Verb::Set: {
+            Process& p = process(c);
+            auto access = TargetResolver(p).Field(*c.member);
+            const FieldInfo& f = *access.field;
+            try {
+                if (c.member->index) {
+                    if (!f.assignEntry) {
+                        throw DriverError(c.member->text + ": " + f.qualifiedName +
+                                          " is not a list of values the driver can set");
+                    }
+                    size_t i = static_cast<size_t>(*c.member->index);
+                    if (i >= f.listSize(access.value)) {
+                        throw DriverError(c.member->text + ": " + f.qualifiedName + " has " +
+                                          std::to_string(f.listSize(access.value)) + " entries");
+                    }
+                    f.assignEntry(access.value, i, ToScalar(*c.value));
+                } else {
+                    if (!f.assign) {
+                        throw DriverError(c.member->text + ": " + f.qualifiedName + " (" + f.typeName +
+                                          ") cannot be set by the driver");
+                    }
+                    f.assign(access.value, ToScalar(*c.value));
+                }
+            } catch (const FieldError& e) {
+                throw DriverError(c.member->text + ": " + e.what() + ", got " + FormatValue(*c.value));
+            }
+            return;
+        }
+        case Verb::Expect:
+        case Verb::Dump:
+            return;
+    }
+}
+
+void ScenarioRunner::Expect(const Command& c) {
+    auto object = [&]() -> SceneObject& { return TargetResolver(process(c)).Object(c.targets.at(0)); };
+    const std::string subject = c.targets.empty() ? std::string() : c.targets.front().text;
+    auto boolText = [](bool b) { return std::string(b ? "true" : "false"); };
+    switch (c.expect) {
+        case ExpectKind::Active: {
+            bool actual = object().activeSelf();
+            Check(c, actual == c.flag, subject, "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            return;
+        }
+        case ExpectKind::Visible: {
+            bool actual = IsVisible(object());
+            Check(c, actual == c.flag, subject, "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            return;
+        }
+        case ExpectKind::Text: {
+            std::string actual = TextOf(object(), subject);
+            Check(c, actual == c.text, subject,
+                  "expected " + QuoteText(c.text) + ", got " + QuoteText(actual));
+            return;
+        }
+        case ExpectKind::Position:
+        case ExpectKind::PositionAt: {
+            Process& p = process(c);
+            TargetResolver r(p);
+            Vec3 actual = r.Object(c.targets.at(0)).transform().position();
+            Vec3 expected = c.expect == ExpectKind::PositionAt
+                                ? r.Object(c.targets.at(1)).transform().position()
+                                : Numbers3(c);
+            double tol = c.tolerance.value_or(0.01);
+            Check(c, Vec3::Distance(actual, expected) <= tol, subject,
+                  "expected " + Vec(expected) + ", got " + Vec(actual));
+            return;
+        }
+        case ExpectKind::Rotation: {
+            Quat actual = object().transform().rotation();
+            Vec3 euler = Numbers3(c);
+            double tol = c.tolerance.value_or(0.5);
+            Check(c, Quat::Angle(actual, Quat::FromEuler(euler)) <= tol, subject,
+                  "expected " + Vec(euler) + ", got " + Vec(actual.ToEuler()));
+            return;
+        }
+        case ExpectKind::Slider:
+        case ExpectKind::Fill: {
+            float actual = c.expect == ExpectKind::Slider ? SliderValueOf(object(), subject)
+                                                          : FillOf(object(), subject);
+            double tol = c.tolerance.value_or(1e-4);
+            Check(c, std::fabs(actual - c.numbers.at(0)) <= tol, subject,
+                  "expected " + nlohmann::json(c.numbers.at(0)).dump() + ", got " +
+                      nlohmann::json(actual).dump());
+            return;
+        }
+        case ExpectKind::Interactable: {
+            bool actual = InteractableOf(object(), subject);
+            Check(c, actual == c.flag, subject, "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            return;
+        }
+        case ExpectKind::Field: {
+            auto access = TargetResolver(process(c)).Field(*c.member);
+            const FieldInfo& f = *access.field;
+            nlohmann::json actual = f.write(access.value);
+            if (c.member->index) {
+                size_t i = static_cast<size_t>(*c.member->index);
+                if (!actual.is_array() || i >= actual.size()) {
+                    throw DriverError(c.member->text + ": " + f.qualifiedName + " has no entry " +
+                                      std::to_string(i));
+                }
+                actual = actual[i];
+            }
+            Check(c, SameValue(actual, *c.value), c.member->text,
+                  "expected " + FormatValue(*c.value) + ", got " + actual.dump());
+            return;
+        }
+        case ExpectKind::Pref: {
+            long long expected = std::get<long long>(*c.value);
+            int actual = host_.env().prefs().GetInt(c.word);
+            Check(c, actual == expected, c.word,
+                  "expected " + std::to_string(expected) + ", got " + std::to_string(actual));
+            return;
+        }
+        case ExpectKind::PrefString: {
+            std::string actual = host_.env().prefs().GetString(c.word);
+            Check(c, actual == c.text, c.word, "expected " + QuoteText(c.text) + ", got " + QuoteText(actual));
+            return;
+        }
+        case ExpectKind::Scene: {
+            std::string actual = process(c).scenes().activeScene().name();
+            Check(c, actual == c.word, "", "expected " + QuoteText(c.word) + ", got " + QuoteText(actual));
+            return;
+        }
+        case ExpectKind::Timescale: {
+            float actual = process(c).time().timeScale();
+            Check(c, std::fabs(actual - c.numbers.at(0)) <= 1e-6, "",
+                  "expected " + nlohmann::json(c.numbers.at(0)).dump() + ", got " +
+                      nlohmann::json(actual).dump());
+            return;
+        }
+        case ExpectKind::Log: {
+            Check(c, host_.env().log().Contains(c.text), "",
+                  "no log line contains " + QuoteText(c.text));
+            return;
+        }
+        case ExpectKind::Kinematic:
+            NotAvailableYet("expect kinematic", "this build has no physics");
+        case ExpectKind::AnimBool:
+        case ExpectKind::AnimState:
+            NotAvailableYet(std::string(CommandName(c)), "this build has no animator");
+        case ExpectKind::Ads:
+            NotAvailableYet("expect ads", "this build has no ad network");
+        case ExpectKind::Analytics:
+            NotAvailableYet("expect analytics", "this build has no analytics");
+    }
+}
+
+void ScenarioRunner::Dump(const Command& c) {
+    Process& p = process(c);
+    if (c.targets.empty()) {
+        out_ << DumpProcess(p).dump(2) << "\n";
+    } else {
+        out_ << DumpObject(TargetResolver(p).Object(c.targets.front())).dump(2) << "\n";
+    }
+}
+
+int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::string>& files) {
+    int passed = 0, failed = 0;
+    app::CommonOptions options = given;
+    // Without --data-dir a run never touches the player's saves.
+    std::optional<std::filesystem::path> scratch;
+    if (!options.dataDir) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "familyday-run-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::cerr << "familyday run: cannot make a scratch data folder in "
+                      << std::filesystem::temp_directory_path() << "\n";
+            return app::kExitNoDataDir;
+        }
+        scratch = pattern;
+        options.dataDir = scratch;
+    }
+    struct RemoveScratch {
+        std::optional<std::filesystem::path>& dir;
+        ~RemoveScratch() {
+            if (dir) {
+                std::error_code ignored;
+                std::filesystem::remove_all(*dir, ignored);
+            }
+        }
+    } cleanup{scratch};
+    try {
+        for (const std::string& file : files) {
+            std::vector<Command> commands = LoadScenarioFile(file);
+            app::GameHost host(options, /*logToConsole=*/false);
+            ScenarioRunner runner(host, std::cout);
+            try {
+                runner.Run(commands, file);
+            } catch (...) {
+                passed += runner.passed();
+                failed += runner.failed();
+                throw;
+            }
+            passed += runner.passed();
+            failed += runner.failed();
+        }
+    } catch (const ScenarioError& e) {
+        std::cerr << e.what() << "\n";
+        return app::kExitBadInput;
+    } catch (const DriverError& e) {
+        std::cerr << e.what() << "\n";
+        std::cout << passed << " passed, " << failed << " failed\n";
+        return app::kExitBadInput;
+    } catch (const SceneDataError& e) {
+        std::cerr << e.what() << "\n";
+        return app::kExitBadInput;
+    } catch (const DataFolderError& e) {
+        std::cerr << "familyday: " << e.what() << "\n";
+        return app::kExitNoDataDir;
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed > 0 ? app::kExitFailed : app::kExitOk;
+}
+
+}  // namespace fd::driver

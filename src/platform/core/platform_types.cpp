@@ -1,0 +1,14 @@
+#include "platform/core/platform_types.h"
+
+#include "platform/core/camera.h"
+#include "platform/core/mesh_renderer.h"
+#include "platform/core/scene_object.h"
+
+namespace fd {
+
+void RegisterCoreTypes(TypeCatalog& catalog) {
+    catalog.Register<MeshRenderer>();
+    catalog.Register<Camera>();
+}
+
+}  // namespace fd
