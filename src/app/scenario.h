@@ -1,0 +1,148 @@
+#pragma once
+// Scenario files for the game driver: one command per line, parsed up front into plain values so
+// a malformed file stops before the game runs a single frame.
+//
+// Lexing: words are split by blanks (spaces, tabs); "text" is one word, with \" and \\ escapes.
+// `#` starts a comment at the start of a line or when it is not followed by an id character;
+// `#id` after the command word is a scene-id target, so a trailing comment needs `# ` form.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/scenario_target.h"
+
+namespace fd::driver {
+
+/// What a scenario line does.
+enum class Verb {
+    PrefsSet,
+    PrefsSetString,
+    PrefsClear,
+    ClockSet,
+    ClockAdvance,
+    AdsPolicy,
+    AdsUnit,
+    Start,
+    Load,
+    Frames,
+    Wait,
+    Click,
+    Down,
+    Up,
+    Enter,
+    Exit,
+    Place,
+    Activate,
+    Call,
+    Set,
+    Expect,
+    Dump,
+};
+
+/// What an `expect` line checks.
+enum class ExpectKind {
+    Active,
+    Visible,
+    Text,
+    Kinematic,
+    Position,
+    PositionAt,
+    Rotation,
+    AnimBool,
+    AnimState,
+    Slider,
+    Fill,
+    Interactable,
+    Field,
+    Pref,
+    PrefString,
+    Scene,
+    Timescale,
+    Log,
+    Ads,
+    Analytics,
+};
+
+/// How the simulated ad back end answers (`ads policy`, `ads unit`).
+enum class AdsMode { Fill, Fail, FailFirst };
+
+/// A literal as written: an integer stays an integer, a decimal is a double.
+using Value = std::variant<bool, long long, double, std::string>;
+
+/// A wall-clock date and time from `clock set`, in civil time (no time zone).
+struct CivilTime {
+    // As written: year 1-9999, month 1-12, day 1-31, hour 0-23, minute and second 0-59.
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    /// Seconds since 1970-01-01T00:00:00 of the same calendar, leap seconds ignored.
+    long long SecondsSinceEpoch() const;
+
+    bool operator==(const CivilTime&) const = default;
+};
+
+/// One parsed scenario line. Fields a command does not use keep their defaults.
+struct Command {
+    /// Physical line in the file (1-based; comments and blank lines counted).
+    int line = 0;
+    /// What the line does.
+    Verb verb = Verb::Dump;
+    /// What is checked (Verb::Expect only).
+    ExpectKind expect{};
+    /// In line order: the one target; enter/exit: trigger, body; place at TARGET: body, place;
+    /// expect position at: object, other object. Empty for `dump` without a target.
+    std::vector<Target> targets;
+    /// call, set, expect field.
+    std::optional<MemberRef> member;
+    /// KEY (prefs, expect pref), SCENE, UNIT, PARAM, NAME, or the ads policy word as written.
+    std::string word;
+    /// Quoted text argument; for `clock set` the date and time as written.
+    std::string text;
+    /// set / expect field VALUE, call ARG, prefs set / expect pref INT (as long long).
+    std::optional<Value> value;
+    /// X Y Z; V; frames N; wait SECONDS; fail-first N; clock advance as seconds.
+    std::vector<double> numbers;
+    /// The optional [TOL] of expect position, rotation, slider and fill.
+    std::optional<double> tolerance;
+    /// true|false arguments.
+    bool flag = false;
+    /// `ads policy` and `ads unit`.
+    AdsMode adsMode = AdsMode::Fill;
+    /// `clock set`.
+    CivilTime time;
+
+    bool operator==(const Command&) const = default;
+};
+
+/// A malformed scenario line or an unreadable file; what() is "file:line: message".
+struct ScenarioError : std::runtime_error {
+    /// Builds "file:line: message".
+    ScenarioError(std::string file, int line, std::string message);
+
+    /// The file name as given to the parser.
+    std::string file;
+    /// The physical line, 0 when the file could not be read.
+    int line = 0;
+    /// The message without the "file:line: " prefix.
+    std::string message;
+};
+
+/// Parses a whole scenario; throws ScenarioError naming the first bad line.
+std::vector<Command> ParseScenario(std::string_view source, std::string_view fileName);
+
+/// Reads and parses a scenario file; an unreadable file throws "file:0: cannot read ...".
+std::vector<Command> LoadScenarioFile(const std::filesystem::path& file);
+
+/// The command as written in scenario files, for messages: "click", "expect position".
+std::string_view CommandName(const Command& command);
+
+}  // namespace fd::driver

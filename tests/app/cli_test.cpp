@@ -1,0 +1,184 @@
+// The familyday command line end to end: exit codes and the exact messages players and engineers
+// see for bad scene data, bad settings, bad scenarios and an unusable data folder.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs familyday with `args`, without a shell.
+RunResult RunFamilyday(const std::vector<std::string>& args) {
+    int pipeFds[2];
+    EXPECT_EQ(pipe(pipeFds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::vector<std::string> all = {FD_FAMILYDAY_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, FD_FAMILYDAY_EXE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    RunResult result;
+    if (rc != 0) {
+        close(pipeFds[0]);
+        return result;
+    }
+    std::array<char, 4096> buf;
+    ssize_t n;
+    while ((n = read(pipeFds[0], buf.data(), buf.size())) > 0) {
+        result.output.append(buf.data(), static_cast<size_t>(n));
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string Fixture(const std::string& name) {
+    return std::string(FD_TEST_FIXTURES) + "/app/" + name;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("familyday-cli-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Scenario(const std::string& name, const std::string& text) {
+        fs::path file = dir_ / name;
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    std::string DataDir() const { return (dir_ / "data").string(); }
+
+    fs::path dir_;
+};
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    std::vector<std::string> mustContain;
+};
+
+TEST_F(CliTest, ExitCodesAndMessages) {
+    const std::string good = Fixture("good");
+    const std::string badScene = Fixture("bad_scene");
+    const std::string badSettings = Fixture("bad_settings");
+    const std::string sceneFile = badScene + "/scenes/Room.scene.json";
+    const CliCase cases[] = {
+        {"validate good assets", {"--assets", good, "validate"}, 0, {"validate: 1 scenes and 0 prefabs are valid"}},
+        {"validate bad scene data",
+         {"--assets", badScene, "validate"},
+         2,
+         {sceneFile + ":/Lamp: MeshRenderer.shape: unknown value \"cube\" (one of box, sphere, capsule, cylinder, plane)",
+          sceneFile + ":/Lamp: components[1]: unknown component type \"Lantern\"",
+          sceneFile + ":/Eye: Camera.depth: expected a whole number, got the text \"front\"",
+          "validate: 3 problem(s)"}},
+        {"bad settings", {"--assets", badSettings, "validate"}, 2,
+         {badSettings + "/settings.json: scens: unknown setting",
+          badSettings + "/settings.json: scenes: missing: the list of scenes in build order"}},
+        {"unknown log level", {"--log-level", "loud", "validate"}, 2, {"unknown level \"loud\""}},
+        {"ads before the ad network exists", {"--ads", "fill"}, 2, {"ads are not available yet"}},
+        {"autoplay before any level exists", {"autoplay"}, 2, {"no level can be played yet"}},
+    };
+    for (const CliCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = RunFamilyday(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        for (const std::string& text : c.mustContain) {
+            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n" << r.output;
+        }
+    }
+}
+
+TEST_F(CliTest, ScenarioRunsReportEachFailureAndTheCount) {
+    const std::string good = Fixture("good");
+    struct Case {
+        const char* name;
+        std::string text;
+        int exitCode;
+        std::vector<std::string> mustContain;
+    };
+    const Case cases[] = {
+        {"all pass", "start Room\nframes 2\nexpect position #lamp 1 2 3\nexpect scene Room\n", 0, {"2 passed, 0 failed"}},
+        {"a failed expectation goes on", "start Room\nexpect active /Lamp false\nexpect active /Lamp true\n", 1,
+         {"s.scenario:2: expect active /Lamp: expected false, got true", "1 passed, 1 failed"}},
+        {"malformed line", "start Room\n\n# comment\nclik /Lamp\n", 2, {"s.scenario:4: unknown command \"clik\""}},
+        {"unresolvable target", "start Room\nexpect active /Nope true\n", 2,
+         {"s.scenario:2: target /Nope: no root object named \"Nope\""}},
+        {"a command before start", "frames 3\n", 2, {"s.scenario:1: no game is running yet"}},
+        {"physics not here yet", "start Room\nenter #lamp by #lamp\n", 2,
+         {"s.scenario:2: enter is not available yet"}},
+        {"unknown scene", "start Hall\n", 2, {"s.scenario:1: start: bad scene data:", "no scene \"Hall\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = Scenario("s.scenario", c.text);
+        RunResult r = RunFamilyday({"--assets", good, "run", file});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        for (const std::string& text : c.mustContain) {
+            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n" << r.output;
+        }
+    }
+}
+
+TEST_F(CliTest, SavesPersistAcrossRunsInTheSameDataFolder) {
+    const std::string good = Fixture("good");
+    std::string write = Scenario("w.scenario", "prefs set Coins 450\n");
+    std::string read = Scenario("r.scenario", "expect pref Coins 450\n");
+    EXPECT_EQ(RunFamilyday({"--assets", good, "--data-dir", DataDir(), "run", write}).exitCode, 0);
+    RunResult r = RunFamilyday({"--assets", good, "--data-dir", DataDir(), "run", read});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    // Without --data-dir a run starts from empty saves.
+    RunResult fresh = RunFamilyday({"--assets", good, "run", read});
+    EXPECT_EQ(fresh.exitCode, 1) << fresh.output;
+}
+
+TEST_F(CliTest, UnusableDataFolderIsAClearErrorNotAnInMemoryStore) {
+    fs::path notAFolder = dir_ / "file";
+    std::ofstream(notAFolder) << "x";
+    RunResult r = RunFamilyday({"--assets", Fixture("good"), "--data-dir", (notAFolder / "sub").string()});
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("cannot use data folder"), std::string::npos) << r.output;
+}
+
+TEST_F(CliTest, PlayWithoutAWindowSaysSoAndRunsHeadless) {
+    RunResult r = RunFamilyday({"--assets", Fixture("good"), "--data-dir", DataDir()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("no window front end yet"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("the active scene is \"Room\""), std::string::npos) << r.output;
+}
+
+}  // namespace
