@@ -1,0 +1,226 @@
+#include "platform/core/log.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class LogFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fd-log-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    static std::string ReadFile(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path dir_;
+};
+
+struct LevelCase {
+    LogLevel filter;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << "filter " << static_cast<int>(c.filter);
+}
+
+class LogLevelFilter : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(LogLevelFilter, RecordsOnlyLinesAtOrAboveTheLevel) {
+    Log log(GetParam().filter);
+    log.SetConsole(false);
+    log.Write(LogLevel::Trace, "trace line");
+    log.Debug("debug line");
+    log.Info("info line");
+    log.Warn("warn line");
+    log.Error("error line");
+    log.Write(LogLevel::Off, "off line");
+    EXPECT_EQ(std::vector<std::string>(log.Lines().begin(), log.Lines().end()),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LogLevelFilter,
+    ::testing::Values(
+        LevelCase{LogLevel::Trace,
+                  {"trace line", "debug line", "info line", "warn line", "error line"}},
+        LevelCase{LogLevel::Debug, {"debug line", "info line", "warn line", "error line"}},
+        LevelCase{LogLevel::Info, {"info line", "warn line", "error line"}},
+        LevelCase{LogLevel::Warn, {"warn line", "error line"}},
+        LevelCase{LogLevel::Error, {"error line"}}, LevelCase{LogLevel::Off, {}}));
+
+TEST(LogRecord, SetLevelChangesTheFilterLater) {
+    Log log(LogLevel::Warn);
+    log.SetConsole(false);
+    log.Info("hidden");
+    log.SetLevel(LogLevel::Debug);
+    log.Debug("shown");
+    EXPECT_EQ(log.Level(), LogLevel::Debug);
+    EXPECT_FALSE(log.Contains("hidden"));
+    EXPECT_TRUE(log.Contains("shown"));
+}
+
+TEST(LogRecord, ContainsMatchesSubstringsOfAnyLine) {
+    Log log;
+    log.SetConsole(false);
+    log.Info("first: level 3 started");
+    log.Warn("second: missing reference PlayerHandler.Mother");
+    EXPECT_TRUE(log.Contains("level 3"));
+    EXPECT_TRUE(log.Contains("PlayerHandler.Mother"));
+    EXPECT_TRUE(log.Contains(""));
+    EXPECT_FALSE(log.Contains("level 4"));
+    // Only the message text is recorded, not the time or level decoration.
+    EXPECT_FALSE(log.Contains("[warning]"));
+    log.ClearRecord();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(log.Contains("level 3"));
+}
+
+TEST(LogRecord, FormattedWritersFormatWithFmt) {
+    Log log(LogLevel::Debug);
+    log.SetConsole(false);
+    log.Infof("{} coins after level {}", 250, 3);
+    log.Warnf("key {:?}", std::string_view("chk"));
+    log.Errorf("{:.2f}", 1.5);
+    log.Debugf("debug {}", "text");
+    EXPECT_EQ(
+        std::vector<std::string>(log.Lines().begin(), log.Lines().end()),
+        (std::vector<std::string>{"250 coins after level 3", "key \"chk\"", "1.50", "debug text"}));
+}
+
+TEST(LogRecord, KeepsOnlyTheNewestLinesUpToTheCapacity) {
+    Log log;
+    log.SetConsole(false);
+    constexpr std::size_t extra = 7;
+    for (std::size_t i = 0; i < Log::RecordCapacity + extra; ++i) {
+        log.Infof("line {}", i);
+    }
+    ASSERT_EQ(log.Lines().size(), Log::RecordCapacity);
+    EXPECT_EQ(log.Lines().front(), "line " + std::to_string(extra));
+    EXPECT_EQ(log.Lines().back(), "line " + std::to_string(Log::RecordCapacity + extra - 1));
+    EXPECT_FALSE(log.Contains("line 0"));
+}
+
+TEST(LogRecord, SeveralLogsInOneProcessAreIndependent) {
+    Log first;
+    Log second;
+    first.SetConsole(false);
+    second.SetConsole(false);
+    first.Info("only in the first");
+    EXPECT_TRUE(first.Contains("only in the first"));
+    EXPECT_FALSE(second.Contains("only in the first"));
+}
+
+TEST(LogConsole, WritesDecoratedLinesToStderrOnlyWhenOn) {
+    Log log;
+    ::testing::internal::CaptureStderr();
+    log.Warn("console line");
+    log.SetConsole(false);
+    log.Warn("silent line");
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("[warning] console line"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("silent line"), std::string::npos) << printed;
+    EXPECT_TRUE(log.Contains("silent line"));
+}
+
+TEST_F(LogFolder, FileSinkWritesFilteredLinesWithLevel) {
+    const auto file = dir_ / "familyday.log";
+    {
+        Log log;
+        log.SetConsole(false);
+        log.SetFile(file);
+        log.Info("hello file");
+        log.Debug("below the level");
+        log.Error("something broke");
+        // Lines are on disk before the log goes away: a killed game keeps its log.
+        const std::string text = ReadFile(file);
+        EXPECT_NE(text.find("[info] hello file\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("[error] something broke\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("below the level"), std::string::npos) << text;
+    }
+}
+
+TEST_F(LogFolder, FileSinkAppendsToAnExistingFile) {
+    const auto file = dir_ / "familyday.log";
+    { std::ofstream(file) << "earlier run\n"; }
+    Log log;
+    log.SetConsole(false);
+    log.SetFile(file);
+    log.Info("this run");
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(text.rfind("earlier run\n", 0), 0U) << text;
+    EXPECT_NE(text.find("this run"), std::string::npos) << text;
+}
+
+TEST_F(LogFolder, SetFileAgainReplacesTheFileSink) {
+    Log log;
+    log.SetConsole(false);
+    log.SetFile(dir_ / "a.log");
+    log.Info("to a");
+    log.SetFile(dir_ / "b.log");
+    log.Info("to b");
+    const std::string a = ReadFile(dir_ / "a.log");
+    const std::string b = ReadFile(dir_ / "b.log");
+    EXPECT_NE(a.find("to a"), std::string::npos);
+    EXPECT_EQ(a.find("to b"), std::string::npos);
+    EXPECT_NE(b.find("to b"), std::string::npos);
+    EXPECT_EQ(b.find("to a"), std::string::npos);
+}
+
+TEST_F(LogFolder, SetFileThatCannotBeOpenedNamesTheFile) {
+    const auto plain = dir_ / "plain";
+    std::ofstream(plain) << "a file, not a folder";
+    const auto file = plain / "familyday.log";
+    Log log;
+    log.SetConsole(false);
+    try {
+        log.SetFile(file);
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+    // The log keeps working without the file.
+    log.Info("still logging");
+    EXPECT_TRUE(log.Contains("still logging"));
+}
+
+TEST(LogParseLevel, KnowsEveryLevelName) {
+    struct Case {
+        std::string_view name;
+        std::optional<LogLevel> level;
+    };
+    const std::array<Case, 11> cases{{{"trace", LogLevel::Trace},
+                                      {"debug", LogLevel::Debug},
+                                      {"info", LogLevel::Info},
+                                      {"warn", LogLevel::Warn},
+                                      {"error", LogLevel::Error},
+                                      {"off", LogLevel::Off},
+                                      {"INFO", LogLevel::Info},
+                                      {"verbose", std::nullopt},
+                                      {"", std::nullopt},
+                                      {"info ", std::nullopt},
+                                      {"warning", std::nullopt}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Log::ParseLevel(c.name), c.level) << "name \"" << c.name << "\"";
+    }
+}
+
+}  // namespace
+}  // namespace fd
