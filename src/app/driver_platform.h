@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scenario.h"
+#include "platform/core/math.h"
 #include "platform/ui/ui_input.h"
 
 namespace fd {
@@ -28,6 +29,23 @@ bool InteractableOf(const SceneObject& object, const std::string& written);
 
 void SetClock(Environment& env, const CivilTime& time);
 void AdvanceClock(Environment& env, double seconds);
+
+// Physics (driver_physics.cpp): `enter` / `exit` reports go out in the next frame's physics phase.
+void EnterTrigger(Process& process, SceneObject& trigger, SceneObject& body);
+void ExitTrigger(Process& process, SceneObject& trigger, SceneObject& body);
+/// Moves a body (teleporting its rigid body, if any) to a world position.
+void PlaceBody(Process& process, SceneObject& body, Vec3 position);
+bool IsKinematic(const SceneObject& object, const std::string& written);
+
+// Media (driver_media.cpp).
+bool AnimatorBool(const SceneObject& object, const std::string& parameter, const std::string& written);
+std::string AnimatorState(const SceneObject& object, const std::string& written);
+
+// Ads and analytics (driver_ads.cpp).
+void SetAdsPolicy(Environment& env, const Command& command);
+void SetAdsUnit(Environment& env, const Command& command);
+bool AdsRecordContains(Environment& env, const std::string& text);
+bool AnalyticsContains(Environment& env, const std::string& eventName);
 
 /// Throws DriverError: "<what> is not available yet (<why>)".
 [[noreturn]] void NotAvailableYet(const std::string& what, const std::string& why);

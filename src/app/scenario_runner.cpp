@@ -140,8 +140,11 @@ void ScenarioRunner::Execute(const Command& c) {
             AdvanceClock(host_.env(), c.numbers.at(0));
             return;
         case Verb::AdsPolicy:
+            SetAdsPolicy(host_.env(), c);
+            return;
         case Verb::AdsUnit:
-            NotAvailableYet("ads", "this build has no ad network");
+            SetAdsUnit(host_.env(), c);
+            return;
         case Verb::Start:
             host_.Start(c.word);
             return;
@@ -170,15 +173,25 @@ void ScenarioRunner::Execute(const Command& c) {
             return;
         }
         case Verb::Enter:
-        case Verb::Exit:
-            NotAvailableYet(std::string(CommandName(c)), "this build has no physics triggers");
+        case Verb::Exit: {
+            Process& p = process(c);
+            TargetResolver r(p);
+            SceneObject& trigger = r.Object(c.targets.at(0));
+            SceneObject& body = r.Object(c.targets.at(1));
+            if (c.verb == Verb::Enter) {
+                EnterTrigger(p, trigger, body);
+            } else {
+                ExitTrigger(p, trigger, body);
+            }
+            return;
+        }
         case Verb::Place: {
             Process& p = process(c);
             TargetResolver r(p);
             SceneObject& body = r.Object(c.targets.at(0));
             Vec3 to = c.targets.size() > 1 ? r.Object(c.targets.at(1)).transform().position()
                                            : Numbers3(c);
-            body.transform().SetPosition(to);
+            PlaceBody(p, body, to);
             return;
         }
         case Verb::Activate:
@@ -331,15 +344,30 @@ void ScenarioRunner::Expect(const Command& c) {
                   "no log line contains " + QuoteText(c.text));
             return;
         }
-        case ExpectKind::Kinematic:
-            NotAvailableYet("expect kinematic", "this build has no physics");
-        case ExpectKind::AnimBool:
-        case ExpectKind::AnimState:
-            NotAvailableYet(std::string(CommandName(c)), "this build has no animator");
+        case ExpectKind::Kinematic: {
+            bool actual = IsKinematic(object(), subject);
+            Check(c, actual == c.flag, subject, "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            return;
+        }
+        case ExpectKind::AnimBool: {
+            bool actual = AnimatorBool(object(), c.word, subject);
+            Check(c, actual == c.flag, subject + " " + c.word,
+                  "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            return;
+        }
+        case ExpectKind::AnimState: {
+            std::string actual = AnimatorState(object(), subject);
+            Check(c, actual == c.text, subject, "expected " + QuoteText(c.text) + ", got " + QuoteText(actual));
+            return;
+        }
         case ExpectKind::Ads:
-            NotAvailableYet("expect ads", "this build has no ad network");
+            Check(c, AdsRecordContains(host_.env(), c.text), "",
+                  "no ad request or event contains " + QuoteText(c.text));
+            return;
         case ExpectKind::Analytics:
-            NotAvailableYet("expect analytics", "this build has no analytics");
+            Check(c, AnalyticsContains(host_.env(), c.text), "",
+                  "no analytics event " + QuoteText(c.text));
+            return;
     }
 }
 
