@@ -1,0 +1,79 @@
+#pragma once
+// A UI button. Its onClick, onPointerDown and onPointerUp lists of bindings run in order when the
+// button is pressed while it is shown (its object active, the button enabled, and no disabled
+// canvas above it) and interactable. Presses come from UiInput at the input phase, or from code.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/reflection.h"
+#include "platform/ui/binding.h"
+
+namespace fd {
+
+/// A pressable UI widget with bound calls.
+class Button : public Component {
+  public:
+    static constexpr const char* kTypeName = "Button";
+    /// Fields: interactable, normalColor, disabledColor, onClick, onPointerDown, onPointerUp.
+    static void Describe(TypeBuilder<Button>& t);
+
+    /// False when presses do nothing and the button shows its disabled colour.
+    bool interactable() const { return interactable_; }
+    /// Switches presses on or off.
+    void SetInteractable(bool on) { interactable_ = on; }
+    /// The colour of the button's graphic while interactable.
+    Color normalColor() const { return normalColor_; }
+    /// The colour of the button's graphic while not interactable.
+    Color disabledColor() const { return disabledColor_; }
+    /// The colour the button's graphic shows now.
+    Color graphicColor() const { return interactable_ ? normalColor_ : disabledColor_; }
+
+    /// Shown: the object is active in the hierarchy, the button enabled, and no disabled canvas
+    /// above it (a button under no canvas is shown when active).
+    bool IsShown() const;
+    /// Shown and interactable: a press would run the bindings.
+    bool CanPress() const;
+
+    /// Runs the onClick bindings when the button can be pressed; true when they ran.
+    bool Click();
+    /// Runs the onPointerDown bindings when the button can be pressed; true when they ran.
+    bool PointerDown();
+    /// Runs the onPointerUp bindings when the button can be pressed; true when they ran.
+    bool PointerUp();
+    /// A whole press in one go: checks once, then runs pointer-down, pointer-up and onClick
+    /// bindings, even if an earlier one hides the button. True when they ran.
+    bool Press();
+
+    /// The calls a click makes.
+    const std::vector<Binding>& onClick() const { return onClick_; }
+    /// The calls a pointer going down makes.
+    const std::vector<Binding>& onPointerDown() const { return onPointerDown_; }
+    /// The calls a pointer going up makes.
+    const std::vector<Binding>& onPointerUp() const { return onPointerUp_; }
+    /// Adds a call to onClick (code-built UI and tests).
+    void AddOnClick(Binding b);
+    /// Adds a call to onPointerDown.
+    void AddOnPointerDown(Binding b);
+    /// Adds a call to onPointerUp.
+    void AddOnPointerUp(Binding b);
+
+    /// Every problem of the bindings of a live button, each as
+    /// "button /Canvas/Pause: onClick[0]: problem"; empty when all resolve.
+    std::vector<std::string> CheckBindings() const;
+
+  private:
+    void RunList(const std::vector<Binding>& list, const char* name);
+    void Add(std::vector<Binding>& list, const char* field, Binding b);
+
+    bool interactable_ = true;
+    Color normalColor_{1, 1, 1, 1};
+    Color disabledColor_{0.784f, 0.784f, 0.784f, 0.502f};
+    std::vector<Binding> onClick_;
+    std::vector<Binding> onPointerDown_;
+    std::vector<Binding> onPointerUp_;
+};
+
+}  // namespace fd

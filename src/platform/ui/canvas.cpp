@@ -1,0 +1,91 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace fd {
+
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("referenceWidth", &Canvas::referenceWidth_)
+        .Field("referenceHeight", &Canvas::referenceHeight_)
+        .Field("sortOrder", &Canvas::sortOrder_);
+}
+
+void Canvas::SetReferenceSize(Vec2 size) {
+    if (!(size.x > 0) || !(size.y > 0)) {
+        throw std::invalid_argument("canvas reference size must be positive");
+    }
+    referenceWidth_ = size.x;
+    referenceHeight_ = size.y;
+}
+
+float Canvas::ScaleFor(int screenWidth, int screenHeight) const {
+    if (screenWidth <= 0 || screenHeight <= 0 || !(referenceWidth_ > 0) ||
+        !(referenceHeight_ > 0)) {
+        return 1;
+    }
+    return std::min(static_cast<float>(screenWidth) / referenceWidth_,
+                    static_cast<float>(screenHeight) / referenceHeight_);
+}
+
+Vec2 Canvas::SizeOn(int screenWidth, int screenHeight) const {
+    if (screenWidth <= 0 || screenHeight <= 0) {
+        return referenceSize();
+    }
+    float scale = ScaleFor(screenWidth, screenHeight);
+    return {static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale};
+}
+
+std::string Canvas::CheckFields() const {
+    if (!(referenceWidth_ > 0) || !(referenceHeight_ > 0)) {
+        std::ostringstream out;
+        out << "referenceWidth and referenceHeight must be positive, got " << referenceWidth_
+            << " x " << referenceHeight_;
+        return out.str();
+    }
+    return {};
+}
+
+Canvas* NearestCanvas(const SceneObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+bool OnShownCanvas(const SceneObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        for (const auto& c : t->gameObject().components()) {
+            if (dynamic_cast<const Canvas*>(c.get()) != nullptr && !c->enabled()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool IsVisible(const SceneObject& object) {
+    if (!object.activeInHierarchy() || !OnShownCanvas(object)) {
+        return false;
+    }
+    for (const auto& c : object.components()) {
+        const Component* p = c.get();
+        bool graphic = dynamic_cast<const Text*>(p) != nullptr ||
+                       dynamic_cast<const Image*>(p) != nullptr ||
+                       dynamic_cast<const Button*>(p) != nullptr;
+        if (graphic && !p->enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace fd

@@ -1,0 +1,35 @@
+#include "platform/ui/text.h"
+
+namespace fd {
+
+void Text::Describe(TypeBuilder<Text>& t) {
+    t.Field("text", &Text::text_)
+        .Field("fontSize", &Text::fontSize_)
+        .Field("color", &Text::color_)
+        .Field("alignment", &Text::alignment_)
+        .Field("richText", &Text::richText_)
+        .Method("SetText", &Text::SetText);
+}
+
+std::vector<TextRun> Text::Runs() const {
+    if (!richText_) {
+        if (text_.empty()) {
+            return {};
+        }
+        return {TextRun{text_, fontSize_}};
+    }
+    return ParseRichText(text_, fontSize_);
+}
+
+std::string Text::PlainText() const {
+    return richText_ ? StripRichText(text_) : text_;
+}
+
+std::string Text::CheckFields() const {
+    if (fontSize_ < 1) {
+        return "fontSize must be 1 or more, got " + std::to_string(fontSize_);
+    }
+    return {};
+}
+
+}  // namespace fd

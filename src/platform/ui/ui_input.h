@@ -1,0 +1,58 @@
+#pragma once
+// UI pointer events at the input phase of each frame. Two sources:
+// - the queue the game driver (or any code) fills between frames: a click, pointer down or
+//   pointer up on a given button, delivered at the next frame's input phase; a click is a whole
+//   press (pointer-down, pointer-up, then onClick bindings) in that one frame;
+// - the device's touches (the mouse is one finger): a finger going down presses the topmost
+//   shown button under it, lifting it releases that button, and clicks it when the finger is
+//   still over it.
+
+#include <vector>
+
+#include "platform/core/frame_system.h"
+#include "platform/core/math.h"
+#include "platform/core/object_ref.h"
+
+namespace fd {
+
+class Button;
+class Process;
+
+/// What a queued pointer action does.
+enum class PointerKind { Click, Down, Up };
+
+/// A queued pointer action on a button's object.
+struct PointerAction {
+    ObjectRef button;
+    PointerKind kind = PointerKind::Click;
+};
+
+/// Delivers UI pointer events (a frame system; InstallUi adds it).
+class UiInput : public FrameSystem {
+  public:
+    /// Queues an action on the Button of `button`'s object for the next frame's input phase.
+    void Queue(ObjectRef button, PointerKind kind);
+    /// Actions waiting for the next input phase.
+    size_t queuedCount() const { return queue_.size(); }
+
+    /// Delivers the queue, then the touches of this frame.
+    void Input(Process& process) override;
+
+    /// The button a screen point (pixels, origin lower-left) hits: among shown buttons with a
+    /// RectTransform under a canvas, the one whose rect holds the point on the canvas with the
+    /// highest sortOrder, the last in scene order among equals. nullptr when none.
+    static Button* ButtonAt(Process& process, Vec2 screenPoint);
+
+  private:
+    struct Press {
+        int fingerId;
+        Ref<Button> button;  // empty when the finger went down on no button
+    };
+    void DeliverQueue(Process& process);
+    void DeliverTouches(Process& process);
+
+    std::vector<PointerAction> queue_;
+    std::vector<Press> presses_;
+};
+
+}  // namespace fd
