@@ -21,7 +21,7 @@
 #include "platform/device/device_types.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
-#include "platform/ui/binding.h"
+#include "platform/core/binding.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -14,31 +14,48 @@ void DelayedCalls::Schedule(const Behaviour& target, const MethodInfo& method, M
 }
 
 void DelayedCalls::Cancel(const Behaviour& target) {
-    for (Call& c : heap_) {
-        if (c.target == target.Id()) {
-            c.cancelled = true;
+    for (auto* calls : {&heap_, &held_}) {
+        for (Call& c : *calls) {
+            if (c.target == target.Id()) {
+                c.cancelled = true;
+            }
         }
     }
 }
 
 void DelayedCalls::Cancel(const Behaviour& target, std::string_view method) {
-    for (Call& c : heap_) {
-        if (c.target == target.Id() && c.method->name == method) {
-            c.cancelled = true;
+    for (auto* calls : {&heap_, &held_}) {
+        for (Call& c : *calls) {
+            if (c.target == target.Id() && c.method->name == method) {
+                c.cancelled = true;
+            }
         }
     }
 }
 
 bool DelayedCalls::IsPending(const Behaviour& target, std::string_view method) const {
-    return std::any_of(heap_.begin(), heap_.end(), [&](const Call& c) {
+    auto matches = [&](const Call& c) {
         return !c.cancelled && c.target == target.Id() && c.method->name == method;
-    });
+    };
+    return std::any_of(heap_.begin(), heap_.end(), matches) ||
+           std::any_of(held_.begin(), held_.end(), matches);
+}
+
+void DelayedCalls::RestoreHeld() {
+    for (Call& c : held_) {
+        if (!c.cancelled) {
+            heap_.push_back(std::move(c));
+            std::push_heap(heap_.begin(), heap_.end(), Later);
+        }
+    }
+    held_.clear();
 }
 
 void DelayedCalls::FireDue(double now, Process& process) {
+    // Left over when a call's exception ended the last phase early.
+    RestoreHeld();
     // Calls scheduled while this phase runs wait for the next frame, even when already due.
     const uint64_t limit = nextOrder_;
-    std::vector<Call> deferred;
     while (!heap_.empty() && heap_.front().due <= now + kTimeEpsilon) {
         std::pop_heap(heap_.begin(), heap_.end(), Later);
         Call call = std::move(heap_.back());
@@ -47,7 +64,7 @@ void DelayedCalls::FireDue(double now, Process& process) {
             continue;
         }
         if (call.order >= limit) {
-            deferred.push_back(std::move(call));
+            held_.push_back(std::move(call));
             continue;
         }
         Component* target = process.store().components.Get(call.target);
@@ -56,10 +73,7 @@ void DelayedCalls::FireDue(double now, Process& process) {
         }
         process.CallMethod(*target, *call.method, call.arg, "delayed call");
     }
-    for (Call& c : deferred) {
-        heap_.push_back(std::move(c));
-        std::push_heap(heap_.begin(), heap_.end(), Later);
-    }
+    RestoreHeld();
 }
 
 }  // namespace fd

@@ -22,8 +22,11 @@ public:
     bool IsPending(const Behaviour& target, std::string_view method) const;
     /// Fires every call due at `now` that was scheduled before this phase began.
     void FireDue(double now, Process& process);
-    size_t PendingCount() const { return heap_.size(); }
-    void Clear() { heap_.clear(); }
+    size_t PendingCount() const { return heap_.size() + held_.size(); }
+    void Clear() {
+        heap_.clear();
+        held_.clear();
+    }
 
 private:
     struct Call {
@@ -37,7 +40,11 @@ private:
     static bool Later(const Call& a, const Call& b) {
         return a.due != b.due ? a.due > b.due : a.order > b.order;
     }
+    void RestoreHeld();
+
     std::vector<Call> heap_;
+    // Due calls scheduled during FireDue, set aside until it ends; Cancel and IsPending see them.
+    std::vector<Call> held_;
     uint64_t nextOrder_ = 0;
 };
 

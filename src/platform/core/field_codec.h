@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,20 @@ std::string JsonKind(const nlohmann::json& j);
 std::string ExpectReferenceId(const nlohmann::json& j);  // "" for null
 // A float as dumps show it: six decimals, no negative zero.
 double FloatOut(double v);
+// Whether a whole number fits an integer field of type T.
+template <class T>
+bool FitsWhole(long long n) {
+    if constexpr (std::is_signed_v<T>) {
+        return n >= static_cast<long long>(std::numeric_limits<T>::min()) &&
+               n <= static_cast<long long>(std::numeric_limits<T>::max());
+    } else {
+        return n >= 0 && static_cast<unsigned long long>(n) <= std::numeric_limits<T>::max();
+    }
+}
+template <class T>
+bool FitsWhole(unsigned long long n) {
+    return n <= static_cast<unsigned long long>(std::numeric_limits<T>::max());
+}
 // Kept dependent so SceneObject need only be complete where a Ref<T> field is registered.
 template <class T, class O>
 Component* PickAs(O& object) {
@@ -89,6 +104,12 @@ struct FieldCodec<T> {
         if (!j.is_number_integer()) {
             detail::WrongType("a whole number", j);
         }
+        // Out of range would wrap silently.
+        bool fits = j.is_number_unsigned() ? detail::FitsWhole<T>(j.get<unsigned long long>())
+                                           : detail::FitsWhole<T>(j.get<long long>());
+        if (!fits) {
+            detail::WrongType(RangeText(), j);
+        }
         v = j.get<T>();
     }
     static nlohmann::json Write(const T& v) { return v; }
@@ -96,7 +117,16 @@ struct FieldCodec<T> {
         if (!std::holds_alternative<long long>(s)) {
             detail::WrongScalar("a whole number");
         }
+        if (!detail::FitsWhole<T>(std::get<long long>(s))) {
+            detail::WrongScalar(RangeText());
+        }
         v = static_cast<T>(std::get<long long>(s));
+    }
+
+private:
+    static std::string RangeText() {
+        return "a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+               std::to_string(std::numeric_limits<T>::max());
     }
 };
 
@@ -151,7 +181,9 @@ struct FieldCodec<E> {
                                  Choices() + ")");
             }
         } else if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+            if (!FromNumber(j.get<long long>(), v)) {
+                throw FieldError("unknown value " + j.dump() + " (one of " + Choices() + ")");
+            }
         } else {
             detail::WrongType("one of " + Choices(), j);
         }
@@ -168,14 +200,23 @@ struct FieldCodec<E> {
         if (const auto* t = std::get_if<std::string>(&s); t != nullptr && FromName(*t, v)) {
             return;
         }
-        if (const auto* i = std::get_if<long long>(&s)) {
-            v = static_cast<E>(*i);
+        if (const auto* i = std::get_if<long long>(&s); i != nullptr && FromNumber(*i, v)) {
             return;
         }
         detail::WrongScalar("one of " + Choices());
     }
 
 private:
+    // A number names a value only when the enum lists one with that number.
+    static bool FromNumber(long long number, E& v) {
+        for (const auto& [value, name] : EnumNames<E>::values) {
+            if (static_cast<long long>(value) == number) {
+                v = value;
+                return true;
+            }
+        }
+        return false;
+    }
     static bool FromName(const std::string& text, E& v) {
         for (const auto& [value, name] : EnumNames<E>::values) {
             if (text == name) {

@@ -80,15 +80,17 @@ void RunHook(Process& p, Behaviour& b, const char* hook, F&& fn) {
 }  // namespace
 
 void Process::StartPending() {
-    for (size_t i = 0; i < startQueue_.size(); ++i) {
-        auto* b = static_cast<Behaviour*>(store_.components.Get(startQueue_[i]));
+    // What a Start wakes starts next frame, as what any other hook wakes does.
+    std::vector<SlotId> queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (SlotId id : queue) {
+        auto* b = static_cast<Behaviour*>(store_.components.Get(id));
         if (b == nullptr || b->started_ || !b->enableNotified_) {
             continue;
         }
         b->started_ = true;
         RunHook(*this, *b, "Start", [b] { b->Start(); });
     }
-    startQueue_.clear();
 }
 
 void Process::UpdateAll() {

@@ -97,6 +97,9 @@ public:
     std::vector<T*> FindObjectsOfType() {
         std::vector<T*> out;
         ForEachLiveComponent([&](Component& c) {
+            if (!c.enabled() || !c.gameObject().activeInHierarchy()) {
+                return;
+            }
             if (auto* t = dynamic_cast<T*>(&c)) {
                 out.push_back(t);
             }

@@ -175,9 +175,8 @@ SceneObject& SceneBuilder::BuildPrefab(const std::string& name, SceneObject* par
 }
 
 void SceneBuilder::FinishOrThrow(std::vector<SceneObject*> roots) {
-    if (errors_.empty()) {
-        ResolveReferences();
-    }
+    // Checked even after other errors, so one run reports every mistake of the file.
+    ResolveReferences();
     if (errors_.empty()) {
         return;
     }
@@ -188,7 +187,8 @@ void SceneBuilder::FinishOrThrow(std::vector<SceneObject*> roots) {
 }
 
 nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const std::string& path,
-                                          std::vector<std::string>& stack, bool& ok) {
+                                          std::vector<std::string>& stack, bool& ok,
+                                          std::vector<nlohmann::json>& rootIds) {
     ok = false;
     const auto& nameJson = instance["prefab"];
     if (!nameJson.is_string()) {
@@ -218,7 +218,7 @@ nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const 
     if (base.contains("prefab")) {
         stack.push_back(name);
         bool baseOk = false;
-        base = ExpandPrefab(base, path, stack, baseOk);
+        base = ExpandPrefab(base, path, stack, baseOk, rootIds);
         stack.pop_back();
         if (!baseOk) {
             return {};
@@ -226,6 +226,12 @@ nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const 
     }
     if (!base.contains("name")) {
         base["name"] = name;
+    }
+    // The prefab root's own id is local to the instance. The instance's id names it in the
+    // enclosing scope; BuildObject reads that one from the instance.
+    if (base.contains("id")) {
+        rootIds.push_back(base["id"]);
+        base.erase("id");
     }
     MergeObject(base, instance);
     if (instance.contains("overrides")) {
@@ -267,10 +273,15 @@ SceneObject* SceneBuilder::BuildObject(const nlohmann::json& data, SceneObject* 
     const nlohmann::json* effective = &data;
     nlohmann::json expanded;
     std::string prefabName;
+    std::vector<nlohmann::json> rootIds;
     if (data.contains("prefab")) {
-        std::string guess = parentPath + "/" + (givenName.empty() ? "?" : givenName);
+        // Messages show an unnamed instance under its prefab's name rather than "?".
+        std::string shownName = givenName;
+        if (shownName.empty()) {
+            shownName = data["prefab"].is_string() ? data["prefab"].get<std::string>() : "?";
+        }
         bool ok = false;
-        expanded = ExpandPrefab(data, guess, stack, ok);
+        expanded = ExpandPrefab(data, parentPath + "/" + shownName, stack, ok, rootIds);
         if (!ok) {
             return nullptr;
         }
@@ -303,14 +314,23 @@ SceneObject* SceneBuilder::BuildObject(const nlohmann::json& data, SceneObject* 
         scene_.AddRoot(object);
     }
 
-    // The instance's own id lives in the scope that holds the instance.
-    if (data.contains("id")) {
-        const auto& id = data["id"];
+    auto addId = [&](IdScope& into, const nlohmann::json& id) {
         if (!id.is_string() || !IsValidId(id.get<std::string>())) {
             Fail(path, "id: expected a name of letters, digits, '_', '-' or '.'");
-        } else if (!scope.ids.emplace(id.get<std::string>(), &object).second) {
+            return;
+        }
+        auto [it, added] = into.ids.emplace(id.get<std::string>(), &object);
+        if (!added && it->second != &object) {
             Fail(path, "id: duplicate id \"" + id.get<std::string>() + "\"");
         }
+    };
+    // The instance's own id lives in the scope that holds the instance, the prefab root's in the
+    // instance's own scope.
+    if (data.contains("id")) {
+        addId(scope, data["id"]);
+    }
+    for (const auto& id : rootIds) {
+        addId(*objectScope, id);
     }
     ReadObjectKeys(object, d, path);
 

@@ -42,7 +42,8 @@ private:
                              const std::string& parentPath, IdScope& scope,
                              std::vector<std::string>& prefabStack);
     nlohmann::json ExpandPrefab(const nlohmann::json& instance, const std::string& path,
-                                std::vector<std::string>& prefabStack, bool& ok);
+                                std::vector<std::string>& prefabStack, bool& ok,
+                                std::vector<nlohmann::json>& rootIds);
     void ReadObjectKeys(SceneObject& object, const nlohmann::json& data, const std::string& path);
     void BuildComponent(SceneObject& object, const nlohmann::json& data, const std::string& path,
                         size_t index);

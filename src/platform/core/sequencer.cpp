@@ -87,13 +87,17 @@ void Sequencer::ResumeDue(Process& process) {
             ready = now + kTimeEpsilon >= e.due;
         } else if (wait.kind == SequenceWait::Kind::Condition) {
             Behaviour* owner = e.owner;
+            // Marked running: a condition that stops its sequence must not free the frame (and
+            // the condition with it) under its own feet.
+            e.running = true;
             bool ok = process.Guard("sequence condition of " + owner->Type().name,
                                     [&] { ready = wait.condition(); });
-            if (!ok) {
-                Entry& failed = entries_[i];
-                failed.handle.destroy();
-                failed.handle = {};
-                failed.stopped = true;
+            Entry& checked = entries_[i];
+            checked.running = false;
+            if (!ok || checked.stopped) {
+                checked.handle.destroy();
+                checked.handle = {};
+                checked.stopped = true;
                 --owner->sequenceCount_;
                 continue;
             }

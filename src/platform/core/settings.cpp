@@ -73,7 +73,7 @@ Settings Settings::FromJson(const nlohmann::json& json, const std::string& displ
         errors.push_back(Where(displayName, "scenes") + "missing: the list of scenes in build order");
     } else {
         s.scenes_ = ReadNameList(json["scenes"], displayName, "scenes", errors);
-        if (s.scenes_.empty() && json["scenes"].is_array()) {
+        if (json["scenes"].is_array() && json["scenes"].empty()) {
             errors.push_back(Where(displayName, "scenes") + "needs at least one scene");
         }
     }

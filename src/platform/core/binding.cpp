@@ -1,4 +1,4 @@
-#include "platform/ui/binding.h"
+#include "platform/core/binding.h"
 
 #include <limits>
 #include <unordered_set>

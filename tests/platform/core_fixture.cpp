@@ -1,0 +1,158 @@
+#include "core_fixture.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fd::test {
+
+std::filesystem::path CoreAssetsDir() {
+    return std::filesystem::path(FD_TEST_FIXTURES) / "core";
+}
+
+std::string FixtureSceneFile(std::string_view scene) {
+    return (CoreAssetsDir() / "scenes" / (std::string(scene) + ".scene.json")).string();
+}
+
+std::string FixturePrefabFile(std::string_view prefab) {
+    return (CoreAssetsDir() / "prefabs" / (std::string(prefab) + ".prefab.json")).string();
+}
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fd-core-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder from " + pattern);
+    }
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void CoreTest::SetUp() {
+    RegisterTestTypes(catalog_);
+    data_ = std::make_unique<TempFolder>();
+    EnvironmentOptions options;
+    options.assetsDir = CoreAssetsDir();
+    options.dataDir = data_->path();
+    options.logLevel = LogLevel::Info;
+    options.logToConsole = false;
+    options.logToFile = false;
+    env_ = std::make_unique<Environment>(catalog_, std::move(options));
+    process_ = std::make_unique<Process>(*env_);
+}
+
+void CoreTest::TearDown() {
+    process_.reset();
+    env_.reset();
+    data_.reset();
+}
+
+void CoreTest::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        process_->RunFrame(kFrameTime);
+    }
+}
+
+void CoreTest::RestartProcess() {
+    process_.reset();
+    process_ = std::make_unique<Process>(*env_);
+}
+
+void CoreTest::Load(std::string_view scene) {
+    process_->scenes().LoadNow(scene);
+}
+
+SceneObject& CoreTest::Object(std::string_view path) {
+    SceneObject* o = process_->scenes().activeScene().FindByPath(path);
+    if (o == nullptr) {
+        o = process_->scenes().persistentScene().FindByPath(path);
+    }
+    if (o == nullptr) {
+        throw std::runtime_error("no object at " + std::string(path));
+    }
+    return *o;
+}
+
+Probe& CoreTest::ProbeAt(std::string_view path) {
+    Probe* p = Object(path).GetComponent<Probe>();
+    if (p == nullptr) {
+        throw std::runtime_error("no Probe on " + std::string(path));
+    }
+    return *p;
+}
+
+std::vector<std::string> CoreTest::Journal() const {
+    std::vector<std::string> out;
+    for (const auto& e : process_->Statics<ProbeStatics>().journal) {
+        out.push_back(e.what);
+    }
+    return out;
+}
+
+std::vector<std::string> CoreTest::JournalOfFrame(int64_t frame) const {
+    std::vector<std::string> out;
+    for (const auto& e : process_->Statics<ProbeStatics>().journal) {
+        if (e.frame == frame) {
+            out.push_back(e.what);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> CoreTest::JournalWith(std::string_view part) const {
+    std::vector<std::string> out;
+    for (const auto& e : process_->Statics<ProbeStatics>().journal) {
+        if (e.what.find(part) != std::string::npos) {
+            out.push_back(e.what);
+        }
+    }
+    return out;
+}
+
+int CoreTest::CountJournal(std::string_view line) const {
+    const auto& journal = process_->Statics<ProbeStatics>().journal;
+    return static_cast<int>(std::count_if(journal.begin(), journal.end(),
+                                          [&](const JournalEntry& e) { return e.what == line; }));
+}
+
+int64_t CoreTest::FrameOf(std::string_view line) const {
+    for (const auto& e : process_->Statics<ProbeStatics>().journal) {
+        if (e.what == line) {
+            return e.frame;
+        }
+    }
+    return -1;
+}
+
+void CoreTest::ClearJournal() {
+    statics().journal.clear();
+}
+
+void CoreTest::On(std::string key, std::function<void(Probe&)> fn) {
+    statics().actions[std::move(key)] = {std::move(fn), false};
+}
+
+void CoreTest::Once(std::string key, std::function<void(Probe&)> fn) {
+    statics().actions[std::move(key)] = {std::move(fn), true};
+}
+
+int CoreTest::CountLog(std::string_view part) const {
+    const auto& lines = env_->log().Lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(part) != std::string::npos;
+    }));
+}
+
+std::string CoreTest::LogText() const {
+    std::string out;
+    for (const auto& l : env_->log().Lines()) {
+        out += l + "\n";
+    }
+    return out;
+}
+
+}  // namespace fd::test
