@@ -309,3 +309,18 @@ TEST_F(CoreHandles, OtherExceptionsPropagateOutOfTheFrame) {
 
 }  // namespace
 }  // namespace fd::test
+
+namespace fd::test {
+namespace {
+
+TEST_F(CoreHandles, ProcessWideHandlesNameTheirFieldToo) {
+    try {
+        (void)process().Statics<CounterStatics>().keeper->name();
+        FAIL() << "an unset process-wide handle was followed";
+    } catch (const MissingReference& e) {
+        EXPECT_STREQ(e.what(), "missing reference Counter.keeper: not set");
+    }
+}
+
+}  // namespace
+}  // namespace fd::test

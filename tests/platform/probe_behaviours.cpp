@@ -34,6 +34,7 @@ void Counter::Describe(TypeBuilder<Counter>& b) {
         .Static<CounterStatics>("total", &CounterStatics::total)
         .Static<CounterStatics>("motto", &CounterStatics::motto)
         .Static<CounterStatics>("gate", &CounterStatics::gate)
+        .Static<CounterStatics>("keeper", &CounterStatics::keeper)
         .Method("Ping", &Counter::Ping);
 }
 

@@ -72,6 +72,7 @@ struct CounterStatics {
     int total = 0;
     std::string motto;
     bool gate = false;
+    ObjectRef keeper;  // a process-wide handle, as singletons are
 };
 
 /// A quiet behaviour (the autoload keeper): counts its hooks in CounterStatics instead of the

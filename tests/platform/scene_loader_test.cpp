@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "platform/core/scene_builder.h"
 #include "platform/core/scene_data_error.h"
 
 namespace fd::test {
@@ -262,6 +263,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "/B: Probe.speeed: unknown field",
                    "/A: Probe.target: no object with id \"#nobody\""}}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.scene); });
+
+TEST_F(CoreLoader, DeepNestingIsADataErrorNotAStackOverflow) {
+    nlohmann::json data = {{"name", "Leaf"}};
+    for (int i = 0; i < 200; ++i) {
+        data = {{"name", "N"}, {"children", {data}}};
+    }
+    Scene scratch("Deep", -1);
+    SceneBuilder builder(process(), scratch, "deep.scene.json");
+    try {
+        builder.BuildScene({{"objects", {data}}});
+        ADD_FAILURE() << "a 200-deep tree was built";
+    } catch (const SceneDataError& e) {
+        ASSERT_EQ(e.Messages().size(), 1u);
+        EXPECT_NE(e.Messages()[0].find(": children nested deeper than 64 levels"), std::string::npos)
+            << e.Messages()[0];
+    }
+    EXPECT_EQ(scratch.objectCount(), 0u);
+}
 
 TEST_F(CoreLoader, AllMessagesOfAFileAreInTheErrorsText) {
     try {

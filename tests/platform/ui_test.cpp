@@ -767,8 +767,13 @@ TEST_F(ButtonTest, GraphicColourFollowsInteractable) {
 }
 
 TEST_F(ButtonTest, BindingToAMissingMethodLogsOnceAndTheRestRuns) {
-    LoadFixture();
-    auto& pause = Get<Button>("typo");
+    // Scene data cannot hold such a binding (the loader refuses it); code-built UI can.
+    SceneObject& probe = MakeProbe();
+    SceneObject& canvas = MakeCanvas("Canvas");
+    SceneObject& pauseObject = MakeObject("Pause", &canvas);
+    auto& pause = process().AddComponent<Button>(pauseObject);
+    pause.AddOnClick({probe.Self(), "Pauze", {}});
+    pause.AddOnClick({probe.Self(), "RecordText", std::string("after")});
     const std::string problem =
         "button /Canvas/Pause: onClick[0]: no behaviour on \"Probe\" has a method \"Pauze\"";
     EXPECT_TRUE(pause.Click());
@@ -776,6 +781,16 @@ TEST_F(ButtonTest, BindingToAMissingMethodLogsOnceAndTheRestRuns) {
     EXPECT_THAT(Calls(), ElementsAre("after", "after"));
     EXPECT_EQ(LogCount(problem), 1);
     EXPECT_THAT(pause.CheckBindings(), ElementsAre(problem));
+}
+
+TEST_F(ButtonTest, SceneDataBindingToNoMethodIsALoadError) {
+    auto errors = BuildErrors(R"({"objects": [
+        {"name": "Probe", "id": "probe", "components": [{"type": "UiProbe"}]},
+        {"name": "Pause", "components": [{"type": "Button", "onClick": [
+            {"target": "#probe", "method": "Record"},
+            {"target": "#probe", "method": "Pauze"}]}]}]})");
+    EXPECT_THAT(errors, ElementsAre("inline.scene.json:/Pause: Button: onClick[1]: no behaviour on "
+                                    "\"Probe\" has a method \"Pauze\""));
 }
 
 TEST_F(ButtonTest, BindingToADestroyedObjectLogsOnceAndTheFrameGoesOn) {

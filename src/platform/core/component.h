@@ -33,7 +33,8 @@ public:
     /// Switches the component on or off; behaviours get OnEnable/OnDisable when their object is active.
     void SetEnabled(bool on);
 
-    /// Checks fields as a whole once the scene data is read; returns a problem or "".
+    /// Checks fields as a whole once the scene data is read and its references resolved;
+    /// returns a problem or "".
     virtual std::string CheckFields() const { return {}; }
 
     /// A handle to this component.

@@ -128,9 +128,10 @@ Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
 }
 
 float Quat::Angle(Quat a, Quat b) {
-    float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    dot = std::min(dot, 1.0f);
-    return 2.0f * std::acos(dot) * kRadToDeg;
+    // atan2 of the relative rotation stays exact near 0, where acos of a dot product does not.
+    Quat d = a.Inverse() * b;
+    float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(s, std::fabs(d.w)) * kRadToDeg;
 }
 
 Quat Quat::Slerp(Quat a, Quat b, float t) {

@@ -18,6 +18,14 @@ void ForEachInTree(SceneObject& object, F&& fn) {
 }  // namespace
 
 Process::Process(Environment& env) : env_(env), scenes_(*this) {
+    // Process-wide handles name their field in messages, as instance fields do.
+    for (const auto& type : env_.types().All()) {
+        for (const FieldInfo& f : type->fields) {
+            if (f.isStatic && f.label) {
+                f.label(f.staticAccess(*this), f.qualifiedName.c_str());
+            }
+        }
+    }
     for (const auto& install : env_.installers()) {
         install(*this);
     }

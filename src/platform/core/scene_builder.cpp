@@ -30,6 +30,7 @@ struct SceneBuilder::PendingRef {
     std::string where;
     std::function<Component*(SceneObject&)> pick;  // empty for object references
     std::string typeName;
+    Component* owner;  // whose field it is
 };
 
 namespace {
@@ -177,6 +178,7 @@ SceneObject& SceneBuilder::BuildPrefab(const std::string& name, SceneObject* par
 void SceneBuilder::FinishOrThrow(std::vector<SceneObject*> roots) {
     // Checked even after other errors, so one run reports every mistake of the file.
     ResolveReferences();
+    RunChecks();
     if (errors_.empty()) {
         return;
     }
@@ -264,6 +266,10 @@ SceneObject* SceneBuilder::BuildObject(const nlohmann::json& data, SceneObject* 
                                        std::vector<std::string>& stack) {
     if (!data.is_object()) {
         Fail(parentPath, "expected object data, got " + detail::JsonKind(data));
+        return nullptr;
+    }
+    if (std::count(parentPath.begin(), parentPath.end(), '/') >= kMaxDepth) {
+        Fail(parentPath, "children nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return nullptr;
     }
     std::string givenName = data.contains("name") && data["name"].is_string()
@@ -442,6 +448,8 @@ void SceneBuilder::BuildComponent(SceneObject& object, const nlohmann::json& dat
         return;
     }
     Component& c = process_.AddComponent(object, *type);
+    currentComponent_ = &c;
+    const size_t errorsBefore = errors_.size();
     for (const auto& [key, value] : data.items()) {
         if (key == "type") {
             continue;
@@ -472,20 +480,35 @@ void SceneBuilder::BuildComponent(SceneObject& object, const nlohmann::json& dat
             Fail(path, where + ": " + e.what());
         }
     }
-    std::string problem = c.CheckFields();
-    if (!problem.empty()) {
-        Fail(path, typeName + ": " + problem);
+    // A whole-component check of fields that failed to read would only repeat the error.
+    if (errors_.size() == errorsBefore) {
+        checks_.push_back({&c, path});
     }
+    currentComponent_ = nullptr;
+}
+
+void SceneBuilder::RunChecks() {
+    for (const auto& [component, path] : checks_) {
+        if (unresolved_.count(component) != 0) {
+            continue;
+        }
+        std::string problem = component->CheckFields();
+        if (!problem.empty()) {
+            Fail(path, component->Type().name + ": " + problem);
+        }
+    }
+    checks_.clear();
 }
 
 void SceneBuilder::DeferObject(ObjectRef& dst, const std::string& id) {
-    pending_.push_back({&dst, id, currentScope_, currentWhere_, {}, {}});
+    pending_.push_back({&dst, id, currentScope_, currentWhere_, {}, {}, currentComponent_});
 }
 
 void SceneBuilder::DeferComponent(HandleBase& dst, const std::string& id,
                                   std::function<Component*(SceneObject&)> pick,
                                   const std::string& typeName) {
-    pending_.push_back({&dst, id, currentScope_, currentWhere_, std::move(pick), typeName});
+    pending_.push_back(
+        {&dst, id, currentScope_, currentWhere_, std::move(pick), typeName, currentComponent_});
 }
 
 void SceneBuilder::ResolveReferences() {
@@ -494,6 +517,7 @@ void SceneBuilder::ResolveReferences() {
         SceneObject* target = p.scope != nullptr ? p.scope->Find(p.id) : nullptr;
         if (target == nullptr) {
             errors_.push_back(p.where + ": no object with id \"#" + p.id + "\"");
+            unresolved_.insert(p.owner);
             continue;
         }
         if (!p.pick) {
@@ -504,6 +528,7 @@ void SceneBuilder::ResolveReferences() {
         if (c == nullptr) {
             errors_.push_back(p.where + ": \"#" + p.id + "\" (" + target->name() + ") has no " +
                               p.typeName + " component");
+            unresolved_.insert(p.owner);
             continue;
         }
         p.dst->Bind(store, c->Id());

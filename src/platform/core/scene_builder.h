@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/field_codec.h"
@@ -48,6 +49,8 @@ private:
     void BuildComponent(SceneObject& object, const nlohmann::json& data, const std::string& path,
                         size_t index);
     void ResolveReferences();
+    /// Each component's CheckFields, once its references are resolved.
+    void RunChecks();
     void Fail(const std::string& path, const std::string& message);
     void FinishOrThrow(std::vector<SceneObject*> roots);
 
@@ -64,7 +67,11 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::unique_ptr<IdScope>> scopes_;
     std::vector<PendingRef> pending_;
-    std::vector<SceneObject*> built_;  // roots built, for clean-up on failure
+    std::vector<std::pair<Component*, std::string>> checks_;  // components built, with their paths
+    std::unordered_set<Component*> unresolved_;  // with a reference that failed: not checked
+    Component* currentComponent_ = nullptr;
+    // Deeper nesting is a data error, not a reason to run out of stack.
+    static constexpr long kMaxDepth = 64;
     // Where the field being read sits, for deferred references.
     const char* currentLabel_ = nullptr;
     std::string currentWhere_;

@@ -86,6 +86,27 @@ void Button::AddOnPointerUp(Binding b) {
     Add(onPointerUp_, "onPointerUp", std::move(b));
 }
 
+std::string Button::CheckFields() const {
+    std::string out;
+    auto check = [&](const std::vector<Binding>& list, const char* name) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            // A binding written with a null target is left empty on purpose.
+            if (list[i].target.IsNull()) {
+                continue;
+            }
+            std::string problem = CheckBinding(list[i]);
+            if (!problem.empty()) {
+                out += (out.empty() ? "" : "; ") + std::string(name) + "[" + std::to_string(i) +
+                       "]: " + problem;
+            }
+        }
+    };
+    check(onClick_, "onClick");
+    check(onPointerDown_, "onPointerDown");
+    check(onPointerUp_, "onPointerUp");
+    return out;
+}
+
 std::vector<std::string> Button::CheckBindings() const {
     std::vector<std::string> problems;
     const std::string where = "button " + ObjectPath(gameObject()) + ": ";

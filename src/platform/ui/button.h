@@ -9,7 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/reflection.h"
-#include "platform/ui/binding.h"
+#include "platform/core/binding.h"
 
 namespace fd {
 
@@ -63,6 +63,8 @@ class Button : public Component {
     /// Every problem of the bindings of a live button, each as
     /// "button /Canvas/Pause: onClick[0]: problem"; empty when all resolve.
     std::vector<std::string> CheckBindings() const;
+    /// A binding to no method is a scene-data error: "onClick[0]: problem; ...".
+    std::string CheckFields() const override;
 
   private:
     void RunList(const std::vector<Binding>& list, const char* name);
