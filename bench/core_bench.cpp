@@ -41,7 +41,8 @@ BENCHMARK(BM_PlainVirtualLoop10k);
 
 // Schedule 10,000 delayed calls by name and fire them all in one frame.
 void BM_DelayedCalls10k(benchmark::State& state) {
-    BenchWorld world({{"One", R"({"objects": [{"name": "C", "components": [{"type": "Counter"}]}]})"}});
+    const std::string one = R"({"objects": [{"name": "C", "components": [{"type": "Counter"}]}]})";
+    BenchWorld world({{std::string("One"), one}});
     Process& p = world.process();
     Counter* counter = p.FindObjectOfType<Counter>();
     p.RunFrame(1.0 / 60);

@@ -52,10 +52,13 @@ private:
     friend class Process;
     friend class SceneObject;
     friend class Sequencer;
+    friend class UpdateList;
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
-    size_t updateIndex_ = static_cast<size_t>(-1);  // place in the process update order
+    // Places in the process's Update and LateUpdate lists (UpdateList::kNone when not in one).
+    size_t updateIndex_ = static_cast<size_t>(-1);
+    size_t lateUpdateIndex_ = static_cast<size_t>(-1);
     size_t sequenceCount_ = 0;
 };
 

@@ -40,7 +40,8 @@ Process::~Process() {
     // Coroutine frames and pending calls go before the objects they belong to.
     sequencer_.Clear();
     delayedCalls_.Clear();
-    updateList_.clear();
+    updateList_.Clear();
+    lateUpdateList_.Clear();
     scenes_.FreeAll();
 }
 
@@ -112,9 +113,9 @@ void Process::UpdateAll() {
 }
 
 void Process::LateUpdateAll() {
-    const size_t count = updateList_.size();
+    const size_t count = lateUpdateList_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = updateList_[i];
+        Behaviour* b = lateUpdateList_[i];
         if (b != nullptr && b->started_ && b->enableNotified_) {
             RunHook(*this, *b, "LateUpdate", [b] { b->LateUpdate(); });
         }
@@ -136,10 +137,7 @@ void Process::EndOfFrame() {
         }
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             b->StopAllSequences();
-            if (b->updateIndex_ < updateList_.size()) {
-                updateList_[b->updateIndex_] = nullptr;
-                updateListDirty_ = true;
-            }
+            RemoveFromUpdateLists(*b);
         }
         auto& list = owner.components_;
         for (auto it = list.begin(); it != list.end(); ++it) {
@@ -158,22 +156,22 @@ void Process::EndOfFrame() {
     }
     destroyQueue_.clear();
     scenes_.EndOfFrame();
-    CompactUpdateList();
+    updateList_.Compact();
+    lateUpdateList_.Compact();
 }
 
-void Process::CompactUpdateList() {
-    if (!updateListDirty_) {
-        return;
+void Process::AddToUpdateLists(Behaviour& b) {
+    if (b.Type().hasUpdate) {
+        updateList_.Add(b);
     }
-    size_t out = 0;
-    for (size_t i = 0; i < updateList_.size(); ++i) {
-        if (Behaviour* b = updateList_[i]) {
-            b->updateIndex_ = out;
-            updateList_[out++] = b;
-        }
+    if (b.Type().hasLateUpdate) {
+        lateUpdateList_.Add(b);
     }
-    updateList_.resize(out);
-    updateListDirty_ = false;
+}
+
+void Process::RemoveFromUpdateLists(Behaviour& b) {
+    updateList_.Remove(b);
+    lateUpdateList_.Remove(b);
 }
 
 // Objects -----------------------------------------------------------------------------------
@@ -206,8 +204,7 @@ Component& Process::AddComponent(SceneObject& object, const TypeInfo& type) {
     object.components_.push_back(std::move(c));
     if (object.live_) {
         if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
-            b->updateIndex_ = updateList_.size();
-            updateList_.push_back(b);
+            AddToUpdateLists(*b);
         }
         if (object.activeInHierarchy_) {
             Enable(ref);
@@ -288,8 +285,7 @@ void Process::GoLive(SceneObject& root) {
         o.live_ = true;
         for (auto& c : o.components_) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                b->updateIndex_ = updateList_.size();
-                updateList_.push_back(b);
+                AddToUpdateLists(*b);
             }
         }
     });
@@ -411,10 +407,7 @@ void Process::FreeTree(SceneObject& object) {
             if (b->sequenceCount_ > 0) {
                 sequencer_.StopOwnedBy(*b);
             }
-            if (b->updateIndex_ < updateList_.size() && updateList_[b->updateIndex_] == b) {
-                updateList_[b->updateIndex_] = nullptr;
-                updateListDirty_ = true;
-            }
+            RemoveFromUpdateLists(*b);
         }
     }
     object.scene().Release(object);  // the released pointer frees the object here

@@ -20,6 +20,7 @@
 #include "platform/core/sequencer.h"
 #include "platform/core/services.h"
 #include "platform/core/time.h"
+#include "platform/core/update_list.h"
 
 namespace fd {
 
@@ -158,7 +159,8 @@ private:
     void LateUpdateAll();
     void EndOfFrame();
     void FreeTree(SceneObject& object);
-    void CompactUpdateList();
+    void AddToUpdateLists(Behaviour& b);
+    void RemoveFromUpdateLists(Behaviour& b);
 
     Environment& env_;
     ObjectStore store_;
@@ -168,12 +170,12 @@ private:
     ServiceMap statics_;
     ServiceMap services_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
-    std::vector<Behaviour*> updateList_;
+    UpdateList updateList_{&Behaviour::updateIndex_};
+    UpdateList lateUpdateList_{&Behaviour::lateUpdateIndex_};
     std::vector<SlotId> startQueue_;
     std::vector<ObjectRef> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::unordered_set<std::string> reportedFaults_;
-    bool updateListDirty_ = false;
     SceneManager scenes_;  // last: its scenes own objects that refer to everything above
 };
 

@@ -17,6 +17,7 @@
 namespace fd {
 
 class Component;
+class Behaviour;
 class Process;
 
 template <class S>
@@ -63,6 +64,9 @@ struct TypeInfo {
     std::string name;
     bool isBehaviour = false;
     std::type_index cppType = typeid(void);
+    // Behaviours that do not override a per-frame hook are left out of its list.
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
@@ -231,6 +235,10 @@ template <class T>
 void TypeCatalog::Register() {
     TypeInfo& info = Add(T::kTypeName, typeid(T));
     info.isBehaviour = T::kIsBehaviour;
+    if constexpr (T::kIsBehaviour) {
+        info.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    }
     info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
         TypeBuilder<T> builder(info);
