@@ -15,7 +15,7 @@ namespace {
 
 // A scratch folder for one benchmark run, removed afterwards.
 class ScratchFolder {
-  public:
+public:
     ScratchFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "fd-prefs-bench-XXXXXX").string();
@@ -29,7 +29,7 @@ class ScratchFolder {
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const std::filesystem::path& Path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

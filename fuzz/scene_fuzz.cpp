@@ -25,7 +25,8 @@ struct FuzzWorld {
     std::unique_ptr<fd::Process> process;
 
     FuzzWorld() {
-        root = std::filesystem::temp_directory_path() / ("familyday-fuzz-" + std::to_string(getpid()));
+        root =
+            std::filesystem::temp_directory_path() / ("familyday-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "assets" / "prefabs");
         std::ofstream(root / "assets" / "settings.json") << R"({"scenes": ["Fuzz"]})";
         std::ofstream(root / "assets" / "prefabs" / "Loop.prefab.json")

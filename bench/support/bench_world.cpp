@@ -1,8 +1,8 @@
 #include "support/bench_world.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 namespace fd::bench {
 
@@ -18,9 +18,9 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 BenchWorld::BenchWorld(const std::vector<std::pair<std::string, std::string>>& scenes, bool load) {
-    root_ = std::filesystem::temp_directory_path() /
-            ("familyday-bench-" + std::to_string(::getpid()) + "-" +
-             std::to_string(std::random_device{}()));
+    root_ =
+        std::filesystem::temp_directory_path() / ("familyday-bench-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(std::random_device{}()));
     nlohmann::json settings;
     settings["scenes"] = nlohmann::json::array();
     for (const auto& [name, text] : scenes) {
@@ -56,11 +56,10 @@ std::string GeneratedScene(int count) {
         nlohmann::json group = {{"name", "Group" + std::to_string(g)},
                                 {"children", nlohmann::json::array()}};
         for (int i = g; i < count; i += groups) {
-            group["children"].push_back(
-                {{"name", "Object" + std::to_string(i)},
-                 {"id", "o" + std::to_string(i)},
-                 {"position", {i % 37, 0, i / 37}},
-                 {"components", {{{"type", "Counter"}, {"count", i}}}}});
+            group["children"].push_back({{"name", "Object" + std::to_string(i)},
+                                         {"id", "o" + std::to_string(i)},
+                                         {"position", {i % 37, 0, i / 37}},
+                                         {"components", {{{"type", "Counter"}, {"count", i}}}}});
         }
         objects.push_back(std::move(group));
     }

@@ -35,7 +35,9 @@ void QueuePointer(Process& process, SceneObject& object, PointerKind kind,
     input->Queue(object.Self(), kind);
 }
 
-bool IsVisible(const SceneObject& object) { return fd::IsVisible(object); }
+bool IsVisible(const SceneObject& object) {
+    return fd::IsVisible(object);
+}
 
 std::string TextOf(const SceneObject& object, const std::string& written) {
     return Need<Text>(object, written, "Text").text();
@@ -54,11 +56,13 @@ bool InteractableOf(const SceneObject& object, const std::string& written) {
 }
 
 void SetClock(Environment& env, const CivilTime& time) {
-    WallClock::Of(env).Set(fd::CivilTime{time.year, time.month, time.day, time.hour, time.minute,
-                                         time.second});
+    WallClock::Of(env).Set(
+        fd::CivilTime{time.year, time.month, time.day, time.hour, time.minute, time.second});
 }
 
-void AdvanceClock(Environment& env, double seconds) { WallClock::Of(env).Advance(seconds); }
+void AdvanceClock(Environment& env, double seconds) {
+    WallClock::Of(env).Advance(seconds);
+}
 
 void NotAvailableYet(const std::string& what, const std::string& why) {
     throw DriverError(what + " is not available yet (" + why + ")");

@@ -18,7 +18,8 @@ class SceneObject;
 namespace fd::driver {
 
 /// Queues a pointer action on the button of `object` for the next frame's input phase.
-void QueuePointer(Process& process, SceneObject& object, PointerKind kind, const std::string& written);
+void QueuePointer(Process& process, SceneObject& object, PointerKind kind,
+                  const std::string& written);
 /// Visible: active in the hierarchy, and its widget or renderer enabled.
 bool IsVisible(const SceneObject& object);
 /// The text of the object's Text component; throws DriverError when it has none.
@@ -38,7 +39,8 @@ void PlaceBody(Process& process, SceneObject& body, Vec3 position);
 bool IsKinematic(const SceneObject& object, const std::string& written);
 
 // Media (driver_media.cpp).
-bool AnimatorBool(const SceneObject& object, const std::string& parameter, const std::string& written);
+bool AnimatorBool(const SceneObject& object, const std::string& parameter,
+                  const std::string& written);
 std::string AnimatorState(const SceneObject& object, const std::string& written);
 
 // Ads and analytics (driver_ads.cpp).

@@ -241,7 +241,7 @@ std::vector<Word> SplitWords(std::string_view line, const std::string& file, int
 
 /// Reads the arguments of one command; every failure names the command and what it needs.
 class LineParser {
-  public:
+public:
     LineParser(const std::vector<Word>& words, size_t first, std::string name,
                const std::string& file, int line)
         : words_(words), pos_(first), name_(std::move(name)), file_(file), line_(line) {}
@@ -403,7 +403,7 @@ class LineParser {
         }
     }
 
-  private:
+private:
     static std::string Show(const Word& word) {
         return word.quoted ? "text " + QuoteText(word.text) : QuoteText(word.text);
     }

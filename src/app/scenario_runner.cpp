@@ -61,7 +61,8 @@ bool SameValue(const nlohmann::json& actual, const Value& expected) {
         if (actual.is_number_integer()) {
             return actual.get<long long>() == *i;
         }
-        return actual.is_number() && std::fabs(actual.get<double>() - static_cast<double>(*i)) < 1e-4;
+        return actual.is_number() &&
+               std::fabs(actual.get<double>() - static_cast<double>(*i)) < 1e-4;
     }
     if (const auto* d = std::get_if<double>(&expected)) {
         return actual.is_number() && std::fabs(actual.get<double>() - *d) < 1e-4;
@@ -226,13 +227,14 @@ void ScenarioRunner::Execute(const Command& c) {
                     f.assignEntry(access.value, i, ToScalar(*c.value));
                 } else {
                     if (!f.assign) {
-                        throw DriverError(c.member->text + ": " + f.qualifiedName + " (" + f.typeName +
-                                          ") cannot be set by the driver");
+                        throw DriverError(c.member->text + ": " + f.qualifiedName + " (" +
+                                          f.typeName + ") cannot be set by the driver");
                     }
                     f.assign(access.value, ToScalar(*c.value));
                 }
             } catch (const FieldError& e) {
-                throw DriverError(c.member->text + ": " + e.what() + ", got " + FormatValue(*c.value));
+                throw DriverError(c.member->text + ": " + e.what() + ", got " +
+                                  FormatValue(*c.value));
             }
             return;
         }
@@ -243,18 +245,22 @@ void ScenarioRunner::Execute(const Command& c) {
 }
 
 void ScenarioRunner::Expect(const Command& c) {
-    auto object = [&]() -> SceneObject& { return TargetResolver(process(c)).Object(c.targets.at(0)); };
+    auto object = [&]() -> SceneObject& {
+        return TargetResolver(process(c)).Object(c.targets.at(0));
+    };
     const std::string subject = c.targets.empty() ? std::string() : c.targets.front().text;
     auto boolText = [](bool b) { return std::string(b ? "true" : "false"); };
     switch (c.expect) {
         case ExpectKind::Active: {
             bool actual = object().activeSelf();
-            Check(c, actual == c.flag, subject, "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            Check(c, actual == c.flag, subject,
+                  "expected " + boolText(c.flag) + ", got " + boolText(actual));
             return;
         }
         case ExpectKind::Visible: {
             bool actual = IsVisible(object());
-            Check(c, actual == c.flag, subject, "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            Check(c, actual == c.flag, subject,
+                  "expected " + boolText(c.flag) + ", got " + boolText(actual));
             return;
         }
         case ExpectKind::Text: {
@@ -296,7 +302,8 @@ void ScenarioRunner::Expect(const Command& c) {
         }
         case ExpectKind::Interactable: {
             bool actual = InteractableOf(object(), subject);
-            Check(c, actual == c.flag, subject, "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            Check(c, actual == c.flag, subject,
+                  "expected " + boolText(c.flag) + ", got " + boolText(actual));
             return;
         }
         case ExpectKind::Field: {
@@ -324,12 +331,14 @@ void ScenarioRunner::Expect(const Command& c) {
         }
         case ExpectKind::PrefString: {
             std::string actual = host_.env().prefs().GetString(c.word);
-            Check(c, actual == c.text, c.word, "expected " + QuoteText(c.text) + ", got " + QuoteText(actual));
+            Check(c, actual == c.text, c.word,
+                  "expected " + QuoteText(c.text) + ", got " + QuoteText(actual));
             return;
         }
         case ExpectKind::Scene: {
             std::string actual = process(c).scenes().activeScene().name();
-            Check(c, actual == c.word, "", "expected " + QuoteText(c.word) + ", got " + QuoteText(actual));
+            Check(c, actual == c.word, "",
+                  "expected " + QuoteText(c.word) + ", got " + QuoteText(actual));
             return;
         }
         case ExpectKind::Timescale: {
@@ -346,7 +355,8 @@ void ScenarioRunner::Expect(const Command& c) {
         }
         case ExpectKind::Kinematic: {
             bool actual = IsKinematic(object(), subject);
-            Check(c, actual == c.flag, subject, "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            Check(c, actual == c.flag, subject,
+                  "expected " + boolText(c.flag) + ", got " + boolText(actual));
             return;
         }
         case ExpectKind::AnimBool: {
@@ -357,7 +367,8 @@ void ScenarioRunner::Expect(const Command& c) {
         }
         case ExpectKind::AnimState: {
             std::string actual = AnimatorState(object(), subject);
-            Check(c, actual == c.text, subject, "expected " + QuoteText(c.text) + ", got " + QuoteText(actual));
+            Check(c, actual == c.text, subject,
+                  "expected " + QuoteText(c.text) + ", got " + QuoteText(actual));
             return;
         }
         case ExpectKind::Ads:

@@ -56,7 +56,7 @@ std::string_view ScanIdent(std::string_view word, size_t& pos) {
 // Parses the pieces shared by targets and member references; every failure is a reason that the
 // caller wraps with the word it came from.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view word) : word_(word) {}
 
     size_t pos = 0;
@@ -157,7 +157,7 @@ class Reader {
         return std::nullopt;
     }
 
-  private:
+private:
     std::string_view word_;
 };
 

@@ -46,8 +46,9 @@ Component& TargetResolver::Behaviour(const std::string& type, const std::string&
         }
     });
     if (count == 0) {
-        std::string why = process_.types().Find(type) == nullptr ? "no component type \"" + type + "\""
-                                                                  : "no live " + type;
+        std::string why = process_.types().Find(type) == nullptr
+                              ? "no component type \"" + type + "\""
+                              : "no live " + type;
         throw DriverError("target " + written + ": " + why);
     }
     if (count > 1) {

@@ -1,9 +1,9 @@
 #include "app/validate_command.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 #include "app/game_host.h"
 #include "platform/core/data_folder.h"

@@ -47,7 +47,7 @@ inline constexpr std::string_view NextRewardIndex = "Next_Reward_Index";
 
 /// One accessor pair per saved key; reads go to the store every time (never cached).
 class SavedProgress {
-  public:
+public:
     /// Reads and writes through `prefs`, which must outlive this object.
     explicit SavedProgress(Prefs& prefs) : prefs_(&prefs) {}
 
@@ -131,7 +131,7 @@ class SavedProgress {
     /// Saves a reward account.
     void SetAccount(std::string_view key, int v) { Set(key, v); }
 
-  private:
+private:
     int Get(std::string_view key) const { return prefs_->GetInt(key); }
     void Set(std::string_view key, int v) { prefs_->SetInt(key, v); }
 

@@ -98,15 +98,21 @@ TEST_F(CliTest, ExitCodesAndMessages) {
     const std::string badSettings = Fixture("bad_settings");
     const std::string sceneFile = badScene + "/scenes/Room.scene.json";
     const CliCase cases[] = {
-        {"validate good assets", {"--assets", good, "validate"}, 0, {"validate: 1 scenes and 0 prefabs are valid"}},
+        {"validate good assets",
+         {"--assets", good, "validate"},
+         0,
+         {"validate: 1 scenes and 0 prefabs are valid"}},
         {"validate bad scene data",
          {"--assets", badScene, "validate"},
          2,
-         {sceneFile + ":/Lamp: MeshRenderer.shape: unknown value \"cube\" (one of box, sphere, capsule, cylinder, plane)",
+         {sceneFile + ":/Lamp: MeshRenderer.shape: unknown value \"cube\" (one of box, sphere, "
+                      "capsule, cylinder, plane)",
           sceneFile + ":/Lamp: components[1]: unknown component type \"Lantern\"",
           sceneFile + ":/Eye: Camera.depth: expected a whole number, got the text \"front\"",
           "validate: 3 problem(s)"}},
-        {"bad settings", {"--assets", badSettings, "validate"}, 2,
+        {"bad settings",
+         {"--assets", badSettings, "validate"},
+         2,
          {badSettings + "/settings.json: scens: unknown setting",
           badSettings + "/settings.json: scenes: missing: the list of scenes in build order"}},
         {"unknown log level", {"--log-level", "loud", "validate"}, 2, {"unknown level \"loud\""}},
@@ -118,7 +124,8 @@ TEST_F(CliTest, ExitCodesAndMessages) {
         RunResult r = RunFamilyday(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
         for (const std::string& text : c.mustContain) {
-            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n" << r.output;
+            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
+                                                              << r.output;
         }
     }
 }
@@ -132,16 +139,31 @@ TEST_F(CliTest, ScenarioRunsReportEachFailureAndTheCount) {
         std::vector<std::string> mustContain;
     };
     const Case cases[] = {
-        {"all pass", "start Room\nframes 2\nexpect position #lamp 1 2 3\nexpect scene Room\n", 0, {"2 passed, 0 failed"}},
-        {"a failed expectation goes on", "start Room\nexpect active /Lamp false\nexpect active /Lamp true\n", 1,
+        {"all pass",
+         "start Room\nframes 2\nexpect position #lamp 1 2 3\nexpect scene Room\n",
+         0,
+         {"2 passed, 0 failed"}},
+        {"a failed expectation goes on",
+         "start Room\nexpect active /Lamp false\nexpect active /Lamp true\n",
+         1,
          {"s.scenario:2: expect active /Lamp: expected false, got true", "1 passed, 1 failed"}},
-        {"malformed line", "start Room\n\n# comment\nclik /Lamp\n", 2, {"s.scenario:4: unknown command \"clik\""}},
-        {"unresolvable target", "start Room\nexpect active /Nope true\n", 2,
+        {"malformed line",
+         "start Room\n\n# comment\nclik /Lamp\n",
+         2,
+         {"s.scenario:4: unknown command \"clik\""}},
+        {"unresolvable target",
+         "start Room\nexpect active /Nope true\n",
+         2,
          {"s.scenario:2: target /Nope: no root object named \"Nope\""}},
         {"a command before start", "frames 3\n", 2, {"s.scenario:1: no game is running yet"}},
-        {"physics not here yet", "start Room\nenter #lamp by #lamp\n", 2,
+        {"physics not here yet",
+         "start Room\nenter #lamp by #lamp\n",
+         2,
          {"s.scenario:2: enter is not available yet"}},
-        {"unknown scene", "start Hall\n", 2, {"s.scenario:1: start: bad scene data:", "no scene \"Hall\""}},
+        {"unknown scene",
+         "start Hall\n",
+         2,
+         {"s.scenario:1: start: bad scene data:", "no scene \"Hall\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +171,8 @@ TEST_F(CliTest, ScenarioRunsReportEachFailureAndTheCount) {
         RunResult r = RunFamilyday({"--assets", good, "run", file});
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
         for (const std::string& text : c.mustContain) {
-            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n" << r.output;
+            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
+                                                              << r.output;
         }
     }
 }
@@ -169,7 +192,8 @@ TEST_F(CliTest, SavesPersistAcrossRunsInTheSameDataFolder) {
 TEST_F(CliTest, UnusableDataFolderIsAClearErrorNotAnInMemoryStore) {
     fs::path notAFolder = dir_ / "file";
     std::ofstream(notAFolder) << "x";
-    RunResult r = RunFamilyday({"--assets", Fixture("good"), "--data-dir", (notAFolder / "sub").string()});
+    RunResult r =
+        RunFamilyday({"--assets", Fixture("good"), "--data-dir", (notAFolder / "sub").string()});
     EXPECT_EQ(r.exitCode, 3) << r.output;
     EXPECT_NE(r.output.find("cannot use data folder"), std::string::npos) << r.output;
 }

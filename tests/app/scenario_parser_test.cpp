@@ -68,7 +68,7 @@ MemberRef M(std::string_view word) {
 
 // Builds the command a line should parse to; unnamed fields keep their defaults.
 class Want {
-  public:
+public:
     explicit Want(Verb verb) {
         c_.line = 1;
         c_.verb = verb;
@@ -117,7 +117,7 @@ class Want {
     }
     operator Command() const { return c_; }
 
-  private:
+private:
     Command c_;
 };
 
@@ -635,7 +635,7 @@ TEST(ScenarioParser, ClockTimeCountsSecondsFromTheEpoch) {
 }
 
 class ScenarioFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = std::filesystem::path(::testing::TempDir()) /
                ("scenario_file_" +

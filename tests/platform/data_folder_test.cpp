@@ -13,7 +13,7 @@ namespace {
 
 // Sets or unsets an environment variable for one test and puts the old value back.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) {
             old_ = old;
@@ -24,7 +24,7 @@ class ScopedEnv {
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-  private:
+private:
     void Apply(const std::optional<std::string>& value) {
         if (value) {
             setenv(name_, value->c_str(), 1);
@@ -74,7 +74,7 @@ TEST(DataFolderResolve, WithoutXdgAndHomeUsesTheAccountsHomeFolder) {
 
 // A fresh scratch folder per test, removed afterwards.
 class DataFolderWrite : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "fd-data-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -14,7 +14,7 @@ namespace {
 
 // A fresh folder per test, removed afterwards.
 class LogFolder : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "fd-log-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -26,7 +26,7 @@ using namespace std::string_view_literals;
 
 // A raw connection for looking at (or tampering with) the store file behind Prefs's back.
 class RawDb {
-  public:
+public:
     explicit RawDb(const std::filesystem::path& file) {
         if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) != SQLITE_OK) {
@@ -60,7 +60,7 @@ class RawDb {
     }
     sqlite3* Handle() { return db_; }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 
@@ -115,7 +115,7 @@ std::optional<std::string> AsideStamp(std::string_view name, std::string_view su
 
 // A fresh folder per test holding the store file "prefs.db"; the log records silently.
 class PrefsStore : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "fd-prefs-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -276,7 +276,8 @@ TEST_F(CoreLoader, DeepNestingIsADataErrorNotAStackOverflow) {
         ADD_FAILURE() << "a 200-deep tree was built";
     } catch (const SceneDataError& e) {
         ASSERT_EQ(e.Messages().size(), 1u);
-        EXPECT_NE(e.Messages()[0].find(": children nested deeper than 64 levels"), std::string::npos)
+        EXPECT_NE(e.Messages()[0].find(": children nested deeper than 64 levels"),
+                  std::string::npos)
             << e.Messages()[0];
     }
     EXPECT_EQ(scratch.objectCount(), 0u);

@@ -15,13 +15,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/binding.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_builder.h"
 #include "platform/core/scene_data_error.h"
 #include "platform/device/device_types.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
-#include "platform/core/binding.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -60,7 +60,7 @@ std::string Number(float v) {
 
 // A behaviour whose registered methods record their calls.
 class UiProbe : public Behaviour {
-  public:
+public:
     static constexpr const char* kTypeName = "UiProbe";
     static void Describe(TypeBuilder<UiProbe>& t) {
         t.Field("recordUpdates", &UiProbe::recordUpdates)
@@ -101,7 +101,7 @@ class UiProbe : public Behaviour {
     ObjectRef missing;
     ObjectRef clickInUpdate;  // queued for a click by the next Update
 
-  private:
+private:
     void Add(const std::string& what) { process().Statics<ProbeRecord>().calls.push_back(what); }
 };
 
@@ -115,7 +115,7 @@ std::filesystem::path MakeTempDir() {
 
 // A fresh environment over the fixture assets and a scratch data folder, with one process.
 class UiHarness : public ::testing::Test {
-  protected:
+protected:
     UiHarness() : dataDir_(MakeTempDir()) {
         RegisterUiTypes(types_);
         RegisterDeviceTypes(types_);
@@ -211,7 +211,7 @@ class UiHarness : public ::testing::Test {
         return {};
     }
 
-  private:
+private:
     TypeCatalog types_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Environment> env_;

@@ -12,7 +12,7 @@ namespace {
 
 // A fresh store in its own folder per test.
 class SavedProgressStore : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "fd-progress-XXXXXX").string();

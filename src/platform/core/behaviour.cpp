@@ -6,9 +6,13 @@
 
 namespace fd {
 
-bool Behaviour::isActiveAndEnabled() const { return enableNotified_; }
+bool Behaviour::isActiveAndEnabled() const {
+    return enableNotified_;
+}
 
-Time& Behaviour::time() const { return process().time(); }
+Time& Behaviour::time() const {
+    return process().time();
+}
 
 void Behaviour::Invoke(std::string_view method, double seconds) {
     Invoke(method, seconds, MethodArg{});
@@ -29,7 +33,9 @@ void Behaviour::Invoke(std::string_view method, double seconds, MethodArg arg) {
     p.delayedCalls().Schedule(*this, *m, std::move(converted), p.time().time() + seconds);
 }
 
-void Behaviour::CancelInvoke() { process().delayedCalls().Cancel(*this); }
+void Behaviour::CancelInvoke() {
+    process().delayedCalls().Cancel(*this);
+}
 
 void Behaviour::CancelInvoke(std::string_view method) {
     process().delayedCalls().Cancel(*this, method);

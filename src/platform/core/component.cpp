@@ -4,11 +4,17 @@
 
 namespace fd {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-Process& Component::process() const { return owner_->process(); }
+Process& Component::process() const {
+    return owner_->process();
+}
 
-const ObjectStore* Component::StorePtr() const { return &owner_->process().store(); }
+const ObjectStore* Component::StorePtr() const {
+    return &owner_->process().store();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) {

@@ -30,7 +30,8 @@ public:
     SlotId Id() const { return id_; }
 
     bool enabled() const { return enabled_; }
-    /// Switches the component on or off; behaviours get OnEnable/OnDisable when their object is active.
+    /// Switches the component on or off; behaviours get OnEnable/OnDisable when their object is
+    /// active.
     void SetEnabled(bool on);
 
     /// Checks fields as a whole once the scene data is read and its references resolved;

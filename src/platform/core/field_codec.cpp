@@ -43,7 +43,9 @@ double FloatOut(double v) {
     return r == 0 ? 0.0 : r;
 }
 
-void WrongScalar(const std::string& expected) { throw FieldError("expected " + expected); }
+void WrongScalar(const std::string& expected) {
+    throw FieldError("expected " + expected);
+}
 
 std::string ExpectReferenceId(const nlohmann::json& j) {
     if (j.is_null()) {

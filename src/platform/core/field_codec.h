@@ -97,8 +97,7 @@ struct FieldCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct FieldCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldCodec<T> {
     static std::string TypeName() { return "int"; }
     static void Read(T& v, const nlohmann::json& j, FieldReadContext&) {
         if (!j.is_number_integer()) {
@@ -131,7 +130,7 @@ private:
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct FieldCodec<T> {
     static std::string TypeName() { return std::is_same_v<T, float> ? "float" : "double"; }
     static void Read(T& v, const nlohmann::json& j, FieldReadContext&) {
@@ -171,7 +170,7 @@ struct FieldCodec<std::string> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static std::string TypeName() { return "enum"; }
     static void Read(E& v, const nlohmann::json& j, FieldReadContext&) {
@@ -322,7 +321,9 @@ struct FieldCodec<Ref<T>> {
 
 /// Types whose handles carry the field's label.
 template <class T>
-concept LabelledHandle = requires(T& v, const char* l) { FieldCodec<T>::Label(v, l); };
+concept LabelledHandle = requires(T& v, const char* l) {
+    FieldCodec<T>::Label(v, l);
+};
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
@@ -349,9 +350,7 @@ struct FieldCodec<std::vector<T>> {
         }
         return out;
     }
-    static void Label(std::vector<T>& v, const char* label)
-        requires LabelledHandle<T>
-    {
+    static void Label(std::vector<T>& v, const char* label) requires LabelledHandle<T> {
         for (T& e : v) {
             FieldCodec<T>::Label(e, label);
         }
@@ -359,6 +358,8 @@ struct FieldCodec<std::vector<T>> {
 };
 
 template <class T>
-concept AssignableField = requires(T& v, const ScalarValue& s) { FieldCodec<T>::Assign(v, s); };
+concept AssignableField = requires(T& v, const ScalarValue& s) {
+    FieldCodec<T>::Assign(v, s);
+};
 
 }  // namespace fd

@@ -23,7 +23,7 @@ enum class LogLevel { Trace, Debug, Info, Warn, Error, Off };
 
 /// The platform log (console, file, levels, in-memory record).
 class Log {
-  public:
+public:
     /// The record keeps at most this many lines, dropping the oldest, so long headless runs
     /// stay bounded.
     static constexpr std::size_t RecordCapacity = 200'000;
@@ -83,7 +83,7 @@ class Log {
     /// "trace", "debug", "info", "warn", "error" or "off" (any letter case); nullopt otherwise.
     static std::optional<LogLevel> ParseLevel(std::string_view name);
 
-  private:
+private:
     struct Sinks;
 
     bool Enabled(LogLevel level) const { return level != LogLevel::Off && level >= level_; }

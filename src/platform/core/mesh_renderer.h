@@ -10,11 +10,12 @@ enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
 
 template <>
 struct EnumNames<MeshShape> {
-    static constexpr std::pair<MeshShape, const char*> values[] = {{MeshShape::Box, "box"},
-                                                                   {MeshShape::Sphere, "sphere"},
-                                                                   {MeshShape::Capsule, "capsule"},
-                                                                   {MeshShape::Cylinder, "cylinder"},
-                                                                   {MeshShape::Plane, "plane"}};
+    static constexpr std::pair<MeshShape, const char*> values[] = {
+        {MeshShape::Box, "box"},
+        {MeshShape::Sphere, "sphere"},
+        {MeshShape::Capsule, "capsule"},
+        {MeshShape::Cylinder, "cylinder"},
+        {MeshShape::Plane, "plane"}};
 };
 
 /// What an object looks like: a unit primitive scaled by the transform, in one colour. The

@@ -3,9 +3,9 @@
 namespace fd {
 
 void HandleBase::ThrowMissing() const {
-    throw MissingReference(label_ != nullptr ? label_ : "reference",
-                           id_.IsNull() ? MissingReference::Why::NotSet
-                                        : MissingReference::Why::Destroyed);
+    throw MissingReference(
+        label_ != nullptr ? label_ : "reference",
+        id_.IsNull() ? MissingReference::Why::NotSet : MissingReference::Why::Destroyed);
 }
 
 }  // namespace fd

@@ -26,7 +26,7 @@ namespace fd {
 
 /// The preferences store (saved progress and settings).
 class Prefs {
-  public:
+public:
     /// Opens or creates the store file. A file that cannot be opened as a store is moved aside
     /// to "<name>.corrupt-YYYYMMDD-HHMMSS" (local time; -N added when that exists), logged with
     /// a Warn line naming both paths, and a fresh store is created. Throws DataFolderError when
@@ -53,7 +53,7 @@ class Prefs {
     /// The store file.
     const std::filesystem::path& File() const { return file_; }
 
-  private:
+private:
     struct CloseDb {
         void operator()(sqlite3* db) const;
     };

@@ -43,10 +43,10 @@ struct FieldInfo {
     std::function<void*(Process&)> staticAccess;
     std::function<void(void*, const nlohmann::json&, FieldReadContext&)> read;
     std::function<nlohmann::json(const void*)> write;
-    std::function<void(void*, const ScalarValue&)> assign;        // empty when not settable
+    std::function<void(void*, const ScalarValue&)> assign;               // empty when not settable
     std::function<void(void*, size_t, const ScalarValue&)> assignEntry;  // lists only
-    std::function<size_t(const void*)> listSize;                  // lists only
-    std::function<void(void*, const char*)> label;                // handle fields only
+    std::function<size_t(const void*)> listSize;                         // lists only
+    std::function<void(void*, const char*)> label;                       // handle fields only
     /// Resolves entry `index` of a list of handles to its object (nullptr if gone); handles only.
     std::function<SceneObject*(const void*, size_t)> objectAt;
 };
@@ -88,7 +88,8 @@ public:
     TypeCatalog(const TypeCatalog&) = delete;
     TypeCatalog& operator=(const TypeCatalog&) = delete;
 
-    /// Registers T under T::kTypeName; T::Describe(TypeBuilder<T>&) lists its members, if it has one.
+    /// Registers T under T::kTypeName; T::Describe(TypeBuilder<T>&) lists its members, if it has
+    /// one.
     template <class T>
     void Register();
 
@@ -153,8 +154,8 @@ public:
         });
     }
     template <class R, class S>
-        requires std::is_convertible_v<const std::string&, S>
-    TypeBuilder& Method(std::string name, R (T::*fn)(S)) {
+    requires std::is_convertible_v<const std::string&, S> TypeBuilder& Method(std::string name,
+                                                                              R (T::*fn)(S)) {
         return AddMethod(std::move(name), ArgKind::String, [fn](Component& c, const MethodArg& a) {
             (static_cast<T&>(c).*fn)(std::get<std::string>(a));
         });
@@ -178,7 +179,7 @@ private:
         if constexpr (LabelledHandle<M>) {
             f.label = [](void* p, const char* l) { Codec::Label(*static_cast<M*>(p), l); };
         }
-        if constexpr (requires(M& m) {
+        if constexpr (requires(M & m) {
                           m.size();
                           m[0];
                           typename M::value_type;
@@ -240,7 +241,7 @@ void TypeCatalog::Register() {
         info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
     }
     info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
         TypeBuilder<T> builder(info);
         T::Describe(builder);
     }

@@ -44,9 +44,9 @@ public:
     const char* Label() const override { return nullptr; }
 };
 
-const char* const kObjectKeys[] = {"name",     "id",    "tag",        "layer",    "active",
-                                   "position", "rotation", "scale", "components", "children",
-                                   "prefab",   "overrides"};
+const char* const kObjectKeys[] = {"name",       "id",       "tag",      "layer",
+                                   "active",     "position", "rotation", "scale",
+                                   "components", "children", "prefab",   "overrides"};
 
 bool IsObjectKey(const std::string& key) {
     return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
@@ -102,8 +102,8 @@ nlohmann::json* FindChildData(nlohmann::json& root, const std::string& relPath) 
     size_t start = 0;
     while (start <= relPath.size()) {
         size_t slash = relPath.find('/', start);
-        std::string step = relPath.substr(start, slash == std::string::npos ? std::string::npos
-                                                                            : slash - start);
+        std::string step =
+            relPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!current->contains("children") || !(*current)["children"].is_array()) {
             return nullptr;
         }
@@ -203,7 +203,8 @@ nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const 
         return {};
     }
     if (!process_.env().PrefabExists(name)) {
-        Fail(path, "unknown prefab \"" + name + "\" (no " + process_.env().PrefabFileName(name) + ")");
+        Fail(path,
+             "unknown prefab \"" + name + "\" (no " + process_.env().PrefabFileName(name) + ")");
         return {};
     }
     nlohmann::json base;

@@ -51,8 +51,8 @@ void SceneManager::LoadScene(std::string_view name) {
 void SceneManager::LoadScene(int buildIndex) {
     const auto& scenes = process_.env().settings().scenes();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
-        process_.log().Error("cannot load scene " + std::to_string(buildIndex) + ": the build has " +
-                             std::to_string(scenes.size()) + " scenes");
+        process_.log().Error("cannot load scene " + std::to_string(buildIndex) +
+                             ": the build has " + std::to_string(scenes.size()) + " scenes");
         return;
     }
     LoadScene(scenes[static_cast<size_t>(buildIndex)]);
@@ -60,8 +60,8 @@ void SceneManager::LoadScene(int buildIndex) {
 
 void SceneManager::LoadNow(std::string_view name) {
     if (BuildIndexOf(name) < 0) {
-        throw SceneDataError({"no scene \"" + std::string(name) +
-                              "\" in the scene list of settings.json"});
+        throw SceneDataError(
+            {"no scene \"" + std::string(name) + "\" in the scene list of settings.json"});
     }
     Activate(Build(std::string(name)));
 }

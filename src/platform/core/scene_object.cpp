@@ -17,7 +17,9 @@ SceneObject::~SceneObject() {
     store.objects.Erase(id_);
 }
 
-ObjectRef SceneObject::Self() const { return ObjectRef(&process_->store(), id_); }
+ObjectRef SceneObject::Self() const {
+    return ObjectRef(&process_->store(), id_);
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) {

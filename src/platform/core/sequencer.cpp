@@ -6,7 +6,9 @@
 
 namespace fd {
 
-Sequencer::~Sequencer() { Clear(); }
+Sequencer::~Sequencer() {
+    Clear();
+}
 
 void Sequencer::Clear() {
     for (Entry& e : entries_) {
@@ -18,8 +20,8 @@ void Sequencer::Clear() {
 }
 
 size_t Sequencer::RunningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const Entry& e) { return e.handle && !e.stopped; }));
+    return static_cast<size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && !e.stopped; }));
 }
 
 void Sequencer::Start(Behaviour& owner, Sequence sequence, Process& process) {
@@ -29,8 +31,8 @@ void Sequencer::Start(Behaviour& owner, Sequence sequence, Process& process) {
     }
     if (!owner.gameObject().activeInHierarchy()) {
         h.destroy();
-        process.log().Warn("sequence of " + owner.Type().name + " on \"" + owner.gameObject().name() +
-                           "\" not started: the object is inactive");
+        process.log().Warn("sequence of " + owner.Type().name + " on \"" +
+                           owner.gameObject().name() + "\" not started: the object is inactive");
         return;
     }
     entries_.push_back({&owner, h, process.time().frameCount(), 0, false, false});
@@ -127,9 +129,9 @@ void Sequencer::StopOwnedBy(Behaviour& owner) {
 }
 
 void Sequencer::Compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return !e.handle; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }),
+        entries_.end());
 }
 
 }  // namespace fd

@@ -31,7 +31,8 @@ public:
         if (items_.find(key) == items_.end()) {
             order_.push_back(key);
         }
-        items_[key] = std::shared_ptr<void>(value.release(), [](void* p) { delete static_cast<S*>(p); });
+        items_[key] =
+            std::shared_ptr<void>(value.release(), [](void* p) { delete static_cast<S*>(p); });
         return ref;
     }
     /// The S, created with its default constructor on first use.

@@ -6,7 +6,8 @@
 
 namespace fd {
 
-/// The id of a slot: its index and the generation it was handed out with. Generation 0 is "never set".
+/// The id of a slot: its index and the generation it was handed out with. Generation 0 is "never
+/// set".
 struct SlotId {
     uint32_t index = 0;
     uint32_t generation = 0;

@@ -64,7 +64,7 @@ struct Touch {
 
 /// Touches and keys (a process service).
 class Input {
-  public:
+public:
     /// The finger id the mouse's left button plays.
     static constexpr int kMouseFingerId = -1;
 
@@ -103,7 +103,7 @@ class Input {
     /// The last mouse position (pixels, origin lower-left).
     Vec2 mousePosition() const { return mousePosition_; }
 
-  private:
+private:
     struct Event {
         enum class Kind { Key, Touch, MouseMove } kind = Kind::Key;
         Key key = Key::W;
@@ -130,7 +130,7 @@ class Input {
 
 /// Advances the input state at the input phase of every frame.
 class InputSystem : public FrameSystem {
-  public:
+public:
     /// Runs Input::BeginFrame for the frame being run.
     void Input(Process& process) override;
 };

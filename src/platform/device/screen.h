@@ -7,7 +7,7 @@ class Process;
 /// The display the game draws on: its size in pixels and how soon it may dim. Headless runs keep
 /// 1280x720 unless a front end or a test sets another size.
 class Screen {
-  public:
+public:
     /// Sleep timeout: the screen never dims while the game runs.
     static constexpr int kNeverSleep = -1;
     /// Sleep timeout: the device's own setting applies.
@@ -29,7 +29,7 @@ class Screen {
     /// programming error (std::invalid_argument).
     void SetSleepTimeout(int seconds);
 
-  private:
+private:
     int width_ = 1280;
     int height_ = 720;
     int sleepTimeout_ = kSystemSetting;

@@ -52,7 +52,7 @@ int DaysInMonth(int year, int month);
 /// The wall clock (an environment service, so it runs on across process restarts). It reads the
 /// system's local time, or, once set, a fixed time that moves only when advanced.
 class WallClock {
-  public:
+public:
     /// Real: the system clock (plus any Advance); Fixed: the set time (plus any Advance).
     enum class Mode { Real, Fixed };
 
@@ -73,7 +73,7 @@ class WallClock {
     /// Which time Now() reads.
     Mode mode() const { return mode_; }
 
-  private:
+private:
     Mode mode_ = Mode::Real;
     double fixed_ = 0;   // seconds since the epoch in Fixed mode
     double offset_ = 0;  // added to the system clock in Real mode

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/binding.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/reflection.h"
-#include "platform/core/binding.h"
 
 namespace fd {
 
 /// A pressable UI widget with bound calls.
 class Button : public Component {
-  public:
+public:
     static constexpr const char* kTypeName = "Button";
     /// Fields: interactable, normalColor, disabledColor, onClick, onPointerDown, onPointerUp.
     static void Describe(TypeBuilder<Button>& t);
@@ -66,7 +66,7 @@ class Button : public Component {
     /// A binding to no method is a scene-data error: "onClick[0]: problem; ...".
     std::string CheckFields() const override;
 
-  private:
+private:
     void RunList(const std::vector<Binding>& list, const char* name);
     void Add(std::vector<Binding>& list, const char* field, Binding b);
 

@@ -17,7 +17,7 @@ class SceneObject;
 
 /// Marks an object as the root of a UI layout.
 class Canvas : public Component {
-  public:
+public:
     static constexpr const char* kTypeName = "Canvas";
     /// Fields: referenceWidth, referenceHeight, sortOrder.
     static void Describe(TypeBuilder<Canvas>& t);
@@ -39,7 +39,7 @@ class Canvas : public Component {
     /// Reference sizes must be positive.
     std::string CheckFields() const override;
 
-  private:
+private:
     float referenceWidth_ = 1280;
     float referenceHeight_ = 720;
     int sortOrder_ = 0;

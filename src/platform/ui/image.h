@@ -25,7 +25,7 @@ struct EnumNames<FillMethod> {
 
 /// A UI picture: a named sprite (or a plain rect) in a colour, partly filled.
 class Image : public Component {
-  public:
+public:
     static constexpr const char* kTypeName = "Image";
     /// Fields: color, fillAmount, sprite, fillMethod. Methods: SetFillAmount(number).
     static void Describe(TypeBuilder<Image>& t);
@@ -47,11 +47,11 @@ class Image : public Component {
     /// Sets the fill method.
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
 
-  protected:
+protected:
     /// Brings scene data into range once live.
     void OnActivated() override;
 
-  private:
+private:
     Color color_{};
     float fillAmount_ = 1;
     std::string sprite_;

@@ -36,7 +36,7 @@ struct Rect {
 
 /// Where a UI object sits in its parent's rect.
 class RectTransform : public Component {
-  public:
+public:
     static constexpr const char* kTypeName = "RectTransform";
     /// Fields: anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot.
     static void Describe(TypeBuilder<RectTransform>& t);
@@ -68,7 +68,7 @@ class RectTransform : public Component {
     /// Anchors must not cross (anchorMin above or right of anchorMax).
     std::string CheckFields() const override;
 
-  private:
+private:
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 anchoredPosition_{0, 0};

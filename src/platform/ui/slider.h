@@ -10,7 +10,7 @@ namespace fd {
 /// A UI slider (progress bars, hold-to-fill meters): a value kept within [minValue, maxValue],
 /// rounded when wholeNumbers is on.
 class Slider : public Component {
-  public:
+public:
     static constexpr const char* kTypeName = "Slider";
     /// Fields: minValue, maxValue, value, wholeNumbers. Methods: SetValue(number).
     static void Describe(TypeBuilder<Slider>& t);
@@ -40,11 +40,11 @@ class Slider : public Component {
     /// minValue above maxValue is an error.
     std::string CheckFields() const override;
 
-  protected:
+protected:
     /// Brings scene data into range once live.
     void OnActivated() override;
 
-  private:
+private:
     float Normalize(float v) const;
 
     float minValue_ = 0;

@@ -38,7 +38,7 @@ struct EnumNames<TextAnchor> {
 
 /// A UI text: what it says, how big and in which colour, with `<size=N>` mark-up.
 class Text : public Component {
-  public:
+public:
     static constexpr const char* kTypeName = "Text";
     /// Fields: text, fontSize, color, alignment, richText. Methods: SetText(text).
     static void Describe(TypeBuilder<Text>& t);
@@ -72,7 +72,7 @@ class Text : public Component {
     /// fontSize must be 1 or more.
     std::string CheckFields() const override;
 
-  private:
+private:
     std::string text_;
     int fontSize_ = 14;
     Color color_{0.196f, 0.196f, 0.196f, 1};

@@ -29,7 +29,7 @@ struct PointerAction {
 
 /// Delivers UI pointer events (a frame system; InstallUi adds it).
 class UiInput : public FrameSystem {
-  public:
+public:
     /// Queues an action on the Button of `button`'s object for the next frame's input phase.
     void Queue(ObjectRef button, PointerKind kind);
     /// Actions waiting for the next input phase.
@@ -43,7 +43,7 @@ class UiInput : public FrameSystem {
     /// highest sortOrder, the last in scene order among equals. nullptr when none.
     static Button* ButtonAt(Process& process, Vec2 screenPoint);
 
-  private:
+private:
     struct Press {
         int fingerId;
         Ref<Button> button;  // empty when the finger went down on no button
