@@ -12,6 +12,9 @@ namespace fd::app {
 int RunHeadlessPlay(const CommonOptions& options, double seconds) {
     try {
         GameHost host(options, /*logToConsole=*/true);
+        if (const auto& notice = host.env().prefs().RecoveryNotice()) {
+            std::cout << "familyday: " << *notice << "\n";
+        }
         const auto& scenes = host.env().settings().scenes();
         std::cout << "familyday: this build has no window front end yet, and no level can be "
                      "played yet.\n"
