@@ -19,57 +19,26 @@ std::string FixturePrefabFile(std::string_view prefab) {
     return (CoreAssetsDir() / "prefabs" / (std::string(prefab) + ".prefab.json")).string();
 }
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fd-core-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    }
-    path_ = pattern;
-}
+void CoreTest::SetUp() { game_ = std::make_unique<TestGame>(CoreAssetsDir(), RegisterTestTypes); }
 
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void CoreTest::SetUp() {
-    RegisterTestTypes(catalog_);
-    data_ = std::make_unique<TempFolder>();
-    EnvironmentOptions options;
-    options.assetsDir = CoreAssetsDir();
-    options.dataDir = data_->path();
-    options.logLevel = LogLevel::Info;
-    options.logToConsole = false;
-    options.logToFile = false;
-    env_ = std::make_unique<Environment>(catalog_, std::move(options));
-    process_ = std::make_unique<Process>(*env_);
-}
-
-void CoreTest::TearDown() {
-    process_.reset();
-    env_.reset();
-    data_.reset();
-}
+void CoreTest::TearDown() { game_.reset(); }
 
 void CoreTest::RunFrames(int n) {
     for (int i = 0; i < n; ++i) {
-        process_->RunFrame(kFrameTime);
+        game_->process().RunFrame(kFrameTime);
     }
 }
 
-void CoreTest::RestartProcess() {
-    process_.reset();
-    process_ = std::make_unique<Process>(*env_);
-}
+void CoreTest::RestartProcess() { game_->Restart(); }
 
 void CoreTest::Load(std::string_view scene) {
-    process_->scenes().LoadNow(scene);
+    game_->process().scenes().LoadNow(scene);
 }
 
 SceneObject& CoreTest::Object(std::string_view path) {
-    SceneObject* o = process_->scenes().activeScene().FindByPath(path);
+    SceneObject* o = game_->process().scenes().activeScene().FindByPath(path);
     if (o == nullptr) {
-        o = process_->scenes().persistentScene().FindByPath(path);
+        o = game_->process().scenes().persistentScene().FindByPath(path);
     }
     if (o == nullptr) {
         throw std::runtime_error("no object at " + std::string(path));
@@ -87,7 +56,7 @@ Probe& CoreTest::ProbeAt(std::string_view path) {
 
 std::vector<std::string> CoreTest::Journal() const {
     std::vector<std::string> out;
-    for (const auto& e : process_->Statics<ProbeStatics>().journal) {
+    for (const auto& e : game_->process().Statics<ProbeStatics>().journal) {
         out.push_back(e.what);
     }
     return out;
@@ -95,7 +64,7 @@ std::vector<std::string> CoreTest::Journal() const {
 
 std::vector<std::string> CoreTest::JournalOfFrame(int64_t frame) const {
     std::vector<std::string> out;
-    for (const auto& e : process_->Statics<ProbeStatics>().journal) {
+    for (const auto& e : game_->process().Statics<ProbeStatics>().journal) {
         if (e.frame == frame) {
             out.push_back(e.what);
         }
@@ -105,7 +74,7 @@ std::vector<std::string> CoreTest::JournalOfFrame(int64_t frame) const {
 
 std::vector<std::string> CoreTest::JournalWith(std::string_view part) const {
     std::vector<std::string> out;
-    for (const auto& e : process_->Statics<ProbeStatics>().journal) {
+    for (const auto& e : game_->process().Statics<ProbeStatics>().journal) {
         if (e.what.find(part) != std::string::npos) {
             out.push_back(e.what);
         }
@@ -114,13 +83,13 @@ std::vector<std::string> CoreTest::JournalWith(std::string_view part) const {
 }
 
 int CoreTest::CountJournal(std::string_view line) const {
-    const auto& journal = process_->Statics<ProbeStatics>().journal;
+    const auto& journal = game_->process().Statics<ProbeStatics>().journal;
     return static_cast<int>(std::count_if(journal.begin(), journal.end(),
                                           [&](const JournalEntry& e) { return e.what == line; }));
 }
 
 int64_t CoreTest::FrameOf(std::string_view line) const {
-    for (const auto& e : process_->Statics<ProbeStatics>().journal) {
+    for (const auto& e : game_->process().Statics<ProbeStatics>().journal) {
         if (e.what == line) {
             return e.frame;
         }
@@ -141,7 +110,7 @@ void CoreTest::Once(std::string key, std::function<void(Probe&)> fn) {
 }
 
 int CoreTest::CountLog(std::string_view part) const {
-    const auto& lines = env_->log().Lines();
+    const auto& lines = game_->env().log().Lines();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
         return l.find(part) != std::string::npos;
     }));
@@ -149,7 +118,7 @@ int CoreTest::CountLog(std::string_view part) const {
 
 std::string CoreTest::LogText() const {
     std::string out;
-    for (const auto& l : env_->log().Lines()) {
+    for (const auto& l : game_->env().log().Lines()) {
         out += l + "\n";
     }
     return out;

@@ -17,6 +17,7 @@
 #include "platform/core/process.h"
 #include "platform/core/reflection.h"
 #include "probe_behaviours.h"
+#include "support/test_game.h"
 
 namespace fd::test {
 
@@ -27,19 +28,6 @@ std::string FixtureSceneFile(std::string_view scene);
 /// The file name messages use for a fixture prefab.
 std::string FixturePrefabFile(std::string_view prefab);
 
-/// A fresh folder under the system's temporary directory, removed with its contents.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 /// Test base: catalog, environment, process, frames of 1/60 s and the probes' journal.
 class CoreTest : public ::testing::Test {
 public:
@@ -49,11 +37,11 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    Process& process() { return *process_; }
-    Environment& env() { return *env_; }
-    Log& log() { return env_->log(); }
-    const TypeCatalog& catalog() const { return catalog_; }
-    ProbeStatics& statics() { return process_->Statics<ProbeStatics>(); }
+    Process& process() { return game_->process(); }
+    Environment& env() { return game_->env(); }
+    Log& log() { return game_->env().log(); }
+    const TypeCatalog& catalog() const { return game_->types(); }
+    ProbeStatics& statics() { return game_->process().Statics<ProbeStatics>(); }
 
     /// Runs `n` frames of 1/60 s.
     void RunFrames(int n);
@@ -91,10 +79,7 @@ public:
     std::string LogText() const;
 
 private:
-    TypeCatalog catalog_;
-    std::unique_ptr<TempFolder> data_;
-    std::unique_ptr<Environment> env_;
-    std::unique_ptr<Process> process_;
+    std::unique_ptr<TestGame> game_;
 };
 
 }  // namespace fd::test

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/test_game.h"
 #include "platform/core/process.h"
 #include "platform/device/application.h"
 #include "platform/device/device_types.h"
@@ -30,6 +31,9 @@ void PrintTo(const CivilTime& t, std::ostream* out) {
 }
 
 namespace {
+
+using test::FixtureAssets;
+using test::TestGame;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -46,50 +50,27 @@ public:
     std::vector<std::string> seen;
 };
 
-std::filesystem::path MakeTempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "fd-device-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
-
 // An environment over the UI fixture assets (they name an appIdentifier), with the device
 // installed, and one process.
 class DeviceHarness : public ::testing::Test {
 protected:
-    DeviceHarness() : dataDir_(MakeTempDir()) {
-        RegisterDeviceTypes(types_);
-        types_.Register<KeyProbe>();
-        EnvironmentOptions options;
-        options.assetsDir = std::filesystem::path(FD_TEST_FIXTURES) / "ui";
-        options.dataDir = dataDir_;
-        options.logToConsole = false;
-        options.logToFile = false;
-        env_ = std::make_unique<Environment>(types_, options);
-        InstallDevice(*env_);
-        process_ = std::make_unique<Process>(*env_);
-    }
-    ~DeviceHarness() override {
-        process_.reset();
-        env_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
+    DeviceHarness()
+        : game_(std::make_unique<TestGame>(
+              FixtureAssets("ui"),
+              [](TypeCatalog& t) {
+                  RegisterDeviceTypes(t);
+                  t.Register<KeyProbe>();
+              },
+              [](Environment& e) {
+                  InstallDevice(e);
+              })) {}
 
-    Environment& env() { return *env_; }
-    Process& process() { return *process_; }
-    void Restart() {
-        process_.reset();
-        process_ = std::make_unique<Process>(*env_);
-    }
+    Environment& env() { return game_->env(); }
+    Process& process() { return game_->process(); }
+    void Restart() { game_->Restart(); }
 
 private:
-    TypeCatalog types_;
-    std::filesystem::path dataDir_;
-    std::unique_ptr<Environment> env_;
-    std::unique_ptr<Process> process_;
+    std::unique_ptr<TestGame> game_;
 };
 
 using ApplicationTest = DeviceHarness;
@@ -174,7 +155,8 @@ TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
 // A stand-in opener first on PATH writes down the arguments it was given: the address arrives
 // as one argument, and nothing in it is run as a command.
 TEST_F(ApplicationTest, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
-    const std::filesystem::path bin = MakeTempDir();
+    const test::TempFolder binFolder;
+    const std::filesystem::path& bin = binFolder.path();
     const std::filesystem::path record = bin / "record.txt";
     const std::filesystem::path pwned = bin / "pwned";
     {
@@ -199,8 +181,6 @@ TEST_F(ApplicationTest, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
     std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(got, "1|" + url);
     EXPECT_FALSE(std::filesystem::exists(pwned));
-    std::error_code ignored;
-    std::filesystem::remove_all(bin, ignored);
 }
 
 TEST_F(ApplicationTest, QuitIdentifierAndPlatform) {

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/test_game.h"
 #include "platform/core/binding.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_builder.h"
@@ -43,6 +44,9 @@ void PrintTo(const Rect& r, std::ostream* out) {
 }
 
 namespace {
+
+using test::FixtureAssets;
+using test::TestGame;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -105,46 +109,30 @@ private:
     void Add(const std::string& what) { process().Statics<ProbeRecord>().calls.push_back(what); }
 };
 
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fd-ui-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
-
 // A fresh environment over the fixture assets and a scratch data folder, with one process.
 class UiHarness : public ::testing::Test {
 protected:
-    UiHarness() : dataDir_(MakeTempDir()) {
-        RegisterUiTypes(types_);
-        RegisterDeviceTypes(types_);
-        types_.Register<UiProbe>();
-        EnvironmentOptions options;
-        options.assetsDir = std::filesystem::path(FD_TEST_FIXTURES) / "ui";
-        options.dataDir = dataDir_;
-        options.logToConsole = false;
-        options.logToFile = false;
-        env_ = std::make_unique<Environment>(types_, options);
-        InstallDevice(*env_);
-        InstallUi(*env_);
-        process_ = std::make_unique<Process>(*env_);
-    }
-    ~UiHarness() override {
-        process_.reset();
-        env_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
+    UiHarness()
+        : game_(std::make_unique<TestGame>(
+              FixtureAssets("ui"),
+              [](TypeCatalog& t) {
+                  RegisterUiTypes(t);
+                  RegisterDeviceTypes(t);
+                  t.Register<UiProbe>();
+              },
+              [](Environment& e) {
+                  InstallDevice(e);
+                  InstallUi(e);
+              })) {}
 
-    Process& process() { return *process_; }
-    UiInput& ui() { return *process_->FindSystem<UiInput>(); }
-    std::vector<std::string>& Calls() { return process_->Statics<ProbeRecord>().calls; }
-    void Frame() { process_->RunFrame(1.0 / 60.0); }
+    Process& process() { return game_->process(); }
+    UiInput& ui() { return *game_->process().FindSystem<UiInput>(); }
+    std::vector<std::string>& Calls() { return game_->process().Statics<ProbeRecord>().calls; }
+    void Frame() { game_->process().RunFrame(1.0 / 60.0); }
 
-    void LoadFixture() { process_->scenes().LoadNow("UiFixture"); }
+    void LoadFixture() { game_->process().scenes().LoadNow("UiFixture"); }
     SceneObject& ById(const std::string& id) {
-        SceneObject* o = process_->scenes().activeScene().FindById(id);
+        SceneObject* o = game_->process().scenes().activeScene().FindById(id);
         if (o == nullptr) {
             throw std::runtime_error("no object #" + id + " in the fixture");
         }
@@ -162,7 +150,7 @@ protected:
     // Lines of the log holding `text`.
     int LogCount(const std::string& text) {
         int n = 0;
-        for (const std::string& line : process_->log().Lines()) {
+        for (const std::string& line : game_->process().log().Lines()) {
             n += line.find(text) != std::string::npos ? 1 : 0;
         }
         return n;
@@ -171,28 +159,28 @@ protected:
     // Code-built UI ------------------------------------------------------------------------
 
     SceneObject& MakeObject(const std::string& name, SceneObject* parent = nullptr) {
-        return process_->CreateObject(name, parent);
+        return game_->process().CreateObject(name, parent);
     }
     SceneObject& MakeCanvas(const std::string& name, int sortOrder = 0) {
         SceneObject& o = MakeObject(name);
-        process_->AddComponent<Canvas>(o).SetSortOrder(sortOrder);
+        game_->process().AddComponent<Canvas>(o).SetSortOrder(sortOrder);
         return o;
     }
     SceneObject& MakeProbe() {
         SceneObject& o = MakeObject("Probe");
-        process_->AddComponent<UiProbe>(o);
+        game_->process().AddComponent<UiProbe>(o);
         return o;
     }
     // A button covering {x, y, w, h} of its parent, whose click records `name`.
     Button& MakeButton(SceneObject& parent, const std::string& name, Rect r, SceneObject& probe) {
         SceneObject& o = MakeObject(name, &parent);
-        auto& rt = process_->AddComponent<RectTransform>(o);
+        auto& rt = game_->process().AddComponent<RectTransform>(o);
         rt.SetAnchorMin({0, 0});
         rt.SetAnchorMax({0, 0});
         rt.SetPivot({0, 0});
         rt.SetAnchoredPosition({r.x, r.y});
         rt.SetSizeDelta({r.width, r.height});
-        auto& b = process_->AddComponent<Button>(o);
+        auto& b = game_->process().AddComponent<Button>(o);
         b.AddOnClick({probe.Self(), "RecordText", std::string(name)});
         b.AddOnPointerDown({probe.Self(), "RecordText", name + " down"});
         b.AddOnPointerUp({probe.Self(), "RecordText", name + " up"});
@@ -202,7 +190,7 @@ protected:
     // Builds scene data into a scratch scene; the loader's messages, none when it built.
     std::vector<std::string> BuildErrors(const std::string& json) {
         Scene scratch("Scratch", -1);
-        SceneBuilder builder(*process_, scratch, "inline.scene.json");
+        SceneBuilder builder(game_->process(), scratch, "inline.scene.json");
         try {
             builder.BuildScene(nlohmann::json::parse(json));
         } catch (const SceneDataError& e) {
@@ -212,10 +200,7 @@ protected:
     }
 
 private:
-    TypeCatalog types_;
-    std::filesystem::path dataDir_;
-    std::unique_ptr<Environment> env_;
-    std::unique_ptr<Process> process_;
+    std::unique_ptr<TestGame> game_;
 };
 
 using UiTextTest = UiHarness;
