@@ -1,0 +1,38 @@
+#pragma once
+// Where the listener's sound goes. Headless runs count what would have sounded
+// (HeadlessAudioSink); the window front end plays the clips' samples through the sound device.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/media/audio_clip.h"
+
+namespace fd {
+
+/// Names one playing sound for StopVoice.
+using VoiceId = uint64_t;
+
+/// A sound to start.
+struct VoiceStart {
+    VoiceId id = 0;
+    const AudioClip* clip = nullptr;  // the clip library's, which outlives every process
+    float volume =
+        1;  // the source's volume times the one-shot scale; the listener's applies on top
+    bool loop = false;
+    bool oneShot = false;
+    std::string source;  // the source's object path, for records and messages
+};
+
+/// The output the listener feeds.
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+    /// Starts a sound; it ends by itself at the end of its clip unless it loops.
+    virtual void StartVoice(const VoiceStart& voice) = 0;
+    /// Stops a sound early; a sound that has ended already is ignored.
+    virtual void StopVoice(VoiceId id) = 0;
+    /// The listener's volume (0..1) and pause switch, before the first voice and on each change.
+    virtual void SetListener(float volume, bool paused) = 0;
+};
+
+}  // namespace fd
