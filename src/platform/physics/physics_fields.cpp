@@ -1,0 +1,25 @@
+#include "platform/physics/physics_fields.h"
+
+namespace fd {
+
+void FieldCodec<NonNegative<float>>::Read(NonNegative<float>& v, const nlohmann::json& j,
+                                          FieldReadContext& ctx) {
+    float f = 0;
+    FieldCodec<float>::Read(f, j, ctx);
+    if (f < 0) {
+        throw FieldError("must not be negative, got " + j.dump());
+    }
+    v.value = f;
+}
+
+void FieldCodec<NonNegative<Vec3>>::Read(NonNegative<Vec3>& v, const nlohmann::json& j,
+                                         FieldReadContext& ctx) {
+    Vec3 r;
+    FieldCodec<Vec3>::Read(r, j, ctx);
+    if (r.x < 0 || r.y < 0 || r.z < 0) {
+        throw FieldError("must not be negative, got " + j.dump());
+    }
+    v.value = r;
+}
+
+}  // namespace fd
