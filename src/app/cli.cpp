@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/validate_command.h"
+#include "platform/ads/ad_policy.h"
 #include "platform/core/log.h"
 
 namespace fd::app {
@@ -19,7 +20,11 @@ void AddCommonOptions(CLI::App& app, CommonOptions& o) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--fps", o.fps, "Headless frames per second of game time")
         ->check(CLI::Range(1.0, 1000.0));
-    app.add_option("--ads", o.adsPolicy, "Ad back-end policy: fill, fail or fail-first:N");
+    app.add_option("--ads", o.adsPolicy, "Ad back-end policy: fill, fail or fail-first:N")
+        ->check([](const std::string& policy) {
+            std::string error;
+            return AdPolicy::Parse(policy, &error) ? std::string() : error;
+        });
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
         ->check([](const std::string& level) {
             return Log::ParseLevel(level)
@@ -66,9 +71,6 @@ int Main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         int code = app.exit(e);
         return code == 0 ? kExitOk : kExitBadInput;
-    }
-    if (!options.adsPolicy.empty()) {
-        return NotYet("--ads", "ads are not available yet: this build has no ad network");
     }
     if (*run) {
         return driver::RunScenarioFiles(options, scenarios);

@@ -1,22 +1,48 @@
 #include "app/driver_error.h"
 #include "app/driver_platform.h"
+#include "platform/ads/ad_back_end.h"
+#include "platform/analytics/analytics.h"
+#include "platform/core/environment.h"
 
 namespace fd::driver {
 
-void SetAdsPolicy(Environment&, const Command&) {
-    NotAvailableYet("ads policy", "this build has no ad network");
+namespace {
+constexpr int kMaxFailFirst = 1'000'000;  // as AdPolicy::Parse allows
+}  // namespace
+
+void SetAdsPolicy(Environment& env, const Command& command) {
+    AdPolicy policy = AdPolicy::Fill();
+    switch (command.adsMode) {
+        case AdsMode::Fill:
+            policy = AdPolicy::Fill();
+            break;
+        case AdsMode::Fail:
+            policy = AdPolicy::Fail();
+            break;
+        case AdsMode::FailFirst: {
+            double n = command.numbers.at(0);
+            if (n > kMaxFailFirst) {
+                throw DriverError("ads policy fail-first: at most " +
+                                  std::to_string(kMaxFailFirst) + " failures, got " +
+                                  std::to_string(static_cast<long long>(n)));
+            }
+            policy = AdPolicy::FailFirst(static_cast<int>(n));
+            break;
+        }
+    }
+    AdBackEnd::Of(env).SetPolicy(policy);
 }
 
-void SetAdsUnit(Environment&, const Command&) {
-    NotAvailableYet("ads unit", "this build has no ad network");
+void SetAdsUnit(Environment& env, const Command& command) {
+    AdBackEnd::Of(env).SetUnitOutcome(command.word, command.adsMode == AdsMode::Fill);
 }
 
-bool AdsRecordContains(Environment&, const std::string&) {
-    NotAvailableYet("expect ads", "this build has no ad network");
+bool AdsRecordContains(Environment& env, const std::string& text) {
+    return AdBackEnd::Of(env).RecordContains(text);
 }
 
-bool AnalyticsContains(Environment&, const std::string&) {
-    NotAvailableYet("expect analytics", "this build has no analytics");
+bool AnalyticsContains(Environment& env, const std::string& eventName) {
+    return Analytics::Of(env).Sent(eventName);
 }
 
 }  // namespace fd::driver

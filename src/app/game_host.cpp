@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/type_registration.h"
+#include "platform/ads/ad_back_end.h"
 #include "platform/core/data_folder.h"
 
 namespace fd::app {
@@ -17,6 +18,15 @@ GameHost::GameHost(const CommonOptions& options, bool logToConsole)
     envOptions.logToConsole = logToConsole;
     env_ = std::make_unique<Environment>(catalog_, std::move(envOptions));
     InstallPlatform(*env_);
+    // The command line's policy wins over the one of settings.json.
+    if (!options.adsPolicy.empty()) {
+        std::string error;
+        auto policy = AdPolicy::Parse(options.adsPolicy, &error);
+        if (!policy) {
+            throw std::invalid_argument("--ads: " + error);
+        }
+        AdBackEnd::Of(*env_).SetPolicy(*policy);
+    }
 }
 
 GameHost::~GameHost() { process_.reset(); }

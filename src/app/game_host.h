@@ -14,7 +14,9 @@ namespace fd::app {
 /// and the current process. Starting again makes a fresh process over the same saves.
 class GameHost {
 public:
-    /// Throws SceneDataError for bad settings and DataFolderError for an unusable data folder.
+    /// Throws SceneDataError for bad settings and DataFolderError for an unusable data folder;
+    /// options.adsPolicy (checked by the command line) sets the ad back end's policy, and one that
+    /// does not parse throws std::invalid_argument.
     GameHost(const CommonOptions& options, bool logToConsole);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;

@@ -1,11 +1,18 @@
 #include "app/type_registration.h"
 
+#include "platform/ads/ads_types.h"
+#include "platform/analytics/analytics_types.h"
 #include "platform/core/environment.h"
 #include "platform/core/platform_types.h"
 #include "platform/device/device_types.h"
 #include "platform/media/media_types.h"
 #include "platform/physics/physics_types.h"
+#include "platform/touch/touch_types.h"
 #include "platform/ui/ui_types.h"
+#include "platform/vehicle/vehicle_types.h"
+#include "platform/videoads/video_ads_types.h"
+#include "services/service_types.h"
+#include "shell/dont_destroy.h"
 
 namespace fd::app {
 
@@ -15,6 +22,11 @@ void RegisterAllTypes(TypeCatalog& catalog) {
     RegisterDeviceTypes(catalog);
     RegisterMediaTypes(catalog);
     RegisterPhysicsTypes(catalog);
+    RegisterTouchTypes(catalog);
+    RegisterVehicleTypes(catalog);
+    RegisterAdsTypes(catalog);
+    game::RegisterServiceTypes(catalog);
+    catalog.Register<game::DontDestroy>();
 }
 
 void InstallPlatform(Environment& env) {
@@ -22,6 +34,9 @@ void InstallPlatform(Environment& env) {
     InstallUi(env);
     InstallMedia(env);
     InstallPhysics(env);
+    InstallAds(env);
+    InstallVideoAds(env);
+    InstallAnalytics(env);
 }
 
 }  // namespace fd::app

@@ -1,0 +1,174 @@
+// The ad back end from the command line: --ads sets the policy for every process of the run,
+// and a policy or an ads setting that does not parse stops the run with exit 2, naming it.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs familyday with `args`, without a shell.
+RunResult RunFamilyday(const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<std::string> all = {FD_FAMILYDAY_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, FD_FAMILYDAY_EXE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    RunResult result;
+    if (rc != 0) {
+        close(fds[0]);
+        return result;
+    }
+    std::array<char, 4096> buf;
+    ssize_t n;
+    while ((n = read(fds[0], buf.data(), buf.size())) > 0) {
+        result.output.append(buf.data(), static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class AdsCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("familyday-ads-cli-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        fs::path file = dir_ / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file.string();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(AdsCommandLine, ThePolicyHoldsForTheRunAndABadOneIsNamed) {
+    const std::string failing =
+        Write("failing.scenario",
+              "start Splash\nframes 1\ncall @AdsManager._ShowBannerAd\n"
+              "wait 0.6\nexpect ads \"policy fail\"\n"
+              "expect ads \"event banner failed-to-load\"\n"
+              "start Splash\nframes 1\ncall @AdsManager._ShowBannerAd\n"
+              "wait 0.6\nexpect field @PagroBanner.showingBanner_hf false\n");
+    const std::string firstFails =
+        Write("first.scenario",
+              "start Splash\nframes 1\ncall @AdsManager._ShowBannerAd\nwait 1.1\n"
+              "expect ads \"policy fail-first:1\"\n"
+              "expect field @PagroBanner.showingBanner_mf true\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::vector<std::string> mustContain;
+    };
+    const Case cases[] = {
+        {"fail for every process", {"--ads", "fail", "run", failing}, 0, {"3 passed, 0 failed"}},
+        {"fail the first load",
+         {"--ads", "fail-first:1", "run", firstFails},
+         0,
+         {"2 passed, 0 failed"}},
+        {"unknown policy",
+         {"--ads", "sometimes", "validate"},
+         2,
+         {"unknown ad policy \"sometimes\" (fill, fail or fail-first:N)"}},
+        {"fail-first without a count",
+         {"--ads", "fail-first:many", "run", failing},
+         2,
+         {"ad policy \"fail-first:many\": N must be a whole number from 0 to 1000000"}},
+        {"the scenario's own policy parse error",
+         {"run", Write("bad.scenario", "ads policy often\n")},
+         2,
+         {"bad.scenario:1: ads policy needs fill, fail or fail-first N, got \"often\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = RunFamilyday(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        for (const std::string& text : c.mustContain) {
+            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
+                                                              << r.output;
+        }
+    }
+}
+
+TEST_F(AdsCommandLine, BadAdSettingsStopWithTheSettingNamed) {
+    const std::string assets = (dir_ / "assets").string();
+    const std::string settings = Write("assets/settings.json",
+                                       R"({"scenes": ["Room"], "autoload": ["Services"],
+            "ads": {"policy": "often", "eventDelay": -1}})");
+    Write("assets/scenes/Room.scene.json", R"({"objects": []})");
+    Write("assets/prefabs/Services.prefab.json",
+          R"({"name": "Services", "components": [{"type": "AdsManager", "adsType": "LiveAds"},
+              {"type": "PagroInterstitial"}, {"type": "PagroBanner"},
+              {"type": "PagroBannerCustom"}, {"type": "PagroRewarded"},
+              {"type": "AdsInitializer"}, {"type": "OrvoInterstitial"}]})");
+    RunResult bad = RunFamilyday({"--assets", assets, "validate"});
+    EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    for (const std::string& text :
+         {settings + ": ads.policy: unknown ad policy \"often\" (fill, fail or fail-first:N)",
+          settings + ": ads.eventDelay: expected a number of at least 0, got -1"}) {
+        EXPECT_NE(bad.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
+                                                            << bad.output;
+    }
+    Write("assets/settings.json", R"({"scenes": ["Room"], "videoAds": {"gameId": ""}})");
+    RunResult video = RunFamilyday({"--assets", assets, "validate"});
+    EXPECT_EQ(video.exitCode, 2) << video.output;
+    EXPECT_NE(
+        video.output.find(settings + ": videoAds.gameId: expected a non-empty text, got \"\""),
+        std::string::npos)
+        << video.output;
+    // With good values the units the manager needs are still missing: the loader names them.
+    Write("assets/settings.json", R"({"scenes": ["Room"], "autoload": ["Services"]})");
+    RunResult missing = RunFamilyday({"--assets", assets, "validate"});
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
+    EXPECT_NE(missing.output.find("Services.prefab.json:/Services: AdsManager: "),
+              std::string::npos)
+        << missing.output;
+    EXPECT_NE(missing.output.find(settings + ": ads.units.interstitial_hf: missing "
+                                             "(InterstitialID_HF is empty)"),
+              std::string::npos)
+        << missing.output;
+}
+
+}  // namespace
