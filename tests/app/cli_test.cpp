@@ -2,63 +2,21 @@
 // see for bad scene data, bad settings, bad scenarios and an unusable data folder.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/run_familyday.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs familyday with `args`, without a shell.
-RunResult RunFamilyday(const std::vector<std::string>& args) {
-    int pipeFds[2];
-    EXPECT_EQ(pipe(pipeFds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<std::string> all = {FD_FAMILYDAY_EXE};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, FD_FAMILYDAY_EXE, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    RunResult result;
-    if (rc != 0) {
-        close(pipeFds[0]);
-        return result;
-    }
-    std::array<char, 4096> buf;
-    ssize_t n;
-    while ((n = read(pipeFds[0], buf.data(), buf.size())) > 0) {
-        result.output.append(buf.data(), static_cast<size_t>(n));
-    }
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using fd::test::RunFamilyday;
+using fd::test::RunResult;
 
 std::string Fixture(const std::string& name) {
     return std::string(FD_TEST_FIXTURES) + "/app/" + name;
