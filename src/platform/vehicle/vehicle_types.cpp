@@ -1,0 +1,18 @@
+#include "platform/vehicle/vehicle_types.h"
+
+#include "platform/core/reflection.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/driving_controls.h"
+#include "platform/vehicle/road_node.h"
+#include "platform/vehicle/vehicle_camera.h"
+
+namespace fd {
+
+void RegisterVehicleTypes(TypeCatalog& catalog) {
+    catalog.Register<DrivingControls>();
+    catalog.Register<CarController>();
+    catalog.Register<VehicleCamera>();
+    catalog.Register<RoadNode>();
+}
+
+}  // namespace fd
