@@ -79,7 +79,7 @@ struct SlowCase {
 
 TEST_F(CarTest, BrakeOppositePedalAndCoastingSlowTheCar) {
     const SlowCase cases[] = {
-        {"brake", Key::Space, 14.0f / 60, 0},
+        {"brake", Key::LeftShift, 14.0f / 60, 0},
         {"reverse pedal while rolling forward", Key::S, 14.0f / 60, -5},
         {"nothing held: coasting", std::nullopt, 1.5f / 60, 0},
     };

@@ -45,9 +45,9 @@ TEST_F(DrivingControlsTest, KeysWorkThePedalsAndTheWheel) {
         {"Left", {Key::LeftArrow}, {0, 0, -1}},
         {"D", {Key::D}, {0, 0, 1}},
         {"Right", {Key::RightArrow}, {0, 0, 1}},
-        {"Space", {Key::Space}, {0, 1, 0}},
+        {"Left Shift", {Key::LeftShift}, {0, 1, 0}},
         {"W and S cancel", {Key::W, Key::S}, {0, 0, 0}},
-        {"all at once", {Key::UpArrow, Key::D, Key::Space}, {1, 1, 1}},
+        {"all at once", {Key::UpArrow, Key::D, Key::LeftShift}, {1, 1, 1}},
         {"a key that is not a control", {Key::E}, {0, 0, 0}},
     };
     for (const KeyCase& c : cases) {

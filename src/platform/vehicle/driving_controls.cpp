@@ -47,7 +47,7 @@ DriveInput DrivingControls::Read() const {
         back = back || in.GetKey(Key::S) || in.GetKey(Key::DownArrow);
         left = left || in.GetKey(Key::A) || in.GetKey(Key::LeftArrow);
         right = right || in.GetKey(Key::D) || in.GetKey(Key::RightArrow);
-        brake = brake || in.GetKey(Key::Space);
+        brake = brake || in.GetKey(Key::LeftShift);
     }
     auto axis = [](bool plus, bool minus) { return (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f); };
     return {axis(forward, back), brake ? 1.0f : 0.0f, axis(right, left)};

@@ -9,7 +9,7 @@
 //    ThrottleUp, ReverseDown / ReverseUp, BrakeDown / BrakeUp, LeftDown / LeftUp and
 //    RightDown / RightUp on this component;
 //  - the keyboard, with `keyboard` on: W or Up for throttle, S or Down for reverse, A or Left
-//    and D or Right to steer, Space to brake.
+//    and D or Right to steer, Left Shift to brake (E and Space are the action button).
 // A control is on while its button or its key is held.
 
 #include <optional>
