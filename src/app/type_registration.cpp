@@ -1,5 +1,6 @@
 #include "app/type_registration.h"
 
+#include "level/level_types.h"
 #include "platform/ads/ads_types.h"
 #include "platform/analytics/analytics_types.h"
 #include "platform/core/environment.h"
@@ -12,7 +13,7 @@
 #include "platform/vehicle/vehicle_types.h"
 #include "platform/videoads/video_ads_types.h"
 #include "services/service_types.h"
-#include "shell/dont_destroy.h"
+#include "shell/shell_types.h"
 
 namespace fd::app {
 
@@ -26,7 +27,8 @@ void RegisterAllTypes(TypeCatalog& catalog) {
     RegisterVehicleTypes(catalog);
     RegisterAdsTypes(catalog);
     game::RegisterServiceTypes(catalog);
-    catalog.Register<game::DontDestroy>();
+    game::RegisterShellTypes(catalog);
+    game::RegisterLevelTypes(catalog);
 }
 
 void InstallPlatform(Environment& env) {

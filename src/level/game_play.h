@@ -1,0 +1,82 @@
+#pragma once
+// The gameplay HUD: fills the three task lines for the level, shows and hides the action button,
+// runs the HUD buttons (pause, resume, restart, home, next, horn) and owns the two ad hooks of
+// every level transition: the ad wait overlay for 2 s, then an interstitial or a video ad. Other
+// behaviours reach it through `Game`.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/object_ref.h"
+#include "platform/core/reflection.h"
+
+namespace fd {
+class Text;
+}
+
+namespace fd::game {
+
+class Game_Play;
+
+/// The HUD's process-wide state.
+struct GamePlayStatics {
+    /// The HUD of the running gameplay scene; set on start.
+    Ref<Game_Play> Game;
+};
+
+/// The gameplay HUD behaviour.
+class Game_Play : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "Game_Play";
+
+    /// The fields below, `Game`, and every operation by its game name.
+    static void Describe(TypeBuilder<Game_Play>& t);
+    /// The current HUD (empty before one starts); deref throws MissingReference.
+    static Ref<Game_Play>& Game(Process& process);
+
+    /// Time scale 1, publishes `Game`, swaps the medium banner for the standard one, fills the
+    /// task lines.
+    void Start() override;
+
+    /// Sets the three task lines for the stored level index; other indices change nothing.
+    void TaskText();
+    /// The HUD buttons, each bound with its own name ("Pause", "Resume", "Restart", "Home",
+    /// "Next", "Horn"); any other name does nothing.
+    void OnClickFunction(const std::string& Name);
+    /// Plays the click sound of this object's audio source.
+    void buttonClicked();
+    /// Shows the action button.
+    void ActionOn();
+    /// Hides the action button.
+    void ActionButtonOff();
+    /// The action button: hands the action to the player's behaviour, then clicks.
+    void ActionPerform();
+    /// Ad wait overlay, then the interstitial 2 s later.
+    void LoadingPagroads();
+    /// Requests the interstitial; the overlay goes 0.1 s later.
+    void AdsShow();
+    /// Ad wait overlay, then the video ad 2 s later.
+    void LoadingOrvo();
+    /// Requests the video ad; the overlay goes 0.1 s later.
+    void OrvoAdsShow();
+    /// Hides the ad wait overlay.
+    void LoadingOff();
+
+    /// Pause panel.
+    ObjectRef Pause_Penal;
+    /// The ad wait overlay.
+    ObjectRef AdsLoading;
+    /// The action button.
+    ObjectRef ActionPerformButton;
+    /// The instruction panel, shown when the opening cut scene ends.
+    ObjectRef Instruction_Penal;
+    /// Root of the on-screen walking controls, shown when the opening cut scene ends.
+    ObjectRef TczControl;
+    /// The task lines, top to bottom.
+    std::vector<Ref<fd::Text>> Text;
+    /// Tick box i marks task line i done.
+    std::vector<ObjectRef> TickBox;
+};
+
+}  // namespace fd::game

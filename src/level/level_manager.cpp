@@ -1,0 +1,124 @@
+#include "level/level_manager.h"
+
+#include <string>
+
+#include "level/dialough.h"
+#include "level/game_play.h"
+#include "platform/core/log.h"
+#include "platform/core/process.h"
+#include "platform/core/transform.h"
+#include "platform/ui/text.h"
+#include "shell/saved_progress.h"
+
+namespace fd::game {
+
+namespace {
+
+constexpr const char* kMissionTexts[] = {
+    "Good Morning Wake Up Go to The Wash Room and Make Breakfast for her Child",
+    "In This Mission Change The Cloth and Drop Your Child For School",
+    "Welcome Back to home Now this Time You Clean the House and Drop Trash Out of the House",
+    "In this Mission hurry up ready for office and perform office Work",
+    "Go to the school where Your Child is waiting!Pick up the Child From School",
+    "Today You want to take fitness excercise reach the Gym",
+    "Today is Fun days Father take the Child in Joyland and buy some cloths",
+    "Dad,Over mid night,Hurry Up Change Your Cloth and take Rest",
+    "Good Morning,jocab feel bad Pain in Stomach Father take to the son from Hospital",
+    "Now First Backing The Lunch and Pick up the Child From School",
+};
+
+constexpr int kCareerLevels = 10;
+constexpr int kCoinsPerLevel = 450;
+
+}  // namespace
+
+void Level_Manager::Describe(TypeBuilder<Level_Manager>& t) {
+    t.Static<LevelManagerStatics>("instance", &LevelManagerStatics::instance)
+        .Field("Levels", &Level_Manager::Levels)
+        .Field("CutScene", &Level_Manager::CutScene)
+        .Field("StartPosition", &Level_Manager::StartPosition)
+        .Field("Mother", &Level_Manager::Mother)
+        .Field("CompletePenal", &Level_Manager::CompletePenal)
+        .Field("FailPenal", &Level_Manager::FailPenal)
+        .Field("Instruction", &Level_Manager::Instruction)
+        .Field("TextNote", &Level_Manager::TextNote)
+        .Field("FirstCamera", &Level_Manager::FirstCamera)
+        .Field("a", &Level_Manager::a)
+        .Method("StartGame", &Level_Manager::StartGame)
+        .Method("InstructionOk", &Level_Manager::InstructionOk)
+        .Method("Complete", &Level_Manager::Complete)
+        .Method("Fail", &Level_Manager::Fail)
+        .Method("CutSceneOff", &Level_Manager::CutSceneOff);
+}
+
+Ref<Level_Manager>& Level_Manager::instance(Process& process) {
+    return process.Statics<LevelManagerStatics>().instance;
+}
+
+const char* Level_Manager::MissionText(int index) {
+    return index >= 0 && index < kCareerLevels ? kMissionTexts[index] : nullptr;
+}
+
+SceneObject* Level_Manager::LevelEntry(const std::vector<ObjectRef>& list, const char* name,
+                                       int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        process().log().Warn(std::string("Level_Manager.") + name +
+                             " has no entry for level index " + std::to_string(index) + " (" +
+                             std::to_string(list.size()) + " entries)");
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(index)].Deref();
+}
+
+void Level_Manager::Start() {
+    instance(process()) = SelfRef<Level_Manager>();
+    const int index = SavedProgress(process().prefs()).Levels();
+    process().log().Info("a =" + std::to_string(index));
+    if (SceneObject* cutScene = LevelEntry(CutScene, "CutScene", index)) {
+        cutScene->SetActive(true);
+    }
+    StartGame();
+}
+
+void Level_Manager::StartGame() {
+    a = SavedProgress(process().prefs()).Levels();
+    if (SceneObject* level = LevelEntry(Levels, "Levels", a)) {
+        level->SetActive(true);
+    }
+    Mother->SetActive(true);
+    if (SceneObject* marker = LevelEntry(StartPosition, "StartPosition", a)) {
+        Transform& body = Mother->transform();
+        body.SetPosition(marker->transform().position());
+        body.SetRotation(marker->transform().rotation());
+    }
+}
+
+void Level_Manager::InstructionOk() {
+    if (const char* text = MissionText(a)) {
+        Instruction->ShowDlgBar(text);
+    }
+}
+
+void Level_Manager::Complete() {
+    SavedProgress saves(process().prefs());
+    if (a >= 0 && a < kCareerLevels) {
+        saves.SetUnlock(a + 1);
+    }
+    CompletePenal->SetActive(true);
+    saves.SetCoins(saves.Coins() + kCoinsPerLevel);
+    Game_Play::Game(process())->LoadingOrvo();
+}
+
+void Level_Manager::Fail() {
+    FailPenal->SetActive(true);
+    Game_Play::Game(process())->LoadingPagroads();
+    process().time().SetTimeScale(0);
+}
+
+void Level_Manager::CutSceneOff() {
+    for (const ObjectRef& cutScene : CutScene) {
+        cutScene->SetActive(false);
+    }
+}
+
+}  // namespace fd::game
