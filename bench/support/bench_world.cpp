@@ -49,6 +49,18 @@ BenchWorld::~BenchWorld() {
     std::filesystem::remove_all(root_, ignored);
 }
 
+TempData::TempData() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("familyday-bench-data-" + std::to_string(::getpid()) + "-" +
+             std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(path_);
+}
+
+TempData::~TempData() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
 std::string GeneratedScene(int count) {
     nlohmann::json objects = nlohmann::json::array();
     const int groups = 10;

@@ -38,6 +38,19 @@ private:
     std::unique_ptr<Process> process_;
 };
 
+/// A scratch data folder, removed again on destruction.
+class TempData {
+public:
+    TempData();
+    ~TempData();
+    TempData(const TempData&) = delete;
+    TempData& operator=(const TempData&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 /// JSON text of a scene of `count` objects, each with a Counter, in a few nested groups.
 std::string GeneratedScene(int count);
 
