@@ -63,7 +63,8 @@ int Main(int argc, char** argv) {
     auto* screenshot = app.add_subcommand("screenshot", "Render one frame to a PNG file");
     std::string out, scenario, size = "1280x720";
     screenshot->add_option("OUT", out, "PNG file to write")->required();
-    screenshot->add_option("--scenario", scenario, "Scenario to run first")->check(CLI::ExistingFile);
+    screenshot->add_option("--scenario", scenario, "Scenario to run first")
+        ->check(CLI::ExistingFile);
     screenshot->add_option("--size", size, "WxH");
 
     try {

@@ -29,7 +29,9 @@ GameHost::GameHost(const CommonOptions& options, bool logToConsole)
     }
 }
 
-GameHost::~GameHost() { process_.reset(); }
+GameHost::~GameHost() {
+    process_.reset();
+}
 
 Process& GameHost::process() {
     if (!process_) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "level/level_frame.h"
 #include "level/game_play.h"
+#include "level/level_frame.h"
 #include "level/level_manager.h"
 #include "level/time_controller.h"
 #include "platform/ui/text.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "level/level_frame.h"
 #include "level/cut_scene.h"
 #include "level/game_play.h"
+#include "level/level_frame.h"
 #include "level/level_manager.h"
 #include "platform/core/transform.h"
 #include "platform/ui/text.h"

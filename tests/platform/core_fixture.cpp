@@ -19,9 +19,13 @@ std::string FixturePrefabFile(std::string_view prefab) {
     return (CoreAssetsDir() / "prefabs" / (std::string(prefab) + ".prefab.json")).string();
 }
 
-void CoreTest::SetUp() { game_ = std::make_unique<TestGame>(CoreAssetsDir(), RegisterTestTypes); }
+void CoreTest::SetUp() {
+    game_ = std::make_unique<TestGame>(CoreAssetsDir(), RegisterTestTypes);
+}
 
-void CoreTest::TearDown() { game_.reset(); }
+void CoreTest::TearDown() {
+    game_.reset();
+}
 
 void CoreTest::RunFrames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -29,7 +33,9 @@ void CoreTest::RunFrames(int n) {
     }
 }
 
-void CoreTest::RestartProcess() { game_->Restart(); }
+void CoreTest::RestartProcess() {
+    game_->Restart();
+}
 
 void CoreTest::Load(std::string_view scene) {
     game_->process().scenes().LoadNow(scene);

@@ -16,13 +16,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
 #include "platform/core/process.h"
 #include "platform/device/application.h"
 #include "platform/device/device_types.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/device/wall_clock.h"
+#include "support/test_game.h"
 
 namespace fd {
 
@@ -61,9 +61,7 @@ protected:
                   RegisterDeviceTypes(t);
                   t.Register<KeyProbe>();
               },
-              [](Environment& e) {
-                  InstallDevice(e);
-              })) {}
+              [](Environment& e) { InstallDevice(e); })) {}
 
     Environment& env() { return game_->env(); }
     Process& process() { return game_->process(); }

@@ -15,7 +15,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
 #include "platform/core/binding.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_builder.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_types.h"
+#include "support/test_game.h"
 
 namespace fd {
 

@@ -10,8 +10,8 @@ namespace fd {
 
 const std::vector<std::string>& Settings::KnownSections() {
     static const std::vector<std::string> known = {
-        "appIdentifier", "scenes", "autoload", "addresses", "ads", "videoAds",
-        "analytics",     "physics", "audio",   "window",    "headless"};
+        "appIdentifier", "scenes",  "autoload", "addresses", "ads",     "videoAds",
+        "analytics",     "physics", "audio",    "window",    "headless"};
     return known;
 }
 
@@ -70,7 +70,8 @@ Settings Settings::FromJson(const nlohmann::json& json, const std::string& displ
         }
     }
     if (!json.contains("scenes")) {
-        errors.push_back(Where(displayName, "scenes") + "missing: the list of scenes in build order");
+        errors.push_back(Where(displayName, "scenes") +
+                         "missing: the list of scenes in build order");
     } else {
         s.scenes_ = ReadNameList(json["scenes"], displayName, "scenes", errors);
         if (json["scenes"].is_array() && json["scenes"].empty()) {
@@ -90,7 +91,8 @@ Settings Settings::FromJson(const nlohmann::json& json, const std::string& displ
     if (json.contains("addresses")) {
         const auto& a = json["addresses"];
         if (!a.is_object()) {
-            errors.push_back(Where(displayName, "addresses") + "expected an object of names to addresses");
+            errors.push_back(Where(displayName, "addresses") +
+                             "expected an object of names to addresses");
         } else {
             for (const auto& [key, value] : a.items()) {
                 if (!value.is_string()) {
