@@ -29,16 +29,6 @@ void PagroBanner::Describe(TypeBuilder<PagroBanner>& t) {
         .Method("HandleOnAdFailedToLoad_lf", &PagroBanner::HandleOnAdFailedToLoad_lf);
 }
 
-BannerView& PagroBanner::View(AdTier tier) {
-    return tier == AdTier::Hf ? bannerView_hf : tier == AdTier::Mf ? bannerView_mf : bannerView_lf;
-}
-
-bool& PagroBanner::Showing(AdTier tier) {
-    return tier == AdTier::Hf   ? showingBanner_hf
-           : tier == AdTier::Mf ? showingBanner_mf
-                                : showingBanner_lf;
-}
-
 void PagroBanner::ShowBanner() {
     RequestBanner_hf();
 }
@@ -52,67 +42,31 @@ void PagroBanner::RequestBanner_lf() {
     Request(AdTier::Lf);
 }
 void PagroBanner::HandleOnAdLoaded_hf() {
-    Loaded(AdTier::Hf);
+    chain_.Loaded(AdTier::Hf);
 }
 void PagroBanner::HandleOnAdLoaded_mf() {
-    Loaded(AdTier::Mf);
+    chain_.Loaded(AdTier::Mf);
 }
 void PagroBanner::HandleOnAdLoaded_lf() {
-    Loaded(AdTier::Lf);
+    chain_.Loaded(AdTier::Lf);
 }
 void PagroBanner::HandleOnAdFailedToLoad_hf() {
-    Failed(AdTier::Hf);
+    chain_.Failed(AdTier::Hf);
 }
 void PagroBanner::HandleOnAdFailedToLoad_mf() {
-    Failed(AdTier::Mf);
+    chain_.Failed(AdTier::Mf);
 }
 void PagroBanner::HandleOnAdFailedToLoad_lf() {
-    Failed(AdTier::Lf);
+    chain_.Failed(AdTier::Lf);
 }
 
 void PagroBanner::Request(AdTier tier) {
-    AdSession& ads = AdSession::Of(process());
-    const std::string& id = tier == AdTier::Hf   ? bannerId_hf
-                            : tier == AdTier::Mf ? bannerId_mf
-                                                 : bannerId_lf;
-    std::string unit = TestAds ? ads.TestUnit(AdKind::Banner) : id;
-    AdPosition position = TopBanner ? AdPosition::TopLeft : AdPosition::Bottom;
-    // The view held before is replaced, not destroyed.
-    BannerView& view = View(tier);
-    view = ads.CreateBannerView(unit, AdSize::Banner, position);
-    // Events of a view this tier no longer holds are stale and do not reach the chain.
-    const AdId current = view.id();
-    view.OnAdLoaded(*this, [this, tier, current] {
-        if (View(tier).id() == current) {
-            Loaded(tier);
-        }
-    });
-    view.OnAdFailedToLoad(*this, [this, tier, current](const AdError&) {
-        if (View(tier).id() == current) {
-            Failed(tier);
-        }
-    });
-    view.LoadAd(AdRequest{});
-}
-
-void PagroBanner::Loaded(AdTier tier) {
-    View(tier).Show();
-    for (AdTier t : {AdTier::Hf, AdTier::Mf, AdTier::Lf}) {
-        Showing(t) = t == tier;
-    }
-}
-
-void PagroBanner::Failed(AdTier tier) {
-    Request(NextTier(tier));
+    chain_.Request(tier, TestAds, AdSize::Banner,
+                   TopBanner ? AdPosition::TopLeft : AdPosition::Bottom);
 }
 
 void PagroBanner::DestroyBanner() {
-    for (AdTier t : {AdTier::Hf, AdTier::Mf, AdTier::Lf}) {
-        if (Showing(t)) {
-            View(t).Destroy();
-            return;
-        }
-    }
+    chain_.DestroyShowing();
 }
 
 }  // namespace fd::game

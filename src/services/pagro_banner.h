@@ -10,6 +10,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/reflection.h"
 #include "services/ad_tier.h"
+#include "services/banner_chain.h"
 
 namespace fd::game {
 
@@ -57,10 +58,12 @@ public:
 
 private:
     void Request(AdTier tier);
-    void Loaded(AdTier tier);
-    void Failed(AdTier tier);
-    BannerView& View(AdTier tier);
-    bool& Showing(AdTier tier);
+
+    BannerChain chain_{*this,
+                       {&bannerId_hf, &bannerView_hf, &showingBanner_hf},
+                       {&bannerId_mf, &bannerView_mf, &showingBanner_mf},
+                       {&bannerId_lf, &bannerView_lf, &showingBanner_lf},
+                       [this](AdTier tier) { Request(tier); }};
 };
 
 }  // namespace fd::game

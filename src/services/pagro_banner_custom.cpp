@@ -28,18 +28,6 @@ void PagroBannerCustom::Describe(TypeBuilder<PagroBannerCustom>& t) {
         .Method("HandleOnAdFailedToLoad_lf", &PagroBannerCustom::HandleOnAdFailedToLoad_lf);
 }
 
-BannerView& PagroBannerCustom::View(AdTier tier) {
-    return tier == AdTier::Hf   ? customBannerView_hf
-           : tier == AdTier::Mf ? customBannerView_mf
-                                : customBannerView_lf;
-}
-
-bool& PagroBannerCustom::Showing(AdTier tier) {
-    return tier == AdTier::Hf   ? showingBanner_hf
-           : tier == AdTier::Mf ? showingBanner_mf
-                                : showingBanner_lf;
-}
-
 void PagroBannerCustom::ShowCustomBanner() {
     RequestBanner_hf();
 }
@@ -53,66 +41,30 @@ void PagroBannerCustom::RequestBanner_lf() {
     Request(AdTier::Lf);
 }
 void PagroBannerCustom::HandleOnAdLoaded_hf() {
-    Loaded(AdTier::Hf);
+    chain_.Loaded(AdTier::Hf);
 }
 void PagroBannerCustom::HandleOnAdLoaded_mf() {
-    Loaded(AdTier::Mf);
+    chain_.Loaded(AdTier::Mf);
 }
 void PagroBannerCustom::HandleOnAdLoaded_lf() {
-    Loaded(AdTier::Lf);
+    chain_.Loaded(AdTier::Lf);
 }
 void PagroBannerCustom::HandleOnAdFailedToLoad_hf() {
-    Failed(AdTier::Hf);
+    chain_.Failed(AdTier::Hf);
 }
 void PagroBannerCustom::HandleOnAdFailedToLoad_mf() {
-    Failed(AdTier::Mf);
+    chain_.Failed(AdTier::Mf);
 }
 void PagroBannerCustom::HandleOnAdFailedToLoad_lf() {
-    Failed(AdTier::Lf);
+    chain_.Failed(AdTier::Lf);
 }
 
 void PagroBannerCustom::Request(AdTier tier) {
-    AdSession& ads = AdSession::Of(process());
-    const std::string& id = tier == AdTier::Hf   ? customBannerId_hf
-                            : tier == AdTier::Mf ? customBannerId_mf
-                                                 : customBannerId_lf;
-    std::string unit = TestAds ? ads.TestUnit(AdKind::Banner) : id;
-    // The view held before is replaced, not destroyed.
-    BannerView& view = View(tier);
-    view = ads.CreateBannerView(unit, AdSize::MediumRectangle, AdPosition::TopRight);
-    // Events of a view this tier no longer holds are stale and do not reach the chain.
-    const AdId current = view.id();
-    view.OnAdLoaded(*this, [this, tier, current] {
-        if (View(tier).id() == current) {
-            Loaded(tier);
-        }
-    });
-    view.OnAdFailedToLoad(*this, [this, tier, current](const AdError&) {
-        if (View(tier).id() == current) {
-            Failed(tier);
-        }
-    });
-    view.LoadAd(AdRequest{});
-}
-
-void PagroBannerCustom::Loaded(AdTier tier) {
-    View(tier).Show();
-    for (AdTier t : {AdTier::Hf, AdTier::Mf, AdTier::Lf}) {
-        Showing(t) = t == tier;
-    }
-}
-
-void PagroBannerCustom::Failed(AdTier tier) {
-    Request(NextTier(tier));
+    chain_.Request(tier, TestAds, AdSize::MediumRectangle, AdPosition::TopRight);
 }
 
 void PagroBannerCustom::DestroyCustomBanner() {
-    for (AdTier t : {AdTier::Hf, AdTier::Mf, AdTier::Lf}) {
-        if (Showing(t)) {
-            View(t).Destroy();
-            return;
-        }
-    }
+    chain_.DestroyShowing();
 }
 
 }  // namespace fd::game

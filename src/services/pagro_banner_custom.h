@@ -8,6 +8,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/reflection.h"
 #include "services/ad_tier.h"
+#include "services/banner_chain.h"
 
 namespace fd::game {
 
@@ -54,10 +55,12 @@ public:
 
 private:
     void Request(AdTier tier);
-    void Loaded(AdTier tier);
-    void Failed(AdTier tier);
-    BannerView& View(AdTier tier);
-    bool& Showing(AdTier tier);
+
+    BannerChain chain_{*this,
+                       {&customBannerId_hf, &customBannerView_hf, &showingBanner_hf},
+                       {&customBannerId_mf, &customBannerView_mf, &showingBanner_mf},
+                       {&customBannerId_lf, &customBannerView_lf, &showingBanner_lf},
+                       [this](AdTier tier) { Request(tier); }};
 };
 
 }  // namespace fd::game
