@@ -14,6 +14,7 @@
 #include "platform/videoads/video_ads_types.h"
 #include "services/service_types.h"
 #include "shell/shell_types.h"
+#include "tasks/task_types.h"
 
 namespace fd::app {
 
@@ -29,6 +30,7 @@ void RegisterAllTypes(TypeCatalog& catalog) {
     game::RegisterServiceTypes(catalog);
     game::RegisterShellTypes(catalog);
     game::RegisterLevelTypes(catalog);
+    game::RegisterTaskTypes(catalog);
 }
 
 void InstallPlatform(Environment& env) {

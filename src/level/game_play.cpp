@@ -1,5 +1,7 @@
 #include "level/game_play.h"
 
+#include "tasks/player_handler.h"
+
 #include "platform/core/log.h"
 #include "platform/core/process.h"
 #include "platform/media/audio_source.h"
@@ -154,27 +156,7 @@ void Game_Play::ActionButtonOff() {
 }
 
 void Game_Play::ActionPerform() {
-    // The player's behaviour is reached by its registered names, so the HUD does not depend on
-    // the task machine's headers.
-    const TypeInfo* player = process().types().Find("PlayerHandler");
-    const MethodInfo* takeAction = player != nullptr ? player->FindMethod("TakeAction") : nullptr;
-    Component* target = nullptr;
-    if (takeAction != nullptr) {
-        if (const FieldInfo* field = player->FindField("Instance");
-            field != nullptr && field->isStatic && field->objectAt) {
-            if (SceneObject* o = field->objectAt(field->staticAccess(process()), 0)) {
-                for (const auto& c : o->components()) {
-                    if (&c->Type() == player) {
-                        target = c.get();
-                    }
-                }
-            }
-        }
-    }
-    if (target == nullptr) {
-        throw MissingReference("PlayerHandler.Instance", MissingReference::Why::NotSet);
-    }
-    takeAction->call(*target, {});
+    PlayerHandler::Instance(process())->TakeAction();
     buttonClicked();
 }
 

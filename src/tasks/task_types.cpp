@@ -1,0 +1,18 @@
+#include "tasks/task_types.h"
+
+#include "platform/core/reflection.h"
+#include "tasks/dance.h"
+#include "tasks/player.h"
+#include "tasks/player_handler.h"
+#include "tasks/vacume_cleaner.h"
+
+namespace fd::game {
+
+void RegisterTaskTypes(TypeCatalog& catalog) {
+    catalog.Register<PlayerHandler>();
+    catalog.Register<Player>();
+    catalog.Register<Dance>();
+    catalog.Register<VacumeCleaner>();
+}
+
+}  // namespace fd::game

@@ -1,0 +1,159 @@
+#pragma once
+// The task machine tests' game: every real type over tests/fixtures/tasks (or a copy of it with
+// one reference removed), started at a stored level index. Frames are 1/60 s.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "app/type_registration.h"
+#include "level/game_play.h"
+#include "platform/core/process.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/media/animator.h"
+#include "platform/media/headless_audio_sink.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/text.h"
+#include "shell/saved_progress.h"
+#include "support/test_game.h"
+#include "tasks/player_handler.h"
+
+namespace fd::tasktest {
+
+/// Seconds per test frame.
+inline constexpr double kFrame = 1.0 / 60.0;
+
+/// A copy of the tasks fixture whose PlayerHandler lacks the reference `field`.
+class FixtureWithout {
+public:
+    explicit FixtureWithout(const std::string& field) {
+        const auto from = test::FixtureAssets("tasks");
+        std::filesystem::copy(from, folder_.path(), std::filesystem::copy_options::recursive);
+        const auto scene = folder_.path() / "scenes" / "Gameplay.scene.json";
+        std::stringstream in;
+        in << std::ifstream(scene).rdbuf();
+        std::string text = in.str();
+        const std::string line = "\"" + field + "\": \"#" + field + "\",";
+        const size_t at = text.find(line, text.find("\"type\": \"PlayerHandler\""));
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "the fixture has no reference " << field;
+        } else {
+            text.erase(at, line.size());
+        }
+        std::ofstream(scene) << text;
+    }
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+private:
+    test::TempFolder folder_;
+};
+
+/// The gameplay fixture at a stored level index (none stored when negative), one frame run.
+class TaskGame {
+public:
+    explicit TaskGame(int levels = -1,
+                      const std::filesystem::path& assets = test::FixtureAssets("tasks"))
+        : game_(assets, app::RegisterAllTypes, app::InstallPlatform) {
+        if (levels >= 0) {
+            saves().SetLevels(levels);
+        }
+        Load();
+    }
+
+    Process& process() { return game_.process(); }
+    Environment& env() { return game_.env(); }
+    game::SavedProgress saves() { return game::SavedProgress(game_.env().prefs()); }
+    /// Loads the gameplay scene again (a restart) and runs one frame.
+    void Load() {
+        process().scenes().LoadNow("Gameplay");
+        game_.RunFrames(1);
+    }
+    /// Runs `n` frames.
+    void Frames(int n) { game_.RunFrames(n); }
+    /// Runs the frames of `s` seconds at time scale 1.
+    void Seconds(double s) { game_.RunFrames(static_cast<int>(std::ceil(s / kFrame - 1e-6))); }
+
+    game::PlayerHandler& handler() { return *game::PlayerHandler::Instance(process()); }
+    game::PlayerHandlerStatics& statics() { return game::PlayerHandler::Statics(process()); }
+
+    /// The active scene's object with scene id `id`.
+    SceneObject& Object(const std::string& id) {
+        SceneObject* o = process().scenes().activeScene().FindById(id);
+        if (o == nullptr) {
+            ADD_FAILURE() << "no object #" << id;
+            throw std::runtime_error("missing fixture object " + id);
+        }
+        return *o;
+    }
+    bool Exists(const std::string& id) {
+        SceneObject* o = process().scenes().activeScene().FindById(id);
+        return o != nullptr && !o->IsDestroyPending();
+    }
+    bool Active(const std::string& id) { return Object(id).activeSelf(); }
+    bool Kinematic(const std::string& id) {
+        return Object(id).GetComponent<Rigidbody>()->isKinematic();
+    }
+    bool MotherBool(const std::string& name) {
+        return Object("Mother").GetComponent<Animator>()->GetBool(name);
+    }
+    std::string NoteText() { return Object("note").GetComponent<Text>()->text(); }
+
+    /// The trigger-enter and trigger-exit handlers, called as the physics reports them.
+    void Enter(const std::string& trigger) {
+        handler().OnTriggerEnter(*Object(trigger).GetComponent<Collider>());
+    }
+    void Exit(const std::string& trigger) {
+        handler().OnTriggerExit(*Object(trigger).GetComponent<Collider>());
+    }
+    /// Presses the HUD's action button as its binding does, then runs one frame.
+    void Press() {
+        SceneObject& hud = Object("hud");
+        Component* gamePlay = hud.GetComponent<game::Game_Play>();
+        process().CallMethod(*gamePlay, *gamePlay->Type().FindMethod("ActionPerform"), {},
+                             "button");
+        Frames(1);
+    }
+
+    /// Sounds started so far of clip `clip`.
+    int Sounds(std::string_view clip) { return HeadlessAudioSink::Of(process())->Count(clip); }
+    /// Log lines containing `part`.
+    int CountLog(std::string_view part) {
+        const auto& lines = env().log().Lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
+            return l.find(part) != std::string::npos;
+        }));
+    }
+    /// Times routine `name` has run (its stand-in logs each run).
+    int Ran(const std::string& name) { return CountLog("routine " + name + " not built yet"); }
+    /// Index of the first log line containing `part`, or -1.
+    int LogIndex(std::string_view part) {
+        const auto& lines = env().log().Lines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(part) != std::string::npos) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    /// Every log line, for failure messages.
+    std::string LogText() {
+        std::string out;
+        for (const auto& l : env().log().Lines()) {
+            out += l + "\n";
+        }
+        return out;
+    }
+
+private:
+    test::TestGame game_;
+};
+
+}  // namespace fd::tasktest
