@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/run_familyday.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ std::string Fixture(const std::string& name) {
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("familyday-cli-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Scenario(const std::string& name, const std::string& text) {
         fs::path file = dir_ / name;
         std::ofstream(file) << text;
@@ -40,7 +32,8 @@ protected:
     }
     std::string DataDir() const { return (dir_ / "data").string(); }
 
-    fs::path dir_;
+    fd::test::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 struct CliCase {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/run_familyday.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ using fd::test::RunResult;
 
 class AdsCommandLine : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("familyday-ads-cli-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Write(const std::string& name, const std::string& text) {
         fs::path file = dir_ / name;
         fs::create_directories(file.parent_path());
@@ -36,7 +28,8 @@ protected:
         return file.string();
     }
 
-    fs::path dir_;
+    fd::test::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(AdsCommandLine, ThePolicyHoldsForTheRunAndABadOneIsNamed) {
