@@ -4,6 +4,7 @@
 #include "platform/touch/camera_follow.h"
 #include "platform/touch/joystick.h"
 #include "platform/touch/walk_controller.h"
+#include "platform/touch/walk_node.h"
 
 namespace fd {
 
@@ -11,6 +12,7 @@ void RegisterTouchTypes(TypeCatalog& catalog) {
     catalog.Register<Joystick>();
     catalog.Register<WalkController>();
     catalog.Register<CameraFollow>();
+    catalog.Register<WalkNode>();
 }
 
 }  // namespace fd

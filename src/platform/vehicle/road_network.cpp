@@ -29,21 +29,7 @@ Vec3 OnSegment(Vec3 p, Vec3 a, Vec3 b) {
 }  // namespace
 
 RoadNetwork RoadNetwork::Of(Process& process) {
-    RoadNetwork net;
-    std::unordered_map<const RoadNode*, int> index;
-    const std::vector<RoadNode*> live = process.FindObjectsOfType<RoadNode>();
-    for (const RoadNode* n : live) {
-        index[n] = net.AddNode(n->transform().position());
-    }
-    for (const RoadNode* n : live) {
-        for (const Ref<RoadNode>& link : n->links()) {
-            auto it = index.find(link.Get());
-            if (it != index.end()) {
-                net.Link(index[n], it->second);
-            }
-        }
-    }
-    return net;
+    return OfNodes<RoadNode>(process);
 }
 
 int RoadNetwork::AddNode(Vec3 position) {

@@ -8,9 +8,11 @@
 // along the links, leaves them at the segment nearest the goal and ends at the goal itself.
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/process.h"
 
 namespace fd {
 
@@ -28,6 +30,9 @@ public:
     /// The roads of a process: every enabled RoadNode on an active object, in scene order.
     /// Links to nodes that are gone or inactive are left out.
     static RoadNetwork Of(Process& process);
+    /// The same graph over any node type with `links()` (the walking paths' WalkNode too).
+    template <class Node>
+    static RoadNetwork OfNodes(Process& process);
 
     /// Adds a node; returns its index.
     int AddNode(Vec3 position);
@@ -61,5 +66,24 @@ private:
 
     std::vector<Node> nodes_;
 };
+
+template <class PathNode>
+RoadNetwork RoadNetwork::OfNodes(Process& process) {
+    RoadNetwork net;
+    std::unordered_map<const PathNode*, int> index;
+    const std::vector<PathNode*> live = process.FindObjectsOfType<PathNode>();
+    for (const PathNode* n : live) {
+        index[n] = net.AddNode(n->transform().position());
+    }
+    for (const PathNode* n : live) {
+        for (const auto& link : n->links()) {
+            auto it = index.find(link.Get());
+            if (it != index.end()) {
+                net.Link(index[n], it->second);
+            }
+        }
+    }
+    return net;
+}
 
 }  // namespace fd

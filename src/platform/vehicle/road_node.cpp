@@ -1,5 +1,6 @@
 #include "platform/vehicle/road_node.h"
 
+#include "platform/core/node_links.h"
 #include "platform/core/scene_object.h"
 
 namespace fd {
@@ -13,16 +14,7 @@ void RoadNode::AddLink(Ref<RoadNode> other) {
 }
 
 std::string RoadNode::CheckFields() const {
-    for (size_t i = 0; i < links_.size(); ++i) {
-        const std::string entry = "links[" + std::to_string(i) + "]";
-        if (links_[i].IsNull()) {
-            return entry + " is empty: every entry must name a road node";
-        }
-        if (links_[i].Get() == this) {
-            return entry + " names the node itself";
-        }
-    }
-    return {};
+    return CheckNodeLinks(links_, this, "a road node");
 }
 
 }  // namespace fd

@@ -1,0 +1,20 @@
+#include "platform/touch/walk_node.h"
+
+#include "platform/core/node_links.h"
+#include "platform/core/scene_object.h"
+
+namespace fd {
+
+void WalkNode::Describe(TypeBuilder<WalkNode>& t) {
+    t.Field("links", &WalkNode::links_);
+}
+
+void WalkNode::AddLink(Ref<WalkNode> other) {
+    links_.push_back(other);
+}
+
+std::string WalkNode::CheckFields() const {
+    return CheckNodeLinks(links_, this, "a walk node");
+}
+
+}  // namespace fd
