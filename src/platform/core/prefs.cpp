@@ -358,19 +358,7 @@ void Prefs::SetInt(std::string_view key, int value) {
     if (rc == SQLITE_OK) {
         rc = sqlite3_bind_int(stmt, 2, value);
     }
-    if (rc != SQLITE_OK) {
-        log_->Errorf("could not save preference \"{}\" in {}: {}", key, Quoted(file_),
-                     sqlite3_errstr(rc));
-        return;
-    }
-    if (!Commit(stmt, key)) {
-        return;
-    }
-    if (const auto it = mirror_.find(key); it != mirror_.end()) {
-        it->second = value;
-    } else {
-        mirror_.emplace(std::string(key), value);
-    }
+    Store(stmt, rc, key, value);
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
@@ -379,18 +367,23 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     if (rc == SQLITE_OK) {
         rc = BindText(stmt, 2, value);
     }
-    if (rc != SQLITE_OK) {
+    Store(stmt, rc, key, std::string(value));
+}
+
+void Prefs::Store(sqlite3_stmt* stmt, int bindResult, std::string_view key, Value value) {
+    if (bindResult != SQLITE_OK) {
         log_->Errorf("could not save preference \"{}\" in {}: {}", key, Quoted(file_),
-                     sqlite3_errstr(rc));
+                     sqlite3_errstr(bindResult));
         return;
     }
+    // The mirror changes only once the write is committed, so reads never run ahead of the file.
     if (!Commit(stmt, key)) {
         return;
     }
     if (const auto it = mirror_.find(key); it != mirror_.end()) {
-        it->second = std::string(value);
+        it->second = std::move(value);
     } else {
-        mirror_.emplace(std::string(key), std::string(value));
+        mirror_.emplace(std::string(key), std::move(value));
     }
 }
 

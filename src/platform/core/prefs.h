@@ -77,6 +77,8 @@ private:
     void Prepare();
     void LoadMirror();
     bool Commit(sqlite3_stmt* stmt, std::string_view key);
+    /// Commits the bound write `stmt` (its binding gave `bindResult`) and mirrors `value`.
+    void Store(sqlite3_stmt* stmt, int bindResult, std::string_view key, Value value);
 
     std::filesystem::path file_;
     Log* log_;
