@@ -300,6 +300,18 @@ void PlayerHandler::Describe(TypeBuilder<PlayerHandler>& t) {
     t.Method("ExcersicePointWait", &PlayerHandler::ExcersicePointWait);
     t.Method("ChildPickWait", &PlayerHandler::ChildPickWait);
     t.Method("ChildHomeDropWait", &PlayerHandler::ChildHomeDropWait);
+    t.Method("Backing", &PlayerHandler::Backing);
+    t.Method("BackingCompleteEvent", &PlayerHandler::BackingCompleteEvent);
+    t.Method("DishObjectOn", &PlayerHandler::DishObjectOn);
+    t.Method("GarbageCollect", &PlayerHandler::GarbageCollect);
+    t.Method("PressDown", &PlayerHandler::PressDown);
+    t.Method("PressUp", &PlayerHandler::PressUp);
+    t.Method("PressDownFirstExcersice", &PlayerHandler::PressDownFirstExcersice);
+    t.Method("PressUpFirstExcersice", &PlayerHandler::PressUpFirstExcersice);
+    t.Method("PressDownSecondExcersice", &PlayerHandler::PressDownSecondExcersice);
+    t.Method("PressUpSecondExcersice", &PlayerHandler::PressUpSecondExcersice);
+    t.Method("PressDownThirdExcersice", &PlayerHandler::PressDownThirdExcersice);
+    t.Method("PressUpThirdExcersice", &PlayerHandler::PressUpThirdExcersice);
 }
 
 PlayerHandlerStatics& PlayerHandler::Statics(Process& process) {

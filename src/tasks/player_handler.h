@@ -2,20 +2,25 @@
 // The player character's behaviour: carries the story of every level in the gameplay scene. The
 // task triggers arm process-wide task flags, the HUD's action button turns the armed flags into
 // their steps, and each step's routine runs by name a few seconds later behind the fade. Split by
-// concern: state and set-up (player_handler_state.cpp), trigger dispatch, action dispatch, and
-// the routines.
+// concern: state and set-up (player_handler_state.cpp), trigger dispatch, action dispatch, the
+// mini-games, and the routines by story (morning, school run, cleaning, vehicle).
 
 #include <string>
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/reflection.h"
 #include "platform/core/sequence.h"
 
 namespace fd {
+class Animator;
+class CarController;
 class Rigidbody;
 class Text;
+class Transform;
+class VehicleCamera;
 }  // namespace fd
 
 namespace fd::game {
@@ -269,6 +274,33 @@ public:
     /// The timed sequence of an arrival by car.
     Sequence WaitShopingCenter();
 
+    /// The press of `BakingButton`: the cooking starts.
+    void Backing();
+    /// The end of the cooking animation: the tray is in the hand.
+    void BackingCompleteEvent();
+    /// The dishes are washed, 12 s after `WashDishWait`.
+    void DishObjectOn();
+    /// The end of the vacuum game: the cleaner goes back.
+    void GarbageCollect();
+
+    // Mini-game buttons, bound to pointer down and up in the scene data.
+    /// The brush button goes down.
+    void PressDown();
+    /// The brush button comes up.
+    void PressUp();
+    /// Exercise button 1 goes down.
+    void PressDownFirstExcersice();
+    /// Exercise button 1 comes up.
+    void PressUpFirstExcersice();
+    /// Exercise button 2 goes down.
+    void PressDownSecondExcersice();
+    /// Exercise button 2 comes up.
+    void PressUpSecondExcersice();
+    /// Exercise button 3 goes down.
+    void PressDownThirdExcersice();
+    /// Exercise button 3 comes up.
+    void PressUpThirdExcersice();
+
     /// Level index of the running level, read from "Levels" on start.
     int a = 0;
     /// Brushing progress.
@@ -429,17 +461,47 @@ public:
     /// The child lying in bed at the end.
     ObjectRef DropChildBed;
 
+    /// One arrival by car, by level index (player_handler_vehicle.cpp).
+    struct Arrival;
+
 private:
     /// Per-frame brushing block.
     void BrushingBlock();
     /// Per-frame exercise completion checks and fill.
     void ExerciseBlock();
+    /// The timed sequence after the children wake: back to walking, on to the kitchen.
+    Sequence Wait();
+    /// The steps of one arrival by car, after the wait.
+    void Arrive(const Arrival& arrival);
     /// Logs that routine `name` is still to come.
     void NotBuilt(const char* name);
+
+    /// The stored level index, read again where a routine branches by level.
+    int StoredLevel() const;
+    /// The animator of `Mother`.
+    Animator& MotherAnimator();
+    /// Lets the character move again: the rigid body of `Mother` no longer kinematic.
+    void ReleaseMother();
+    /// Moves `Mother` to `position`, then turns her to Euler angles (0, yaw, 0).
+    void PlaceMother(Vec3 position, float yaw);
+    /// The car controller of `PlayerCar`.
+    CarController& PlayerCarController();
+    /// The chase camera on `DrivoCamera` or under it.
+    VehicleCamera& DrivoVehicleCamera();
+    /// Shows the text note's parent, leaving its text.
+    void NoteParentOn();
+    /// Sets the text note's text, leaving its parent as it is.
+    void SetNoteText(const std::string& text);
 };
 
 /// The rigid body on `object`; `field` names the reference when the object or its body is
 /// missing (MissingReference).
 Rigidbody& BodyOf(const ObjectRef& object, const char* field);
+
+/// Child `index` of `object`'s transform. An index past the end is a MissingReference naming
+/// the field and the child ("PlayerHandler.BoyBodyTransform child 2").
+Transform& ChildOf(const ObjectRef& object, int index, const char* field);
+/// Child `index` of `parent`; `field` names the parent in the report.
+Transform& ChildOf(const Transform& parent, int index, const std::string& field);
 
 }  // namespace fd::game

@@ -1,5 +1,5 @@
-// Stand-ins for the step routines: the dispatchers schedule them by name, so each is
-// registered now and only says that its step is still to come.
+// Stand-ins for the step routines of the later levels: the dispatchers schedule them by name,
+// so each is registered now and only says that its step is still to come.
 #include <string>
 
 #include "platform/core/log.h"
@@ -12,80 +12,8 @@ void PlayerHandler::NotBuilt(const char* name) {
     process().log().Warn(std::string("routine ") + name + " not built yet");
 }
 
-void PlayerHandler::WashRoom() {
-    NotBuilt("WashRoom");
-}
-
-void PlayerHandler::ChildWake() {
-    NotBuilt("ChildWake");
-}
-
-void PlayerHandler::BakingFood() {
-    NotBuilt("BakingFood");
-}
-
-void PlayerHandler::FoodServeTable() {
-    NotBuilt("FoodServeTable");
-}
-
-void PlayerHandler::KitchenFirst() {
-    NotBuilt("KitchenFirst");
-}
-
-void PlayerHandler::BoyClothChange() {
-    NotBuilt("BoyClothChange");
-}
-
-void PlayerHandler::BoyCarDrop() {
-    NotBuilt("BoyCarDrop");
-}
-
-void PlayerHandler::GirlClothChange() {
-    NotBuilt("GirlClothChange");
-}
-
-void PlayerHandler::GirlCarDrop() {
-    NotBuilt("GirlCarDrop");
-}
-
-void PlayerHandler::CarActive() {
-    NotBuilt("CarActive");
-}
-
-void PlayerHandler::TrollyPick() {
-    NotBuilt("TrollyPick");
-}
-
-void PlayerHandler::ItemPick() {
-    NotBuilt("ItemPick");
-}
-
-void PlayerHandler::ShopingOutWait() {
-    NotBuilt("ShopingOutWait");
-}
-
-void PlayerHandler::MotherClothWait() {
-    NotBuilt("MotherClothWait");
-}
-
 void PlayerHandler::FatherOfficeClothWait() {
     NotBuilt("FatherOfficeClothWait");
-}
-
-void PlayerHandler::VacumePickWait() {
-    NotBuilt("VacumePickWait");
-}
-
-void PlayerHandler::WashDishWait() {
-    NotBuilt("WashDishWait");
-}
-
-void PlayerHandler::TrashPickWait() {
-    NotBuilt("TrashPickWait");
-}
-
-void PlayerHandler::TrashDropWait() {
-    NotBuilt("TrashDropWait");
 }
 
 void PlayerHandler::ManagerTalkWait() {
@@ -190,16 +118,6 @@ void PlayerHandler::ChildPickWait() {
 
 void PlayerHandler::ChildHomeDropWait() {
     NotBuilt("ChildHomeDropWait");
-}
-
-Sequence PlayerHandler::WaitDropChild() {
-    NotBuilt("WaitDropChild");
-    co_return;
-}
-
-Sequence PlayerHandler::WaitShopingCenter() {
-    NotBuilt("WaitShopingCenter");
-    co_return;
 }
 
 }  // namespace fd::game

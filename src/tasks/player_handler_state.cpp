@@ -3,39 +3,38 @@
 
 #include "level/game_play.h"
 #include "level/level_manager.h"
-#include "platform/core/log.h"
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/media/animator.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/image.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/vehicle_camera.h"
 #include "shell/saved_progress.h"
 #include "tasks/player_handler.h"
+#include "tasks/player_handler_parts.h"
 
 namespace fd::game {
 
-namespace {
-
-// A component the scene data must put on a referenced object; its absence is reported like a
-// missing reference, naming the field.
-template <class C>
-C& ComponentOf(const ObjectRef& object, const char* field) {
-    C* c = object->GetComponent<C>();
-    if (c == nullptr) {
-        throw MissingReference(std::string(field) + " (" + C::kTypeName + ")",
-                               MissingReference::Why::NotSet);
-    }
-    return *c;
-}
-
-}  // namespace
-
 Rigidbody& BodyOf(const ObjectRef& object, const char* field) {
     return ComponentOf<Rigidbody>(object, field);
+}
+
+Transform& ChildOf(const Transform& parent, int index, const std::string& field) {
+    // The transform's own report names only the object; the routines name the field.
+    if (index < 0 || index >= parent.childCount()) {
+        throw MissingReference(
+            field + " child " + std::to_string(index), MissingReference::Why::OutOfRange,
+            "child " + std::to_string(index) + " of " + parent.gameObject().name() +
+                ", which has " + std::to_string(parent.childCount()));
+    }
+    return parent.GetChild(index);
+}
+
+Transform& ChildOf(const ObjectRef& object, int index, const char* field) {
+    return ChildOf(object->transform(), index, field);
 }
 
 void PlayerHandler::Start() {
@@ -77,7 +76,7 @@ void PlayerHandler::Start() {
             break;
         case 9:
             ChildPlayerHand->SetActive(true);
-            ComponentOf<Animator>(Mother, "PlayerHandler.Mother").SetBool("PickDish", true);
+            MotherAnimator().SetBool("PickDish", true);
             break;
         default:
             break;
@@ -91,92 +90,6 @@ void PlayerHandler::Update() {
     BrushingBlock();
     ExerciseBlock();
     TotalTrashCount->SetText(std::to_string(GarbageValue));
-}
-
-void PlayerHandler::BrushingBlock() {
-    PlayerHandlerStatics& s = Statics(process());
-    auto& slider = ComponentOf<Slider>(ProgressBar, "PlayerHandler.ProgressBar");
-    auto& animator = ComponentOf<Animator>(Mother, "PlayerHandler.Mother");
-    if (s.BurshPres) {
-        const float v = slider.value();
-        slider.SetValue(v + 0.002f);
-        ProgressValue = v + 0.002f;
-        process().log().Info("Update Function Not Working Properly");
-        animator.SetBool("Bursh", true);
-        PlayerBursh->SetActive(true);
-    }
-    if (!s.BurshPres) {
-        slider.SetValue(0);
-        ProgressValue = 0;
-        animator.SetBool("Bursh", false);
-    }
-    if (static_cast<double>(ProgressValue) >= 0.9 && s.ProgressStatus) {
-        ProgressBar->SetActive(false);
-        slider.SetValue(0);
-        ProgressValue = 0;
-        s.ProgressStatus = false;
-        s.BurshPres = false;
-        BurshButton->SetActive(false);
-        animator.SetBool("Bursh", false);
-        ShowTextNote("Well Done Now  Wake Up Your child For School");
-        Invoke("TextNoteOff", 4);
-        PlayerCamera->SetActive(true);
-        PlayerControl->SetActive(true);
-        WashRoomCamera->SetActive(false);
-        Level1FootSetp1->SetActive(false);
-        Level1FootSetp2->SetActive(true);
-        TriggerPoint2->SetActive(true);
-        PlayerBursh->SetActive(false);
-        TickTaskLine(0);
-    }
-}
-
-void PlayerHandler::ExerciseBlock() {
-    PlayerHandlerStatics& s = Statics(process());
-    auto& father = ComponentOf<Animator>(FatherExcersice, "PlayerHandler.FatherExcersice");
-    auto& fill = ComponentOf<Image>(FillBar1, "PlayerHandler.FillBar1");
-    if (JumpValue >= 1 && s.First1 && s.FirstExcersice) {
-        FillBar1->SetActive(false);
-        ExcersiceButton->SetActive(false);
-        ExcersiceButton2->SetActive(true);
-        ShowTextNote("Great Now take Another Excersice");
-        father.SetBool("First", false);
-        s.First1 = false;
-        s.FirstExcersice = false;
-        JumpValue = 0;
-        FatherExcersice->transform().SetPosition({146.95f, 0.06f, -112.13f});
-        FatherExcersice->transform().SetEulerAngles({0, 0, 0});
-        Dumple->SetActive(true);
-    }
-    if (JumpValue >= 1 && s.Scecond1 && s.SecondExcersice) {
-        FillBar1->SetActive(false);
-        ExcersiceButton2->SetActive(false);
-        ShowTextNote("Well Done");
-        father.SetBool("Second", false);
-        s.SecondExcersice = false;
-        s.Scecond1 = false;
-        JumpValue = 0;
-        Dumple->SetActive(false);
-        Invoke("Complete", 3);
-    }
-    const char* held = s.FirstExcersice    ? "First"
-                       : s.SecondExcersice ? "Second"
-                       : s.ThirdExcersice  ? "Third"
-                                           : nullptr;
-    if (held != nullptr) {
-        const float f = fill.fillAmount();
-        fill.SetFillAmount(f + 0.001f);
-        JumpValue = f + 0.001f;
-        father.SetBool(held, true);
-        FillBar1->SetActive(true);
-    } else {
-        fill.SetFillAmount(0);
-        JumpValue = 0;
-        father.SetBool("First", false);
-        father.SetBool("Second", false);
-        father.SetBool("Third", false);
-        FillBar1->SetActive(false);
-    }
 }
 
 void PlayerHandler::Complete() {
@@ -196,13 +109,20 @@ void PlayerHandler::TextNoteOff() {
 }
 
 void PlayerHandler::ShowTextNote(const std::string& text) {
-    Text& note = *Level_Manager::instance(process())->TextNote;
-    Transform* parent = note.transform().parent();
+    NoteParentOn();
+    SetNoteText(text);
+}
+
+void PlayerHandler::NoteParentOn() {
+    Transform* parent = Level_Manager::instance(process())->TextNote->transform().parent();
     if (parent == nullptr) {
         throw MissingReference("Level_Manager.TextNote (parent)", MissingReference::Why::NotSet);
     }
     parent->gameObject().SetActive(true);
-    note.SetText(text);
+}
+
+void PlayerHandler::SetNoteText(const std::string& text) {
+    Level_Manager::instance(process())->TextNote->SetText(text);
 }
 
 void PlayerHandler::TickTaskLine(int index) {
@@ -217,7 +137,33 @@ void PlayerHandler::TickTaskLine(int index) {
 }
 
 void PlayerHandler::OutfitSlot(int slot, bool on) {
-    Mother->transform().GetChild(1).GetChild(slot).gameObject().SetActive(on);
+    Transform& outfits = ChildOf(Mother, 1, "PlayerHandler.Mother");
+    ChildOf(outfits, slot, "PlayerHandler.Mother child 1").gameObject().SetActive(on);
+}
+
+int PlayerHandler::StoredLevel() const {
+    return SavedProgress(process().prefs()).Levels();
+}
+
+Animator& PlayerHandler::MotherAnimator() {
+    return ComponentOf<Animator>(Mother, "PlayerHandler.Mother");
+}
+
+void PlayerHandler::ReleaseMother() {
+    BodyOf(Mother, "PlayerHandler.Mother").SetKinematic(false);
+}
+
+void PlayerHandler::PlaceMother(Vec3 position, float yaw) {
+    Mother->transform().SetPosition(position);
+    Mother->transform().SetEulerAngles({0, yaw, 0});
+}
+
+CarController& PlayerHandler::PlayerCarController() {
+    return ComponentOf<CarController>(PlayerCar, "PlayerHandler.PlayerCar");
+}
+
+VehicleCamera& PlayerHandler::DrivoVehicleCamera() {
+    return ComponentUnder<VehicleCamera>(DrivoCamera, "PlayerHandler.DrivoCamera");
 }
 
 }  // namespace fd::game

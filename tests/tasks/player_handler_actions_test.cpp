@@ -835,24 +835,21 @@ TEST_P(ActionRow, PreparesTheStepAndSchedulesItsRoutine) {
     // The dispatcher leaves the flag to the routine.
     EXPECT_TRUE(game.statics().*c.flag);
 
-    // The routine runs after its delay of game time, not before.
-    const std::string routine = c.routine;
-    const bool starter = routine == "ChildDropPoint" || routine == "ShopingCenterDrop";
-    const std::string ranLine =
-        starter
-            ? (routine == "ChildDropPoint" ? "routine WaitDropChild" : "routine WaitShopingCenter")
-            : "routine " + routine + " not built yet";
+    // The routine is due after its delay of game time, not before, and runs through on the
+    // fixture.
     game.Seconds(c.delay - 0.1);
-    EXPECT_EQ(game.CountLog(ranLine), 0);
+    EXPECT_TRUE(game.Pending(c.routine)) << c.routine;
     if (c.noteOffAfter3) {
         EXPECT_TRUE(game.Active("noteParent"));
     }
     game.Seconds(0.2);
-    EXPECT_EQ(game.CountLog(ranLine), 1) << game.LogText();
+    EXPECT_FALSE(game.Pending(c.routine)) << c.routine;
     if (c.noteOffAfter3) {
         game.Seconds(1);
         EXPECT_FALSE(game.Active("noteParent"));
     }
+    game.Seconds(2.5);  // the starters' sequences too
+    EXPECT_EQ(game.Faults(), 0) << game.LogText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ActionRow, ::testing::ValuesIn(kRows),
@@ -867,8 +864,9 @@ TEST(ActionDispatcher, NoFlagSetOnlySoundsAndHidesTheButton) {
     EXPECT_FALSE(game.Active("action"));
     EXPECT_FALSE(game.Active("FadeImage"));
     EXPECT_FALSE(game.Kinematic("Mother"));
+    EXPECT_EQ(game.process().delayedCalls().PendingCount(), 0u);
     game.Seconds(4);
-    EXPECT_EQ(game.CountLog("not built yet"), 0);
+    EXPECT_FALSE(game.Active("FadeImage"));
 }
 
 TEST(ActionDispatcher, TwoFlagsRunInTableOrderOnOnePress) {
@@ -880,11 +878,11 @@ TEST(ActionDispatcher, TwoFlagsRunInTableOrderOnOnePress) {
     EXPECT_FALSE(game.Active("Level3TriggerPoint1"));
     EXPECT_FALSE(game.Active("Level3TriggerPoint5"));
     game.Seconds(2.1);
-    const int first = game.LogIndex("routine MotherClothWait");
-    const int second = game.LogIndex("routine TrashDropWait");
-    ASSERT_GE(first, 0) << game.LogText();
-    ASSERT_GE(second, 0) << game.LogText();
-    EXPECT_LT(first, second);
+    EXPECT_FALSE(game.statics().MotherCloth);
+    EXPECT_FALSE(game.statics().TrashDrop);
+    // Both are due at once; the trash drop was scheduled second, so its note is the one left.
+    EXPECT_EQ(game.NoteText(), "Well done");
+    EXPECT_TRUE(game.Active("outfit0"));  // the change of clothes ran too
 }
 
 TEST(ActionDispatcher, BackHomeAtAnotherIndexHaltsAndSchedulesOnly) {
@@ -897,8 +895,9 @@ TEST(ActionDispatcher, BackHomeAtAnotherIndexHaltsAndSchedulesOnly) {
         EXPECT_TRUE(game.Active("Level7TriggerPoint1"));
         EXPECT_TRUE(game.Active("Level9TriggerPoint5"));
         EXPECT_TRUE(game.Kinematic("Mother"));
+        EXPECT_TRUE(game.Pending("BackHomeWait"));
         game.Seconds(2.1);
-        EXPECT_EQ(game.Ran("BackHomeWait"), 1);
+        EXPECT_FALSE(game.Pending("BackHomeWait"));
     }
 }
 
@@ -908,8 +907,11 @@ TEST(ActionDispatcher, PressingAgainBeforeTheRoutineSchedulesItTwice) {
     game.Press();
     game.Seconds(1);
     game.Press();
-    game.Seconds(3);
-    EXPECT_EQ(game.Ran("ExcersicePointWait"), 2);
+    game.Seconds(1.1);
+    // The first call has fired; the second is still due, 2 s after its own press.
+    EXPECT_TRUE(game.Pending("ExcersicePointWait"));
+    game.Seconds(1);
+    EXPECT_FALSE(game.Pending("ExcersicePointWait"));
 }
 
 TEST(ActionDispatcher, ReadsTheStoredIndexAtThePress) {

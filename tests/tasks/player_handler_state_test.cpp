@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, SetUp, ::testing::ValuesIn(kSetUps));
 TEST(PlayerHandlerState, StartPublishesTheInstanceAndTheGates) {
     TaskGame game(5);
     ASSERT_TRUE(game::PlayerHandler::Instance(game.process()).IsValid());
-    EXPECT_EQ(&game::PlayerHandler::Instance(game.process())->gameObject(), &game.Object("Mother"));
+    EXPECT_EQ(&game::PlayerHandler::Instance(game.process())->gameObject(),
+              &game.Object("TaskMachine"));
     // A gym run that spent its gates gets them back on the next start.
     game.statics().First1 = false;
     game.statics().Scecond1 = false;
@@ -123,8 +124,9 @@ TEST(PlayerHandlerState, FlagsSurviveARestartAndActOnTheNextPress) {
     EXPECT_TRUE(game.handler().IsInvoking("WashRoom"));
     EXPECT_TRUE(game.handler().IsInvoking("ExcersicePointWait"));
     game.Seconds(2);
-    EXPECT_EQ(game.Ran("WashRoom"), 1);
-    EXPECT_EQ(game.Ran("ExcersicePointWait"), 1);
+    EXPECT_FALSE(game.Pending("WashRoom"));
+    EXPECT_FALSE(game.statics().WashRoomCheck);  // the wash room step ran in the gym level
+    EXPECT_FALSE(game.Pending("ExcersicePointWait"));
 }
 
 TEST(PlayerHandlerState, CompleteFadeOffAndNoteOff) {
@@ -156,10 +158,31 @@ TEST(PlayerHandlerState, TickTaskLineShowsTheListAndTheTick) {
 TEST(PlayerHandlerState, RoutinesAreRegisteredByName) {
     TaskGame game(0);
     const TypeInfo& type = game.handler().Type();
-    for (const char* name :
-         {"WashRoom", "ChildWake", "CarActive", "ChildPickWait", "ChildHomeDropWait",
-          "ExcersicePointWait", "DropChildEndWait", "Complete", "FadeImageOff", "TextNoteOff",
-          "ChildDropPoint", "ShopingCenterDrop", "TakeAction"}) {
+    for (const char* name : {"WashRoom",
+                             "ChildWake",
+                             "CarActive",
+                             "ChildPickWait",
+                             "ChildHomeDropWait",
+                             "ExcersicePointWait",
+                             "DropChildEndWait",
+                             "Complete",
+                             "FadeImageOff",
+                             "TextNoteOff",
+                             "ChildDropPoint",
+                             "ShopingCenterDrop",
+                             "TakeAction",
+                             "Backing",
+                             "BackingCompleteEvent",
+                             "DishObjectOn",
+                             "GarbageCollect",
+                             "PressDown",
+                             "PressUp",
+                             "PressDownFirstExcersice",
+                             "PressUpFirstExcersice",
+                             "PressDownSecondExcersice",
+                             "PressUpSecondExcersice",
+                             "PressDownThirdExcersice",
+                             "PressUpThirdExcersice"}) {
         EXPECT_NE(type.FindMethod(name), nullptr) << name;
     }
     for (const char* name :
@@ -168,9 +191,10 @@ TEST(PlayerHandlerState, RoutinesAreRegisteredByName) {
         ASSERT_NE(f, nullptr) << name;
         EXPECT_TRUE(f->isStatic) << name;
     }
+    game.statics().WashRoomCheck = true;
     game.handler().Invoke("WashRoom", 0);
     game.Frames(1);
-    EXPECT_EQ(game.Ran("WashRoom"), 1);
+    EXPECT_FALSE(game.statics().WashRoomCheck);
 }
 
 TEST(PlayerHandlerState, BrushingFillsWhileHeldAndCompletesOnce) {

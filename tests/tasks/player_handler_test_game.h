@@ -21,6 +21,7 @@
 #include "platform/media/headless_audio_sink.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/saved_progress.h"
 #include "support/test_game.h"
@@ -122,6 +123,12 @@ public:
         Frames(1);
     }
 
+    /// Pointer down, pointer up or a click on the button of object `id`, as the input phase
+    /// delivers them; false when the button could not be pressed.
+    bool Down(const std::string& id) { return Object(id).GetComponent<Button>()->PointerDown(); }
+    bool Up(const std::string& id) { return Object(id).GetComponent<Button>()->PointerUp(); }
+    bool Click(const std::string& id) { return Object(id).GetComponent<Button>()->Press(); }
+
     /// Sounds started so far of clip `clip`.
     int Sounds(std::string_view clip) { return HeadlessAudioSink::Of(process())->Count(clip); }
     /// Log lines containing `part`.
@@ -131,8 +138,10 @@ public:
             return l.find(part) != std::string::npos;
         }));
     }
-    /// Times routine `name` has run (its stand-in logs each run).
-    int Ran(const std::string& name) { return CountLog("routine " + name + " not built yet"); }
+    /// True while a delayed call of the handler's method `name` is waiting.
+    bool Pending(std::string_view name) { return handler().IsInvoking(name); }
+    /// Calls ended by a missing reference so far.
+    int Faults() { return CountLog("that call was ended"); }
     /// Index of the first log line containing `part`, or -1.
     int LogIndex(std::string_view part) {
         const auto& lines = env().log().Lines();

@@ -214,8 +214,9 @@ TEST(TriggerEnter, AfterLeavingLunchPickThePressStillPerformsTheStep) {
     game.Exit("Level5TriggerPoint5");
     EXPECT_TRUE(game.Active("action"));
     game.Press();
+    EXPECT_TRUE(game.Pending("LunchPickWait"));
     game.Seconds(2.1);
-    EXPECT_EQ(game.Ran("LunchPickWait"), 1);
+    EXPECT_FALSE(game.Pending("LunchPickWait"));
 }
 
 TEST(TriggerEnter, HomeHaltsFadesCompletesLaterAndIsGone) {
@@ -249,7 +250,12 @@ TEST(TriggerEnter, ChildDropStopsTheCarAndStartsTheDropAtOnce) {
     EXPECT_TRUE(game.Kinematic("PlayerCar"));
     EXPECT_TRUE(game.Active("FadeImage"));
     EXPECT_FALSE(game.Active("Level2TriggerChildDrop"));
-    EXPECT_EQ(game.CountLog("routine WaitDropChild"), 1);
+    // The stop's sequence lifts the fade and clears the flag 2 s later.
+    game.Seconds(1.9);
+    EXPECT_TRUE(game.statics().SchoolDrop);
+    game.Seconds(0.2);
+    EXPECT_FALSE(game.statics().SchoolDrop);
+    EXPECT_FALSE(game.Active("FadeImage"));
 }
 
 TEST(TriggerEnter, ShopingDropStopsBothCarsAndStartsTheArrivalAtOnce) {
@@ -260,7 +266,11 @@ TEST(TriggerEnter, ShopingDropStopsBothCarsAndStartsTheArrivalAtOnce) {
     EXPECT_TRUE(game.Kinematic("PlayerCar"));
     EXPECT_TRUE(game.Kinematic("PlayerNewCar"));
     EXPECT_TRUE(game.Active("FadeImage"));
-    EXPECT_EQ(game.CountLog("routine WaitShopingCenter"), 1);
+    game.Seconds(1.9);
+    EXPECT_TRUE(game.statics().ShopingDrop);
+    game.Seconds(0.2);
+    EXPECT_FALSE(game.statics().ShopingDrop);
+    EXPECT_FALSE(game.Active("FadeImage"));
 }
 
 TEST(TriggerEnter, ChildPickHidesTheStopRunsItsRoutineAndLiftsTheFade) {
@@ -272,16 +282,16 @@ TEST(TriggerEnter, ChildPickHidesTheStopRunsItsRoutineAndLiftsTheFade) {
     EXPECT_TRUE(game.Active("FadeImage"));
     EXPECT_FALSE(game.Active("Level5TriggerPoint3"));
     game.Seconds(1.9);
-    EXPECT_EQ(game.Ran("ChildPickWait"), 0);
+    EXPECT_TRUE(game.Pending("ChildPickWait"));
     game.Seconds(0.2);
-    EXPECT_EQ(game.Ran("ChildPickWait"), 1);
+    EXPECT_FALSE(game.Pending("ChildPickWait"));
     EXPECT_TRUE(game.Active("FadeImage"));
     game.Seconds(1);
     EXPECT_FALSE(game.Active("FadeImage"));
     // The dispatcher does not test this flag: a press schedules nothing more.
+    game.statics().ChildPick = true;
     game.Press();
-    game.Seconds(3);
-    EXPECT_EQ(game.Ran("ChildPickWait"), 1);
+    EXPECT_FALSE(game.Pending("ChildPickWait"));
 }
 
 TEST(TriggerEnter, ChildHomeDropTakesTheCarAndShowsTheNextMarker) {
@@ -295,8 +305,9 @@ TEST(TriggerEnter, ChildHomeDropTakesTheCarAndShowsTheNextMarker) {
     EXPECT_TRUE(game.Active("FadeImage"));
     EXPECT_FALSE(game.Active("Level5TriggerPoint4"));
     EXPECT_TRUE(game.Active("Level5FootSetp3"));
+    EXPECT_TRUE(game.Pending("ChildHomeDropWait"));
     game.Seconds(2.1);
-    EXPECT_EQ(game.Ran("ChildHomeDropWait"), 1);
+    EXPECT_FALSE(game.Pending("ChildHomeDropWait"));
     EXPECT_TRUE(game.Active("FadeImage"));
     game.Seconds(1);
     EXPECT_FALSE(game.Active("FadeImage"));

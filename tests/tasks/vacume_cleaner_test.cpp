@@ -108,16 +108,12 @@ TEST(VacumeCleaner, TheEndIsHandedOver3SecondsAfterTheEleventhPiece) {
     EXPECT_TRUE(room.cleaner().IsInvoking("GarbageDone"));
     room.Frames(1);
     EXPECT_FALSE(room.cleaner().IsInvoking("GarbageDone")) << "3 s after the eleventh piece";
-    // GarbageCollect is the player's behaviour's routine; until it is registered the hand-over
-    // says so in the log.
-    if (room.player().Type().FindMethod("GarbageCollect") != nullptr) {
-        EXPECT_FALSE(room.Object("FadeImage").activeSelf());
-        EXPECT_FALSE(room.Object("Vacume").activeSelf());
-        EXPECT_TRUE(room.Object("DummyVacume").activeSelf());
-        EXPECT_FALSE(room.Object("Mother").GetComponent<Animator>()->GetBool("Vacume"));
-    } else {
-        EXPECT_EQ(room.CountLog("PlayerHandler.GarbageCollect is not registered"), 1);
-    }
+    // The player's behaviour puts the cleaner back.
+    EXPECT_FALSE(room.Object("FadeImage").activeSelf());
+    EXPECT_FALSE(room.Object("Vacume").activeSelf());
+    EXPECT_TRUE(room.Object("DummyVacume").activeSelf());
+    EXPECT_FALSE(room.Object("Mother").GetComponent<Animator>()->GetBool("Vacume"));
+    EXPECT_EQ(room.CountLog("PlayerHandler.GarbageCollect is not registered"), 0);
     room.Frames(600);
     EXPECT_EQ(room.CountLog("Garbage is Done"), 1) << "the task ends once";
 }
