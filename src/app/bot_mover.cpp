@@ -15,8 +15,9 @@ namespace fd::autoplay {
 
 namespace {
 
-// A drive passes a point of its route once this close to it (metres).
+// A drive passes a point of its route once this close to it (metres); a walk sooner.
 constexpr float kWaypointRadius = 4;
+constexpr float kWalkWaypointRadius = 0.4f;
 // Speeds the bot drives at (metres per second): on a straight, through a right-angled bend, and
 // while it points well away from its way.
 constexpr float kCruiseSpeed = 12;
@@ -84,6 +85,36 @@ Vec3 PointAhead(const std::vector<Vec3>& route, size_t next, Vec3 from, Vec3 at,
     return p;
 }
 
+// Where a walk joins the paths: the nearest point of the nearest path to `at`. Walking there
+// first keeps the walk from cutting from a room straight to a node behind a wall.
+Vec3 JoinPoint(const RoadNetwork& paths, Vec3 at) {
+    const auto& nodes = paths.nodes();
+    Vec3 best = nodes.front().position;
+    float bestDistance = Vec3::Distance(at, best);
+    for (const RoadNetwork::Node& n : nodes) {
+        for (int link : n.links) {
+            const Vec3 a = n.position;
+            const Vec3 b = nodes[static_cast<size_t>(link)].position;
+            const Vec3 ab = b - a;
+            const float length2 = Vec3::Dot(ab, ab);
+            const float t =
+                length2 > 1e-6f ? std::clamp(Vec3::Dot(at - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+            const Vec3 p = a + ab * t;
+            const float d = Vec3::Distance(at, p);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = p;
+            }
+        }
+        const float d = Vec3::Distance(at, n.position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = n.position;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 const char* MoveStatusName(MoveStatus status) {
@@ -118,13 +149,33 @@ void BotMover::Begin(SceneObject& body, Mode mode, MoveOptions options) {
     route_.clear();
     next_ = 0;
     legStart_ = body.transform().position();
+    lastAt_ = legStart_;
+    travelled_ = 0;
     bestDistance_ = std::numeric_limits<float>::infinity();
     lastProgress_ = body.process().time().time();
 }
 
 void BotMover::WalkTo(SceneObject& body, Vec3 target, MoveOptions options) {
+    WalkTo(body, target, RoadNetwork{}, options);
+}
+
+void BotMover::WalkTo(SceneObject& body, Vec3 target, const RoadNetwork& paths,
+                      MoveOptions options) {
     Begin(body, Mode::Walk, options);
-    route_ = {target};
+    const Vec3 start = body.transform().position();
+    auto route = paths.Route(start, target);
+    if (!route) {
+        Fail("no walking path leads from " + ObjectPath(body) + " to the target");
+        return;
+    }
+    route_ = std::move(*route);
+    if (!paths.empty()) {
+        const Vec3 join = JoinPoint(paths, start);
+        if (FlatDistance(join, start) > kWalkWaypointRadius &&
+            FlatDistance(join, route_.front()) > kWalkWaypointRadius) {
+            route_.insert(route_.begin(), join);
+        }
+    }
     const WalkController* walk = body.GetComponent<WalkController>();
     if (walk == nullptr) {
         Fail(ObjectPath(body) + " has no WalkController");
@@ -187,19 +238,44 @@ MoveStatus BotMover::TickWalk(SceneObject& body) {
     if (stick == nullptr || walk == nullptr) {
         return Fail(ObjectPath(body) + ": its walking controls are gone");
     }
+    PassReached(body, kWalkWaypointRadius);
     const Vec3 at = body.transform().position();
-    const float distance = FlatDistance(at, route_.front());
-    if (distance <= options_.arriveRadius) {
+    const Vec3 aim = route_[next_];
+    const float distance = FlatDistance(at, aim);
+    if (next_ + 1 == route_.size() && distance <= options_.arriveRadius) {
         stick->ClearAutoDirection();
         status_ = MoveStatus::Arrived;
         return status_;
     }
     if (NoProgress(body, distance)) {
-        return Fail(ObjectPath(body) + " made no way towards the target for " +
-                    std::to_string(options_.stuckSeconds) + " s");
+        return Fail(ObjectPath(body) + " made no way towards " +
+                    (next_ + 1 == route_.size() ? std::string("the target")
+                                                : "path point " + std::to_string(next_)) +
+                    " for " + std::to_string(static_cast<int>(options_.stuckSeconds)) + " s");
     }
-    stick->SetAutoDirection(walk->StickFor(route_.front() - at));
+    stick->SetAutoDirection(walk->StickFor(aim - at));
     return status_;
+}
+
+void BotMover::PassReached(SceneObject& body, float radius) {
+    const Vec3 at = body.transform().position();
+    travelled_ += FlatDistance(at, lastAt_);
+    lastAt_ = at;
+    const size_t last = route_.size() - 1;
+    // Points already reached, or left behind on the way, are passed.
+    while (next_ < last) {
+        const Vec3 aim = route_[next_];
+        const Vec3 leg = aim - legStart_;
+        const bool reached = FlatDistance(at, aim) <= radius;
+        const bool beyond = Vec3::Dot(Vec3{at.x - aim.x, 0, at.z - aim.z}, {leg.x, 0, leg.z}) > 0;
+        if (!reached && !beyond) {
+            break;
+        }
+        legStart_ = aim;
+        ++next_;
+        bestDistance_ = std::numeric_limits<float>::infinity();
+        lastProgress_ = body.process().time().time();
+    }
 }
 
 MoveStatus BotMover::TickDrive(SceneObject& car) {
@@ -208,22 +284,9 @@ MoveStatus BotMover::TickDrive(SceneObject& car) {
     if (pedals == nullptr || controller == nullptr) {
         return Fail(ObjectPath(car) + ": its driving controls are gone");
     }
+    PassReached(car, kWaypointRadius);
     const Vec3 at = car.transform().position();
     const size_t last = route_.size() - 1;
-    // Points already reached, or left behind on the way, are passed.
-    while (next_ < last) {
-        const Vec3 aim = route_[next_];
-        const Vec3 leg = aim - legStart_;
-        const bool reached = FlatDistance(at, aim) <= kWaypointRadius;
-        const bool beyond = Vec3::Dot(Vec3{at.x - aim.x, 0, at.z - aim.z}, {leg.x, 0, leg.z}) > 0;
-        if (!reached && !beyond) {
-            break;
-        }
-        legStart_ = aim;
-        ++next_;
-        bestDistance_ = std::numeric_limits<float>::infinity();
-        lastProgress_ = car.process().time().time();
-    }
     const float toGoal = FlatDistance(at, route_[last]);
     if (toGoal <= options_.arriveRadius) {
         pedals->SetAutoInput({0, 1, 0});

@@ -5,15 +5,15 @@
 // frame, until Tick reports it arrived or stuck:
 //
 //   BotMover bot;
-//   bot.WalkTo(mother, triggerPosition);
+//   bot.WalkTo(mother, triggerPosition, RoadNetwork::OfNodes<WalkNode>(process));
 //   while (bot.Tick() == MoveStatus::Moving) { process.RunFrame(1.0 / 60); }
 //   bot.Stop();  // gives the controls back
 //
 // Walking pushes the character's Joystick (through SetAutoDirection) relative to its
-// WalkController's camera; driving follows RoadNetwork::Route and works the car's
-// DrivingControls (through SetAutoInput). Controls that are hidden give nothing, so a bot that
-// is not meant to move cannot: it is reported stuck. Every wait is counted in game seconds, so
-// a paused game is never stuck.
+// WalkController's camera, straight at the target or along the walking paths' Route; driving
+// follows RoadNetwork::Route and works the car's DrivingControls (through SetAutoInput). Controls
+// that are hidden give nothing, so a bot that is not meant to move cannot: it is reported stuck.
+// Every wait is counted in game seconds, so a paused game is never stuck.
 
 #include <string>
 #include <vector>
@@ -53,8 +53,11 @@ public:
     /// What DriveTo uses unless told otherwise: a car-sized arrival radius.
     static MoveOptions DriveOptions();
 
-    /// Starts walking `body` (with a WalkController and its Joystick) to `target`.
+    /// Starts walking `body` (with a WalkController and its Joystick) straight to `target`.
     void WalkTo(SceneObject& body, Vec3 target, MoveOptions options = {});
+    /// Starts walking `body` to `target` along the walking paths `paths` (a graph of WalkNode
+    /// objects); straight there when there are none. Stuck at once when no path leads there.
+    void WalkTo(SceneObject& body, Vec3 target, const RoadNetwork& paths, MoveOptions options = {});
     /// Starts driving `car` (with a CarController and its DrivingControls) to `target` along
     /// `roads`. Stuck at once when no road leads there.
     void DriveTo(SceneObject& car, Vec3 target, const RoadNetwork& roads,
@@ -75,16 +78,20 @@ public:
     MoveStatus status() const { return status_; }
     /// Why the move is stuck ("" otherwise).
     const std::string& problem() const { return problem_; }
-    /// The points a drive passes through, the target last (a walk: just the target).
+    /// The points a move passes through, the target last.
     const std::vector<Vec3>& route() const { return route_; }
     /// The index in route() of the point being steered for.
     size_t nextPoint() const { return next_; }
+    /// Metres the body has covered on the ground plane since the move began.
+    float travelled() const { return travelled_; }
 
 private:
     enum class Mode { None, Walk, Drive };
     void Begin(SceneObject& body, Mode mode, MoveOptions options);
     MoveStatus TickWalk(SceneObject& body);
     MoveStatus TickDrive(SceneObject& car);
+    /// Moves route points already reached or left behind; true when one was passed.
+    void PassReached(SceneObject& body, float radius);
     /// Tracks progress towards the current point; true when stuck.
     bool NoProgress(SceneObject& body, float distance);
     MoveStatus Fail(const std::string& problem);
@@ -99,6 +106,8 @@ private:
     std::vector<Vec3> route_;
     size_t next_ = 0;
     Vec3 legStart_;
+    Vec3 lastAt_;
+    float travelled_ = 0;
     float bestDistance_ = 0;
     double lastProgress_ = 0;
     std::string problem_;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/autoplay.h"
 #include "app/headless_play.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
@@ -52,13 +53,11 @@ int Main(int argc, char** argv) {
 
     auto* validate = app.add_subcommand("validate", "Check every scene and prefab");
 
-    auto* autoplay = app.add_subcommand("autoplay", "Let the bot play levels headless");
-    std::string levels = "0-9";
-    std::string story;
-    bool walk = false;
-    autoplay->add_option("--levels", levels, "Levels to play, e.g. 0-2 or 4");
-    autoplay->add_option("--story", story, "A story to play");
-    autoplay->add_flag("--walk", walk, "Walk and drive through the physics");
+    auto* bot = app.add_subcommand("autoplay", "Let the bot play levels headless");
+    autoplay::AutoplayArgs play;
+    bot->add_option("--levels", play.levels, "Levels to play: N or A-B within 0-9");
+    bot->add_option("--story", play.story, "A story to play");
+    bot->add_flag("--walk", play.walk, "Walk and drive through the physics");
 
     auto* screenshot = app.add_subcommand("screenshot", "Render one frame to a PNG file");
     std::string out, scenario, size = "1280x720";
@@ -79,8 +78,8 @@ int Main(int argc, char** argv) {
     if (*validate) {
         return RunValidate(options);
     }
-    if (*autoplay) {
-        return NotYet("autoplay", "no level can be played yet: the levels are still to come");
+    if (*bot) {
+        return autoplay::RunAutoplay(options, play, std::cout, std::cerr);
     }
     if (*screenshot) {
         return NotYet("screenshot", "this build has no window front end yet");

@@ -71,7 +71,6 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          {"--ads", "sometimes", "validate"},
          2,
          {"--ads: unknown ad policy \"sometimes\" (fill, fail or fail-first:N)"}},
-        {"autoplay before any level exists", {"autoplay"}, 2, {"no level can be played yet"}},
     };
     for (const CliCase& c : cases) {
         SCOPED_TRACE(c.name);

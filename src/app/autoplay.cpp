@@ -1,0 +1,113 @@
+#include "app/autoplay.h"
+
+#include <stdlib.h>
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+
+#include "app/autoplay_report.h"
+#include "app/game_host.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/scene_data_error.h"
+
+namespace fd::autoplay {
+
+namespace {
+
+constexpr int kLastLevel = 9;
+
+std::optional<int> Level(std::string_view text) {
+    if (text.size() != 1 || !std::isdigit(static_cast<unsigned char>(text[0]))) {
+        return std::nullopt;
+    }
+    return text[0] - '0';
+}
+
+// A scratch data folder, removed with what the levels wrote into it.
+struct ScratchFolder {
+    std::optional<std::filesystem::path> path;
+    ~ScratchFolder() {
+        if (path) {
+            std::error_code ignored;
+            std::filesystem::remove_all(*path, ignored);
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<LevelRange> ParseLevels(std::string_view text, std::string* error) {
+    std::optional<int> first, last;
+    if (const size_t dash = text.find('-'); dash == std::string_view::npos) {
+        first = last = Level(text);
+    } else {
+        first = Level(text.substr(0, dash));
+        last = Level(text.substr(dash + 1));
+    }
+    if (first && last && *first <= *last && *last <= kLastLevel) {
+        return LevelRange{*first, *last};
+    }
+    if (error != nullptr) {
+        *error = "--levels " + Quoted(text) +
+                 ": expected one level \"N\" or a range \"A-B\" (A not above B) of levels 0 to " +
+                 std::to_string(kLastLevel);
+    }
+    return std::nullopt;
+}
+
+int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::ostream& out,
+                std::ostream& err) {
+    if (!args.story.empty()) {
+        err << "familyday autoplay: --story " << Quoted(args.story)
+            << ": no story can be played yet; play levels with --levels\n";
+        return app::kExitBadInput;
+    }
+    std::string error;
+    const std::optional<LevelRange> levels = ParseLevels(args.levels, &error);
+    if (!levels) {
+        err << "familyday autoplay: " << error << "\n";
+        return app::kExitBadInput;
+    }
+    app::CommonOptions options = given;
+    // Without --data-dir the bot never touches a player's saves.
+    ScratchFolder scratch;
+    if (!options.dataDir) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "familyday-autoplay-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            err << "familyday autoplay: cannot make a scratch data folder in "
+                << std::filesystem::temp_directory_path() << "\n";
+            return app::kExitNoDataDir;
+        }
+        scratch.path = pattern;
+        options.dataDir = scratch.path;
+    }
+    PlayOptions play;
+    play.walk = args.walk;
+    int completed = 0;
+    const int count = levels->last - levels->first + 1;
+    try {
+        app::GameHost host(options, /*logToConsole=*/false);
+        out << "autoplay: levels " << levels->first << " to " << levels->last << ", "
+            << (args.walk ? "walking and driving through the physics"
+                          : "placing the body at each target")
+            << "\n";
+        for (int index = levels->first; index <= levels->last; ++index) {
+            const LevelResult result = PlayLevel(host, index, play, out);
+            out << SummaryLine(result) << "\n";
+            out.flush();
+            completed += result.completed ? 1 : 0;
+        }
+    } catch (const SceneDataError& e) {
+        err << e.what() << "\n";
+        return app::kExitBadInput;
+    } catch (const DataFolderError& e) {
+        err << "familyday: " << e.what() << "\n";
+        return app::kExitNoDataDir;
+    }
+    out << "autoplay: " << completed << " of " << count << " level(s) completed\n";
+    return completed == count ? app::kExitOk : app::kExitFailed;
+}
+
+}  // namespace fd::autoplay

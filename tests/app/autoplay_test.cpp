@@ -1,0 +1,161 @@
+// The autoplay bot end to end on a small fixture (tests/fixtures/autoplay/walk): it holds a
+// hold-to-fill button until it goes, reaches triggers placed or walking round a wall, presses
+// the action button, and fails a level that stands still or cannot be walked, saying why, with
+// a non-zero exit. And the command line: bad --levels, --story.
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/game_host.h"
+#include "support/run_familyday.h"
+#include "support/test_game.h"
+
+namespace {
+
+using fd::test::RunFamilyday;
+using fd::test::RunResult;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string Walk() {
+    return std::string(FD_TEST_FIXTURES) + "/autoplay/walk";
+}
+
+TEST(AutoplayLevels, OneLevelOrARangeWithinZeroToNine) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int first, last;
+    };
+    const Case cases[] = {
+        {"0", true, 0, 0},     {"9", true, 9, 9},   {"0-2", true, 0, 2},  {"4-4", true, 4, 4},
+        {"0-9", true, 0, 9},   {"", false, 0, 0},   {"10", false, 0, 0},  {"2-1", false, 0, 0},
+        {"0-10", false, 0, 0}, {"-1", false, 0, 0}, {"1-", false, 0, 0},  {"0-2-3", false, 0, 0},
+        {" 1", false, 0, 0},   {"a", false, 0, 0},  {"1,2", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        auto range = fd::autoplay::ParseLevels(c.text, &error);
+        ASSERT_EQ(range.has_value(), c.ok) << error;
+        if (c.ok) {
+            EXPECT_EQ(range->first, c.first);
+            EXPECT_EQ(range->last, c.last);
+        } else {
+            EXPECT_THAT(error, HasSubstr("--levels \"" + std::string(c.text) + "\""));
+        }
+    }
+}
+
+struct CommandCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    std::vector<std::string> mustContain;
+    std::vector<std::string> mustNotContain;
+};
+
+TEST(AutoplayCommand, PlaysTheFixtureLevelsAndSaysWhyOneFails) {
+    const std::string walk = Walk();
+    const CommandCase cases[] = {
+        {"a bad range is a bad command line",
+         {"autoplay", "--levels", "3-12"},
+         2,
+         {"familyday autoplay: --levels \"3-12\": expected one level \"N\" or a range \"A-B\""},
+         {"level 3"}},
+        {"no story is playable",
+         {"autoplay", "--story", "PetShop"},
+         2,
+         {"--story \"PetShop\": no story can be played yet"},
+         {}},
+        {"hold, then placed at the stop",
+         {"--assets", walk, "autoplay", "--levels", "0"},
+         0,
+         {"level 0  7.5s  held BurshButton 451 frames",
+          "trigger \"Home\" reached (placed, 10.0 m away)", "level 0: completed in 12.6 game s",
+          "autoplay: 1 of 1 level(s) completed"},
+         {}},
+        {"walked round the wall to the stop",
+         {"--assets", walk, "autoplay", "--levels", "0", "--walk"},
+         0,
+         {"held BurshButton 451 frames", "trigger \"Home\" reached (walk", "level 0: completed"},
+         {"stuck"}},
+        {"a press that changes nothing: the level stands still",
+         {"--assets", walk, "autoplay", "--levels", "1"},
+         1,
+         {"trigger \"Child\" reached", "pressed action",
+          "pressed action again: nothing came of the last press",
+          "level 1: FAILED after 41.5 game s: no progress for 30.0 game s: pressed "
+          "\"ActionPerformButton\"",
+          "PlayerHandler.TriggerSound", "autoplay: 0 of 1 level(s) completed"},
+         {}},
+        {"a walled-in stop: placed there at once",
+         {"--assets", walk, "autoplay", "--levels", "2"},
+         0,
+         {"level 2: completed"},
+         {}},
+        {"a walled-in stop: no walk gets there",
+         {"--assets", walk, "autoplay", "--levels", "2", "--walk"},
+         1,
+         {"walk to trigger \"Home\" stuck: /Mother made no way towards the target for 3 s; "
+          "trying again",
+          "level 2: FAILED after", "walk to trigger \"Home\" stuck"},
+         {"level 2: completed"}},
+        {"nothing to reach and nothing to press",
+         {"--assets", walk, "autoplay", "--levels", "3"},
+         1,
+         {"level 3: FAILED after 41.5 game s: no progress for 30.0 game s: no active task "
+          "trigger and nothing to press (walking; triggers: none)"},
+         {}},
+        {"every level is played, failed ones too",
+         {"--assets", walk, "autoplay", "--levels", "2-3"},
+         1,
+         {"level 2: completed", "level 3: FAILED", "autoplay: 1 of 2 level(s) completed"},
+         {}},
+        {"scene data without a gameplay scene",
+         {"--assets", std::string(FD_TEST_FIXTURES) + "/app/good", "autoplay", "--levels", "0"},
+         2,
+         {"Gameplay"},
+         {"level 0:"}},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = RunFamilyday(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        for (const std::string& text : c.mustContain) {
+            EXPECT_THAT(r.output, HasSubstr(text));
+        }
+        for (const std::string& text : c.mustNotContain) {
+            EXPECT_THAT(r.output, Not(HasSubstr(text)));
+        }
+    }
+}
+
+// The walk follows the paths round the wall: longer than the straight 10 m, and the saves are
+// the bot's own scratch, so the unlocked level lands in the data folder given.
+TEST(AutoplayLevel, WalksRoundTheWallAndCompletes) {
+    fd::test::TempFolder data;
+    fd::app::CommonOptions options;
+    options.assetsDir = Walk();
+    options.dataDir = data.path();
+    fd::app::GameHost host(options, /*logToConsole=*/false);
+    std::ostringstream out;
+    fd::autoplay::PlayOptions play;
+    play.walk = true;
+    const fd::autoplay::LevelResult result = fd::autoplay::PlayLevel(host, 0, play, out);
+    ASSERT_TRUE(result.completed) << result.reason << "\n" << out.str();
+    const std::string text = out.str();
+    const size_t at = text.find("reached (walk ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const double metres = std::stod(text.substr(at + 14));
+    EXPECT_GT(metres, 20.0) << "straight through the wall would be 10 m";
+    EXPECT_LT(metres, 30.0);
+    EXPECT_EQ(host.env().prefs().GetInt("Unlock"), 1);
+    EXPECT_EQ(result.frames, host.process().time().frameCount());
+}
+
+}  // namespace
