@@ -110,10 +110,11 @@ LevelResult LevelBot::Play() {
     host_.env().prefs().SetInt("Levels", index_);
     host_.Start("Gameplay");
     hands_.emplace(process());
+    Observer eyes(process());
     Progress();
     while (!done_) {
         host_.RunFrames(1);
-        Step(Look(process()));
+        Step(eyes.Look());
     }
     mover_.Stop();
     hands_->Release();

@@ -28,59 +28,9 @@ namespace fd::autoplay {
 
 namespace {
 
-// The tags the trigger dispatch answers to when the player enters a volume.
-constexpr std::string_view kTaskTags[] = {
-    "WashRoom",
-    "Child",
-    "Baking",
-    "FoodServe",
-    "Home",
-    "Kitchen",
-    "BoyCloth",
-    "BoyCar",
-    "GirlCloth",
-    "GirlCar",
-    "CarActive",
-    "ChildDrop",
-    "ShopingDrop",
-    "Trolly",
-    "ItemPick",
-    "ShopingOut",
-    "MotherCloth",
-    "VacumePick",
-    "WashDish",
-    "TrashPick",
-    "TrashDrop",
-    "ManagerTalk",
-    "AtmCash",
-    "CarBuy",
-    "Lunch",
-    "ChildPick",
-    "ChildHomeDrop",
-    "LunchPick",
-    "LunchServe",
-    "DogPick",
-    "PetShopOut",
-    "ParkStay",
-    "ParkCutScene",
-    "BackHome",
-    "ParkReachHome",
-    "HomeWork",
-    "WatchTv",
-    "MotherCloth1",
-    "MomSleep",
-    "GirlSleep",
-    "BoySleep",
-    "ChildBad",
-    "DoctorMetting",
-    "DropChildEnd",
-    "FatherOfficeCloth",
-    "OfficeMarkAttendance",
-    "OfficeSit",
-    "ExcersicePoint",
-};
-
 constexpr std::string_view kGarbageTag = "Wasteted";
+// Looks between two scans for objects made since (a scan walks every component).
+constexpr int kRescanLooks = 60;
 
 // Room around a volume that still counts as in it (metres): none, so a body whose origin is in
 // the volume surely overlaps it.
@@ -119,7 +69,8 @@ void AddButton(Sight& sight, const ObjectRef& ref) {
     sight.buttons.push_back({ref, object->name(), hold});
 }
 
-void LookAtTasks(Process& process, Sight& sight, game::PlayerHandler* handler) {
+void LookAtTasks(const std::vector<Ref<game::Dance>>& dances, Sight& sight,
+                 game::PlayerHandler* handler) {
     if (handler == nullptr) {
         return;
     }
@@ -129,7 +80,11 @@ void LookAtTasks(Process& process, Sight& sight, game::PlayerHandler* handler) {
           &handler->TalkButtonDoctor}) {
         AddButton(sight, *ref);
     }
-    for (game::Dance* dance : process.FindObjectsOfType<game::Dance>()) {
+    for (const Ref<game::Dance>& ref : dances) {
+        game::Dance* dance = ref.Get();
+        if (dance == nullptr) {
+            continue;
+        }
         for (const ObjectRef* ref :
              {&dance->jazzButton, &dance->flokButton, &dance->hiphopButton, &dance->irishButton}) {
             AddButton(sight, *ref);
@@ -223,7 +178,7 @@ void LookAtControl(Process& process, Sight& sight, game::PlayerHandler* handler)
 }  // namespace
 
 bool IsTaskTag(std::string_view tag) {
-    return std::find(std::begin(kTaskTags), std::end(kTaskTags), tag) != std::end(kTaskTags);
+    return game::PlayerHandler::AnswersTag(tag);
 }
 
 bool InVolume(const Collider& volume, Vec3 point) {
@@ -275,7 +230,38 @@ Vec3 GroundBelow(Process& process, Vec3 point, const SceneObject* self) {
     return point;
 }
 
-Sight Look(Process& process) {
+Observer::Observer(Process& process) : process_(process) {
+    Scan();
+}
+
+void Observer::Scan() {
+    volumes_.clear();
+    process_.ForEachLiveComponent([&](Component& c) {
+        auto* collider = dynamic_cast<Collider*>(&c);
+        if (collider != nullptr && collider->isTrigger() &&
+            IsTaskTag(collider->gameObject().tag())) {
+            volumes_.push_back(collider->SelfRef<Collider>());
+        }
+    });
+    dances_.clear();
+    for (game::Dance* dance : process_.FindObjectsOfType<game::Dance>()) {
+        dances_.push_back(dance->SelfRef<game::Dance>());
+    }
+    garbage_.clear();
+    for (SceneObject* piece : process_.FindAllWithTag(kGarbageTag)) {
+        garbage_.push_back(piece->Self());
+    }
+    game::TimeController* timer = process_.FindObjectOfType<game::TimeController>();
+    timer_ =
+        timer != nullptr ? timer->SelfRef<game::TimeController>() : Ref<game::TimeController>();
+    sinceScan_ = 0;
+}
+
+Sight Observer::Look() {
+    if (++sinceScan_ >= kRescanLooks) {
+        Scan();
+    }
+    Process& process = process_;
     Sight sight;
     if (game::Level_Manager* manager = game::Level_Manager::instance(process).Get()) {
         sight.completePanel = Shown(manager->CompletePenal.Get());
@@ -293,30 +279,27 @@ Sight Look(Process& process) {
         }
     }
     game::PlayerHandler* handler = game::PlayerHandler::Instance(process).Get();
-    LookAtTasks(process, sight, handler);
+    LookAtTasks(dances_, sight, handler);
     LookAtControl(process, sight, handler);
 
-    process.ForEachLiveComponent([&](Component& c) {
-        auto* collider = dynamic_cast<Collider*>(&c);
-        if (collider == nullptr || !collider->isTrigger() || !collider->enabled() ||
-            !collider->inWorld()) {
-            return;
+    for (const Ref<Collider>& ref : volumes_) {
+        Collider* collider = ref.Get();
+        if (collider == nullptr || !collider->enabled() || !collider->inWorld()) {
+            continue;
         }
         SceneObject& object = collider->gameObject();
-        if (!Shown(&object) || !IsTaskTag(object.tag())) {
-            return;
+        if (Shown(&object)) {
+            sight.triggers.push_back({object.Self(), ref, object.tag(), VolumeCenter(*collider)});
         }
-        sight.triggers.push_back(
-            {object.Self(), collider->SelfRef<Collider>(), object.tag(), VolumeCenter(*collider)});
-    });
+    }
     if (sight.vacuumInHand) {
-        for (SceneObject* piece : process.FindAllWithTag(kGarbageTag)) {
-            if (Shown(piece)) {
-                sight.garbage.push_back(piece->Self());
+        for (const ObjectRef& piece : garbage_) {
+            if (Shown(piece.Get())) {
+                sight.garbage.push_back(piece);
             }
         }
     }
-    if (const auto* timer = process.FindObjectOfType<game::TimeController>()) {
+    if (const game::TimeController* timer = timer_.Get()) {
         sight.timeLeft = timer->timeToCompleteLevel;
         const auto& limits = timer->timeToCompleteLevels;
         if (timer->remainder >= 0 && timer->remainder < static_cast<int>(limits.size())) {

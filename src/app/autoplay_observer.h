@@ -17,6 +17,11 @@ class Process;
 class SceneObject;
 }  // namespace fd
 
+namespace fd::game {
+class Dance;
+class TimeController;
+}  // namespace fd::game
+
 namespace fd::autoplay {
 
 /// How the player controls the game at the moment.
@@ -73,8 +78,25 @@ struct Sight {
     std::string Signature() const;
 };
 
-/// Looks at the running game.
-Sight Look(Process& process);
+/// Looks at the running game. The volumes, dance panels, garbage and timer worth looking at are
+/// gathered once and again every second of looks (objects made since), so a look costs only
+/// what is there to see.
+class Observer {
+public:
+    explicit Observer(Process& process);
+    /// What the player sees now.
+    Sight Look();
+
+private:
+    void Scan();
+
+    Process& process_;
+    std::vector<Ref<Collider>> volumes_;
+    std::vector<Ref<game::Dance>> dances_;
+    std::vector<ObjectRef> garbage_;
+    Ref<game::TimeController> timer_;
+    int sinceScan_ = 0;
+};
 
 /// True for the tags of the task triggers (and "Home").
 bool IsTaskTag(std::string_view tag);

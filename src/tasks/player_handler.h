@@ -6,6 +6,7 @@
 // mini-games, and the routines by story (morning, school run, cleaning, vehicle).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -157,6 +158,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
     /// Hides the action button when the left trigger carries one of the task tags that offer it.
     void OnTriggerExit(Collider& other) override;
+    /// True when entering a volume tagged `tag` does something (a task trigger or a stop).
+    static bool AnswersTag(std::string_view tag);
 
     /// The action button: every armed flag's preparation and its routine, in table order.
     void TakeAction();

@@ -1,6 +1,7 @@
 // Trigger dispatch: the entered trigger's tag arms its task flag and offers the action button;
 // the stops reached by car start their step at once. Leaving most task triggers withdraws the
 // button; the exit never touches a flag.
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -112,6 +113,11 @@ constexpr std::string_view kExitTags[] = {"WashRoom",
 static_assert(std::size(kExitTags) == 28);
 
 }  // namespace
+
+bool PlayerHandler::AnswersTag(std::string_view tag) {
+    return std::any_of(std::begin(kEnterRows), std::end(kEnterRows),
+                       [&](const EnterRow& row) { return row.tag == tag; });
+}
 
 void PlayerHandler::OnTriggerEnter(Collider& other) {
     SceneObject& trigger = other.gameObject();
