@@ -2,7 +2,7 @@
 """Writes assets/scenes/Gameplay.scene.json: the level frame (kept from the base file) plus the
 town, the house, the player rig, the levels' triggers, props and walking paths.
 
-Run from anywhere:  python3 scripts/scenes/gen_gameplay.py [--check-only]
+Run from anywhere:  python3 scripts/scenes/gen_gameplay.py [--check-only | --compare]
 The level frame (HUD, timer, cut scenes, markers) is kept in Gameplay.base.scene.json next to
 this file; edit the town here, not in the generated scene.
 """
@@ -1342,7 +1342,13 @@ def main():
               "// opening cut scenes and start markers, the player's body, cars and cameras, the HUD\n"
               "// and the loading overlay.\n"
               "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n")
-    open(OUT, "w").write(header + dump(scene) + "\n")
+    text = header + dump(scene) + "\n"
+    if "--compare" in sys.argv:
+        # The test suite's check that the committed scene is what the generator writes.
+        same = os.path.exists(OUT) and open(OUT).read() == text
+        print(OUT, "is up to date" if same else "differs from the generator: run it again")
+        return 0 if same and not problems else 1
+    open(OUT, "w").write(text)
     print("wrote", OUT)
     return 1 if problems else 0
 
