@@ -300,6 +300,13 @@ void PlayerHandler::Describe(TypeBuilder<PlayerHandler>& t) {
     t.Method("ExcersicePointWait", &PlayerHandler::ExcersicePointWait);
     t.Method("ChildPickWait", &PlayerHandler::ChildPickWait);
     t.Method("ChildHomeDropWait", &PlayerHandler::ChildHomeDropWait);
+    t.Method("LunchBakingWait", &PlayerHandler::LunchBakingWait);
+    t.Method("DiscussWithManager", &PlayerHandler::DiscussWithManager);
+    t.Method("DiscussWithPetShoper", &PlayerHandler::DiscussWithPetShoper);
+    t.Method("DiscussWithDoctor", &PlayerHandler::DiscussWithDoctor);
+    t.Method("WaitCutSceneHomeWork", &PlayerHandler::WaitCutSceneHomeWork);
+    t.Method("MomSleepCutScene", &PlayerHandler::MomSleepCutScene);
+    t.Method("GirlSleepCutScene", &PlayerHandler::GirlSleepCutScene);
     t.Method("Backing", &PlayerHandler::Backing);
     t.Method("BackingCompleteEvent", &PlayerHandler::BackingCompleteEvent);
     t.Method("DishObjectOn", &PlayerHandler::DishObjectOn);

@@ -3,7 +3,8 @@
 // task triggers arm process-wide task flags, the HUD's action button turns the armed flags into
 // their steps, and each step's routine runs by name a few seconds later behind the fade. Split by
 // concern: state and set-up (player_handler_state.cpp), trigger dispatch, action dispatch, the
-// mini-games, and the routines by story (morning, school run, cleaning, vehicle).
+// mini-games, the conversations, and the routines by story (morning, school run, cleaning,
+// vehicle, office, lunch, gym, car purchase, evening, night, hospital, pet shop).
 
 #include <string>
 #include <string_view>
@@ -272,6 +273,20 @@ public:
     void ChildPickWait();
     /// The step of the "ChildHomeDrop" trigger.
     void ChildHomeDropWait();
+    /// The cooking of lunch ends, 4 s after `LunchWait`.
+    void LunchBakingWait();
+    /// The talk button of the conversation with the showroom manager.
+    void DiscussWithManager();
+    /// The talk button of the conversation with the pet shop keeper.
+    void DiscussWithPetShoper();
+    /// The talk button of the conversation with the doctor.
+    void DiscussWithDoctor();
+    /// The homework cut scene ends, 8 s after `HomeWorkWait`.
+    void WaitCutSceneHomeWork();
+    /// The parent has gone to bed; the girl takes over, 8 s after `MomSleepWait`.
+    void MomSleepCutScene();
+    /// The girl has gone to bed; the boy takes over, 8 s after `GirlSleepWait`.
+    void GirlSleepCutScene();
     /// The timed sequence of the school stop.
     Sequence WaitDropChild();
     /// The timed sequence of an arrival by car.
