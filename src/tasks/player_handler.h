@@ -481,6 +481,8 @@ public:
 
     /// One arrival by car, by level index (player_handler_vehicle.cpp).
     struct Arrival;
+    /// One conversation's script and end (player_handler_conversations.cpp).
+    struct Conversation;
 
 private:
     /// Per-frame brushing block.
@@ -491,8 +493,8 @@ private:
     Sequence Wait();
     /// The steps of one arrival by car, after the wait.
     void Arrive(const Arrival& arrival);
-    /// Logs that routine `name` is still to come.
-    void NotBuilt(const char* name);
+    /// One press of a talk button in `script`.
+    void Converse(const Conversation& script);
 
     /// The stored level index, read again where a routine branches by level.
     int StoredLevel() const;

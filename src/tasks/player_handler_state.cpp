@@ -92,10 +92,6 @@ void PlayerHandler::Update() {
     TotalTrashCount->SetText(std::to_string(GarbageValue));
 }
 
-void PlayerHandler::NotBuilt(const char* name) {
-    process().log().Warn(std::string("routine ") + name + " not built yet");
-}
-
 void PlayerHandler::Complete() {
     Level_Manager::instance(process())->Complete();
 }

@@ -203,6 +203,123 @@ const MissingCase kCases[] = {
          g.Object("FadeImage").SetActive(true);
          g.Object("DummyVacumeclener").SetActive(false);
      }},
+    {"OfficeCutSceneAssest", 3, Op::Call, &S::OfficeSit, "OfficeSitWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_FALSE(g.statics().OfficeSit);
+         EXPECT_FALSE(g.Active("FadeImage"));
+         EXPECT_FALSE(g.Kinematic("Mother"));
+         // The walking figure and its controls stay: the cut scene never started.
+         EXPECT_TRUE(g.Active("PlayerControl"));
+         EXPECT_TRUE(g.Active("outfits"));
+     },
+     [](TaskGame& g) {
+         g.Object("FadeImage").SetActive(true);
+         g.Object("Mother").GetComponent<Rigidbody>()->SetKinematic(true);
+     }},
+    {"KitchenLunchCamera", 4, Op::Call, &S::LunchBaking, "LunchWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_FALSE(g.statics().LunchBaking);
+         EXPECT_TRUE(g.MotherBool("WashDish"));
+         EXPECT_TRUE(g.Active("PlayerControl"));
+         EXPECT_FALSE(g.Active("FirePot"));
+         EXPECT_NEAR(Where(g, "Mother").x, 0, 1e-4);
+         EXPECT_FALSE(g.Pending("LunchBakingWait"));
+     },
+     [](TaskGame& g) { g.Object("FirePot").SetActive(false); }},
+    {"ChildDummyPick", 4, Op::Walk, nullptr, "Level5TriggerPoint3", nullptr,
+     [](TaskGame& g) {
+         // The stop's own calls ran: the car stays halted, the fade went a second later.
+         EXPECT_TRUE(g.statics().ChildPick);
+         EXPECT_TRUE(g.Kinematic("PlayerCar"));
+         EXPECT_FALSE(g.Active("FadeImage"));
+         EXPECT_FALSE(g.Active("tick0"));
+     }},
+    {"CashHand", 5, Op::Call, &S::AtmCash, "AtmCashWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_TRUE(g.Active("Level4TriggerPoint5"));
+         EXPECT_FALSE(g.Kinematic("Mother"));
+         EXPECT_TRUE(g.statics().AtmCash);
+         EXPECT_FALSE(g.Active("noteParent"));
+     },
+     [](TaskGame& g) {
+         g.Object("Level4TriggerPoint5").SetActive(false);
+         g.Object("Mother").GetComponent<Rigidbody>()->SetKinematic(true);
+     }},
+    {"NewCarStartPosition", 5, Op::Call, &S::CarBuy, "CarBuyWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_FALSE(g.statics().CarBuy);
+         EXPECT_TRUE(g.Active("PlayerNewCar"));
+         EXPECT_NEAR(Where(g, "PlayerNewCar").z, -80, 1e-4);
+         EXPECT_FALSE(g.Active("Mother"));
+         EXPECT_FALSE(g.Active("Level4TriggerPoint6"));
+         EXPECT_FALSE(g.Active("noteParent"));
+     },
+     [](TaskGame& g) { g.Object("PlayerNewCar").SetActive(false); }},
+    {"MotherCameraView", 8, Op::Call, nullptr, "DiscussWithDoctor", nullptr,
+     [](TaskGame& g) {
+         EXPECT_EQ(g.handler().B, 1);
+         EXPECT_EQ(g.NoteText(), "Doctor: Am Fine!");
+     }},
+    {"TalkButton", 5, Op::Call, nullptr, "DiscussWithManager", nullptr,
+     [](TaskGame& g) {
+         // The end block ran up to the button.
+         EXPECT_EQ(g.handler().B, 9);
+         EXPECT_EQ(g.NoteText(),
+                   "Hurry Up,Reach the Atm Machine Nearly the Garage and WithDraw Cash");
+         EXPECT_TRUE(g.Active("Level4TriggerPoint4"));
+         EXPECT_FALSE(g.Active("MotherCameraView"));
+         EXPECT_FALSE(g.Kinematic("Mother"));
+     },
+     [](TaskGame& g) {
+         g.handler().B = 8;
+         g.Object("Level4TriggerPoint4").SetActive(false);
+         g.Object("Mother").GetComponent<Rigidbody>()->SetKinematic(true);
+     }},
+    {"CutSceneHomeWork", 6, Op::Call, &S::HomeWork, "HomeWorkWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_FALSE(g.statics().HomeWork);
+         EXPECT_FALSE(g.Active("PlayerControl"));
+         EXPECT_FALSE(g.Active("Mother"));
+         EXPECT_FALSE(g.Pending("WaitCutSceneHomeWork"));  // the homework never ends
+     }},
+    {"MomCutSceneSleeping", 7, Op::Call, &S::MomSleep, "MomSleepWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_FALSE(g.statics().MomSleep);
+         EXPECT_FALSE(g.Active("MotherBodyTransform"));
+         EXPECT_FALSE(g.Kinematic("Mother"));
+         EXPECT_FALSE(g.Pending("MomSleepCutScene"));
+     },
+     [](TaskGame& g) { g.Object("Mother").GetComponent<Rigidbody>()->SetKinematic(true); }},
+    {"Level9TriggerPoint6", 8, Op::Call, &S::BackHome, "BackHomeWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_FALSE(g.statics().BackHome);
+         EXPECT_TRUE(g.Active("DrivoCanvas"));
+         EXPECT_FALSE(g.Kinematic("PlayerCar"));  // released before the way home was armed
+         EXPECT_FALSE(g.Pending("TextNoteOff"));
+     },
+     [](TaskGame& g) { g.Object("PlayerCar").GetComponent<Rigidbody>()->SetKinematic(true); }},
+    {"PlayerNewCar", 6, Op::Call, &S::PetShopOut, "PetShopOutWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_FALSE(g.statics().PetShopOut);
+         EXPECT_TRUE(g.Active("Level6TriggerPoint5"));
+         EXPECT_FALSE(g.Active("PetDogPlayerHand"));
+         EXPECT_FALSE(g.Pending("TextNoteOff"));
+     },
+     [](TaskGame& g) {
+         g.Object("Level6TriggerPoint5").SetActive(false);
+         g.Object("PetDogPlayerHand").SetActive(true);
+     }},
+    {"ChildPlayerHand", 9, Op::Call, &S::DropChildEnd, "DropChildEndWait", nullptr,
+     [](TaskGame& g) {
+         EXPECT_FALSE(g.statics().DropChildEnd);
+         EXPECT_FALSE(g.Active("FadeImage"));
+         EXPECT_FALSE(g.Active("DropChildBed"));
+         EXPECT_FALSE(g.Pending("Complete"));  // the last level does not end
+     },
+     [](TaskGame& g) {
+         g.Object("FadeImage").SetActive(true);
+         g.Object("DropChildBed").SetActive(false);
+     }},
 };
 
 class MissingReferenceCase : public ::testing::TestWithParam<MissingCase> {};
