@@ -12,12 +12,12 @@ build: bootstrap
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-# Builds the game and lets the bot play levels 0 to 2 headless, walking and driving; the window
+# Builds the game and lets the bot play every level headless, walking and driving; the window
 # front end is still to come, so no window opens.
 play: build
 	@echo "familyday: the window front end is still to come; no window opens."
-	@echo "familyday: the autoplay bot plays levels 0 to 2 headless instead, walking and driving."
-	./build/default/src/familyday autoplay --levels 0-2 --walk
+	@echo "familyday: the autoplay bot plays the ten levels headless instead, walking and driving."
+	./build/default/src/familyday autoplay --levels 0-9 --walk
 
 # Every test, in the release build and again under the address and undefined-behaviour sanitizers.
 test: test-default test-asan

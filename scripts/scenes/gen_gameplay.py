@@ -507,6 +507,28 @@ def define_walks():
     wnode("walkMallTrolleys", -79.5, 0.0, 31.0)
     wnode("walkMallAisle", -86.0, 0.0, 26.5)
     wnode("walkMallCheckout", -64.0, 0.0, 29.5)
+    # the garden north of the house, where the drives home set the driver down
+    wnode("walkGardenWest", -4.75, 0.0, 8.41)
+    wnode("walkGardenNorth", 6.42, 0.0, 8.66)
+    # the office: its yard by the road, the door in the east wall, the hall and the desk
+    wnode("walkOfficeYard", -226.5, 0.0, 134.5)
+    wnode("walkOfficeCar", -227.3, 0.0, 128.44)
+    wnode("walkOfficeArrival", -225.65, 0.0, 131.59)
+    wnode("walkOfficeDoor", -234.0, 0.0, 131.5)
+    wnode("walkOfficeHall", -241.0, 0.0, 131.5)
+    wnode("walkOfficeDesk", -249.0, 0.0, 127.5)
+    # the gym: from the road to the door in the east wall, then the exercise place
+    wnode("walkGymArrival", 156.8, 0.0, -108.99)
+    wnode("walkGymDoor", 148.0, 0.0, -109.0)
+    wnode("walkGymFloor", 144.0, 0.0, -109.0)
+    # the hospital: the stop on its road, the door in the south wall, the doctor
+    wnode("walkHospitalArrival", 31.61, 0.0, 206.67)
+    wnode("walkHospitalCar", 37.3, 0.0, 192.0)
+    wnode("walkHospitalDoor", 31.6, 0.0, 212.0)
+    wnode("walkHospitalDoctor", 31.6, 0.0, 219.0)
+    # the park by its road, where the evening begins beside the car
+    wnode("walkParkLawn", 58.0, 0.0, 166.0)
+    wnode("walkParkCar", 60.3, 0.0, 159.4)
     for a, b in [
         ("walkKitchen", "walkKitchenNorth"), ("walkKitchenNorth", "walkTable"),
         ("walkKitchenNorth", "walkHall"), ("walkHall", "walkEntrance"),
@@ -526,7 +548,15 @@ def define_walks():
         ("walkPorch", "walkDustbin"),
         ("walkMallArrival", "walkMallDoor"), ("walkMallDoor", "walkMallTrolleys"),
         ("walkMallTrolleys", "walkMallAisle"), ("walkMallDoor", "walkMallCheckout"),
-        ("walkMallAisle", "walkMallCheckout")]:
+        ("walkMallAisle", "walkMallCheckout"),
+        ("walkGardenWest", "walkGardenNorth"), ("walkGardenNorth", "walkPorch"),
+        ("walkOfficeYard", "walkOfficeCar"), ("walkOfficeYard", "walkOfficeArrival"),
+        ("walkOfficeArrival", "walkOfficeDoor"), ("walkOfficeDoor", "walkOfficeHall"),
+        ("walkOfficeHall", "walkOfficeDesk"),
+        ("walkGymArrival", "walkGymDoor"), ("walkGymDoor", "walkGymFloor"),
+        ("walkHospitalCar", "walkHospitalArrival"), ("walkHospitalArrival", "walkHospitalDoor"),
+        ("walkHospitalDoor", "walkHospitalDoctor"),
+        ("walkParkLawn", "walkParkCar")]:
         wlink(a, b)
 
 
@@ -569,7 +599,7 @@ def town():
         solid("CheckOut", [-66, 0, 26], [-62, 1.0, 27.2], [0.3, 0.3, 0.35]),
             ]
     kids.append(obj("Mall", id="mall", children=mall))
-    # placeholder buildings of the later levels
+    # the office, the gym, the hospital, the showroom and the pet shop
     office = building("Office", "office", (-262, 118), (-236, 146), "E", 129.5, 133.5,
                       [0.55, 0.6, 0.65], height=10)
     office += [solid("OfficeDesk", [-251, 0, 123], [-247, 0.8, 125], [0.5, 0.35, 0.2])]
@@ -655,13 +685,15 @@ def mother():
             "transitions": [t for s, p in states if p for t in
                             ({"from": "Idle", "to": s, "when": p},
                              {"from": s, "to": "Idle", "when": p, "is": False})]}
+    # The night level dresses the children through the body's children 0 and 2, the outfits are
+    # child 1: the three bodies come first, in that order.
     children = [
-        obj("Shadow", pos=[0, 0.01, 0], comps=[mesh("box", [0.2, 0.2, 0.2], [0.7, 0.01, 0.7])]),
+        kid("BoyBodyTransform", "BoyBodyTransform", [[0.3, 0.4, 0.8], [0.5, 0.6, 0.9], [0.2, 0.3, 0.5]]),
         obj("MotherBodyTransform", id="MotherBodyTransform", children=outfits + [
             obj("Head", pos=[0, 1.5, 0], comps=[mesh("sphere", [0.95, 0.8, 0.65], [0.42, 0.42, 0.42])])]),
-        trolley,
-        kid("BoyBodyTransform", "BoyBodyTransform", [[0.3, 0.4, 0.8], [0.5, 0.6, 0.9], [0.2, 0.3, 0.5]]),
         kid("GirlBodyTransform", "GirlBodyTransform", [[0.9, 0.5, 0.7], [0.95, 0.7, 0.8], [0.6, 0.2, 0.4]]),
+        obj("Shadow", pos=[0, 0.01, 0], comps=[mesh("box", [0.2, 0.2, 0.2], [0.7, 0.01, 0.7])]),
+        trolley,
         held("PlayerHandTray", [0.5, 0.05, 0.35], [0.8, 0.8, 0.7]),
         held("PlayerBursh", [0.03, 0.03, 0.2], [0.3, 0.7, 0.9], p=[0, 1.45, 0.25]),
         vacume,
@@ -674,9 +706,10 @@ def mother():
     ]
     return obj("Mother", id="mother", active=False, layer=8, pos=[0, G, -20],
                comment="The walking body (its feet at its position), shown and put at the level's "
-                       "start marker by the level manager. Children: 0 shadow, 1 the mother's "
-                       "body with outfit slots 0-10 (9 worn), 2 the trolley pose, 3 and 4 the "
-                       "children's bodies (clothes 0-2), then the props held in the hands.",
+                       "start marker by the level manager. Children: 0 the boy's body (clothes "
+                       "0-2), 1 the mother's body with outfit slots 0-10 (9 worn), 2 the girl's "
+                       "body (clothes 0-2), 3 the shadow, 4 the trolley pose, then the props held "
+                       "in the hands.",
                comps=[
                    {"type": "CapsuleCollider", "radius": 0.35, "height": 1.7, "center": [0, 0.86, 0]},
                    {"type": "Rigidbody", "mass": 60, "freezeRotationX": True, "freezeRotationY": True,
@@ -738,6 +771,11 @@ PLACED = {  # where routines put the body (feet)
     "mother after the girl": (12.096, 0.588, 3.17),
     "bedroom at night": (-7.658, 4.3, -5.991),
     "mall arrival": (-74.58, 0.01, 38.75),
+    "office arrival": (-225.65, -0.041, 131.59),
+    "home from school": (-4.75, 0, 8.41),
+    "gym arrival": (156.8, -0.01, -108.99),
+    "home from the park": (6.42, 0, 8.66),
+    "hospital arrival": (31.61, -0.041, 206.67),
 }
 STARTS = {
     0: ((-6.5, U, -3.5), 90), 1: ((12.5, G, 1.8), 180), 2: ((4.5, G, 0.5), 0),
@@ -749,6 +787,14 @@ GARBAGE = [(-0.8, 1.2), (0.8, -0.9), (1.5, 2.8), (2.6, 0.6), (3.4, 3.6), (4.0, -
            (5.6, 1.2), (6.9, 0.2), (7.2, 3.2), (5.0, 4.6), (2.0, 4.4), (-0.5, 3.3)]
 
 CAR_PARKED = (18, 0, 11)
+# Where the start of levels 4 and 6 puts the family car (facing +Z).
+CAR_PLACED = {4: ((-224.94, 0, 128.44), 0), 6: ((62.89934, 0, 159.3935), 0)}
+# Triggers a car drives into: on the roads, not on the walks.
+ROAD_STOPS = {"ChildDrop", "ShopingDrop", "Home", "ChildPick", "ChildHomeDrop", "ParkReachHome",
+              "ParkStay"}
+# The steps of the car purchase and pet shop stories, which no level index plays.
+UNPLAYED = {"Level4TriggerPoint4", "Level4TriggerPoint5", "Level6TriggerPoint3",
+            "Level6TriggerPoint4", "Level6TriggerPoint6"}
 
 
 def level0():
@@ -864,10 +910,17 @@ def level3():
         trigger("Level41TriggerPoint5", "OfficeSit", (-249, 0, 126.2), 3),
         footsteps("Level41FootSetp1", walk_route(STARTS[3][0], (-8.6, G, -7.5)), 3, active=True),
         footsteps("Level41FootSetp2", walk_route((-8.6, G, -7.5), (15.4, 0, 11.0)), 3),
-        footsteps("Level41FootSetp3", [(-225.65, 0, 131.59), (-241, 0, 131.5)], 3),
-        footsteps("Level41FootSetp4", [(-241, 0, 131.5), (-249, 0, 127.5)], 3),
-        obj("OfficeCutSceneAssest", id="OfficeCutSceneAssest", active=False, children=[
-            camera("OfficeCutCamera", None, (-243, 3, 120), (-249, 1, 125), active=True)]),
+        footsteps("Level41FootSetp3", walk_route(PLACED["office arrival"], (-241, 0, 131.5)), 3),
+        footsteps("Level41FootSetp4", walk_route((-241, 0, 131.5), (-249, 0, 126.2)), 3),
+        obj("OfficeCutSceneAssest", id="OfficeCutSceneAssest", active=False,
+            comment="The working day at the desk; when it has played, the level is done.",
+            comps=[{"type": "CutScenePlayer", "duration": 10,
+                    "onEnd": [{"target": "#OfficeCutSceneAssest",
+                               "method": "CutSceneOffice.Complete"}]},
+                   {"type": "CutSceneOffice"}],
+            children=[camera("OfficeCutCamera", None, (-243, 3, 120), (-249, 1, 125), active=True),
+                      prop("FatherAtDesk", (-249, 0, 126.0), (0.5, 1.3, 0.5), [0.55, 0.6, 0.7],
+                           shape="capsule")]),
     ]
 
 
@@ -882,13 +935,13 @@ def level4():
         trigger("Level5TriggerPoint6", "LunchServe", (10.5, G, -1.5), 4),
         footsteps("Level5FootSetp1", walk_route((12.5, G, 1.8), (11.3, G, -7.0)), 4),
         footsteps("Level5FootSetp2", [STARTS[4][0], (-227.3, 0, 128.44)], 4, active=True),
-        footsteps("Level5FootSetp3", walk_route((15.4, 0, 11.0), (11.3, G, -7.0)), 4),
+        footsteps("Level5FootSetp3", walk_route(PLACED["home from school"], (11.3, G, -7.0)), 4),
         footsteps("Level5FootSetp4", walk_route((11.3, G, -7.0), (10.5, G, -1.5)), 4),
         prop("DropLunchTeray", (10.5, G + 0.8, 0.25), (0.5, 0.05, 0.35), [0.9, 0.7, 0.4],
              id="DropLunchTeray", active=False),
         prop("ChildDummyPick", (-37, 0, 66), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
              id="ChildDummyPick"),
-        prop("ChildDummyDrop", (14.5, 0, 12.5), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
+        prop("ChildDummyDrop", (-3.6, 0, 9.2), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
              id="ChildDummyDrop", active=False),
         prop("ChildTableDummy", (9.0, G, 0.25), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
              id="ChildTableDummy", active=False),
@@ -908,7 +961,7 @@ def level5():
         trigger("Level4TriggerPoint5", "CarBuy", (106, 0, 76), 5),
         trigger("Level4TriggerPoint6", "Home", (18, 0, 28), 5, size=[8, 3, 4]),
         footsteps("Level4FootSetp1", walk_route(STARTS[5][0], (15.4, 0, 11.0)), 5, active=True),
-        footsteps("Level4FootSetp2", [(156.8, 0, -108.99), (144, 0, -109)], 5),
+        footsteps("Level4FootSetp2", walk_route(PLACED["gym arrival"], (144, 0, -109)), 5),
         footsteps("Level4FootSetp3", [(100, 0, 66), (92, 0, 74)], 5),
         footsteps("Level4FootSetp4", [(92, 0, 74), (106, 0, 76)], 5),
         obj("NewCarStartPosition", id="NewCarStartPosition", pos=[100, 0, 60], rot=[0, 90, 0]),
@@ -925,7 +978,7 @@ def level6():
         trigger("Level7TriggerPoint2", "ParkReachHome", (18, 0, 28), 6, size=[8, 3, 4]),
         trigger("Level7TriggerPoint3", "HomeWork", (3.5, G, -4.6), 6),
         trigger("Level7TriggerPoint4", "WatchTv", (6.2, G, 2.4), 6),
-        footsteps("Level7FootSetp1", walk_route((15.4, 0, 11.0), (3.5, G, -4.6)), 6),
+        footsteps("Level7FootSetp1", walk_route(PLACED["home from the park"], (3.5, G, -4.6)), 6),
         footsteps("Level7FootSetp2", walk_route((3.5, G, -4.6), (6.2, G, 2.4)), 6),
         obj("KidsWatchTv", id="KidsWatchTv", active=False, children=[
             prop("Boy", (5.6, G, 0.0), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
@@ -969,12 +1022,17 @@ def level7():
              id="DummyGirl"),
         prop("DummyBoy", (2.0, G, -4.5), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
              id="DummyBoy"),
-        prop("SleepKidsBoy", (-0.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8],
-             id="SleepKidsBoy", active=False),
-        prop("SleepKidsGirl", (6.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.9, 0.5, 0.7],
-             id="SleepKidsGirl", active=False),
+        # Each sleeper: child 0 the camera on the bed, put away when the next one takes over,
+        # child 1 the figure asleep, which stays.
+        obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
+            camera("Camera", None, (-0.5, G + 2.4, -5.2), (-0.5, G + 0.5, -8.4), active=True),
+            prop("Asleep", (-0.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8])]),
+        obj("SleepKidsGirl", id="SleepKidsGirl", active=False, children=[
+            camera("Camera", None, (6.5, G + 2.4, -5.2), (6.5, G + 0.5, -8.4), active=True),
+            prop("Asleep", (6.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.9, 0.5, 0.7])]),
         obj("MomCutSceneSleeping", id="MomCutSceneSleeping", active=False, children=[
-            camera("Camera", None, (-6.0, U + 2.5, -3.0), (-9.8, U + 0.5, -6.0), active=True)]),
+            camera("Camera", None, (-6.0, U + 2.5, -3.0), (-9.8, U + 0.5, -6.0), active=True),
+            prop("Asleep", (-9.8, U + 0.5, -6.0), (0.5, 0.4, 1.6), [0.9, 0.45, 0.55])]),
     ]
 
 
@@ -989,8 +1047,8 @@ def level8():
                 comment="The way home ends the level."),
         footsteps("Level9FootSetp1", walk_route(STARTS[8][0], (0.8, G, -6.0)), 8, active=True),
         footsteps("Level9FootSetp2", walk_route((0.8, G, -6.0), (15.4, 0, 11.0)), 8),
-        footsteps("Level9FootSetp3", [(31.61, 0, 206.67), (31.6, 0, 219)], 8),
-        footsteps("Level9FootSetp4", [(31.6, 0, 219), (31.6, 0, 206), (37.3, 0, 192)], 8),
+        footsteps("Level9FootSetp3", walk_route(PLACED["hospital arrival"], (31.6, 0, 219)), 8),
+        footsteps("Level9FootSetp4", walk_route((31.6, 0, 219), (37.3, 0, 192)), 8),
         obj("CameraViewHospital0", id="CameraViewHospital0", pos=[34, 1.7, 222], rot=[5, -120, 0]),
         obj("CameraViewHospital1", id="CameraViewHospital1", pos=[28, 1.7, 218], rot=[5, 60, 0]),
         prop("ChildPickBad", (-0.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8],
@@ -1188,7 +1246,7 @@ def checks():
         if hits:
             problems.append(f"start{lvl} hits {hits}")
     for field, (tag, p, level, _) in TRIGGERS.items():
-        if level > 2 or tag in ("ChildDrop", "ShopingDrop", "Home"):
+        if tag in ROAD_STOPS or field in UNPLAYED:
             continue
         n = nearest_node(p)
         check_leg(WALK[n], p, f"goal leg {n} -> {field}", problems)
@@ -1196,9 +1254,21 @@ def checks():
         if hits:
             problems.append(f"trigger {field} centre hits {hits}")
     # every start and placed position reaches its nearest node in a straight line
-    for name, p in list(PLACED.items()) + [(f"start{k}", v[0]) for k, v in STARTS.items() if k <= 2]:
+    for name, p in list(PLACED.items()) + [(f"start{k}", v[0]) for k, v in STARTS.items()]:
         n = nearest_node(p)
         check_leg(p, WALK[n], f"start leg {name} -> {n}", problems)
+    # the cars the start of a level parks away from home stand clear of the walks round them
+    for level, (centre, _) in CAR_PLACED.items():
+        lo = [centre[0] - 1.0, 0, centre[2] - 2.2]
+        hi = [centre[0] + 1.0, 1.6, centre[2] + 2.2]
+        for a, b in WALK_LINKS:
+            for i in range(41):
+                q = [WALK[a][k] + (WALK[b][k] - WALK[a][k]) * i / 40 for k in range(3)]
+                cx = min(max(q[0], lo[0]), hi[0])
+                cz = min(max(q[2], lo[2]), hi[2])
+                if math.hypot(q[0] - cx, q[2] - cz) < 0.36:
+                    problems.append(f"walk leg {a} - {b} runs into the car of level {level}")
+                    break
     for k, (x, z) in enumerate(GARBAGE):
         p = (x, G, z)
         if body_hits(p):

@@ -35,7 +35,7 @@ constexpr double kWaitAtTargetSeconds = 3;
 // How close to a piece a walk goes, so the vacuum passes over it.
 constexpr float kGarbageRadius = 0.15f;
 // Log lines worth naming when a level fails.
-constexpr std::string_view kTellingLog[] = {"not built yet", "that call was ended"};
+constexpr std::string_view kTellingLog[] = {"that call was ended"};
 constexpr size_t kLogLinesShown = 3;
 
 float Flat(Vec3 a, Vec3 b) {
