@@ -5,46 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/transform.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "tasks/player_handler_test_game.h"
+#include "tasks/level_chain.h"
 
 namespace fd::tasktest {
 namespace {
 
-class Story {
-public:
-    Story() : game_(5) {
-        Transform& triggers = game_.Object("triggers").transform();
-        for (int i = 0; i < triggers.childCount(); ++i) {
-            SceneObject& t = triggers.GetChild(i).gameObject();
-            t.SetActive(t.name() == "Level4TriggerPoint3");
-        }
-        game_.Object("Level4TriggerPoint3").SetTag("ManagerTalk");
-        game_.Object("Mother").transform().SetPosition({0, 0, -20});
-        game_.Frames(1);
-    }
-    TaskGame& game() { return game_; }
-
-    /// The character walks into trigger `id` through the physics, then steps back out.
-    void Walk(const std::string& id) {
-        ASSERT_TRUE(game_.Active(id)) << id << " is not armed";
-        Transform& mother = game_.Object("Mother").transform();
-        const Vec3 back = mother.position();
-        mother.SetPosition(game_.Object(id).transform().position());
-        game_.Frames(2);
-        ASSERT_TRUE(game_.Active("action")) << "walking into " << id;
-        mother.SetPosition(back);
-    }
-
-private:
-    TaskGame game_;
-};
-
 TEST(CarPurchase, FromTheManagerToTheHomeStopInTheBoughtCar) {
-    Story story;
+    LevelChain story(5, "Level4TriggerPoint3");
     TaskGame& g = story.game();
+    g.Object("Level4TriggerPoint3").SetTag("ManagerTalk");
     story.Walk("Level4TriggerPoint3");
     EXPECT_TRUE(g.statics().ManagerTalk);
     EXPECT_FALSE(g.statics().ExcersicePoint);
@@ -77,15 +48,11 @@ TEST(CarPurchase, FromTheManagerToTheHomeStopInTheBoughtCar) {
     EXPECT_TRUE(g.Active("PlayerControl"));
     EXPECT_FALSE(g.Kinematic("Mother"));
 
-    story.Walk("Level4TriggerPoint4");
-    g.Press();
-    g.Seconds(2.05);
+    story.Step("Level4TriggerPoint4");
     EXPECT_TRUE(g.Active("CashHand"));
     EXPECT_EQ(g.NoteText(), "Now,Go back to the Garage and Purchased fararri");
 
-    story.Walk("Level4TriggerPoint5");
-    g.Press();
-    g.Seconds(2.05);
+    story.Step("Level4TriggerPoint5");
     EXPECT_FALSE(g.Active("Mother"));
     EXPECT_FALSE(g.Active("CashHand"));
     EXPECT_FALSE(g.Active("DummyOffCar"));
@@ -100,11 +67,7 @@ TEST(CarPurchase, FromTheManagerToTheHomeStopInTheBoughtCar) {
     ASSERT_TRUE(g.Active("Level4TriggerPoint6"));
     g.Enter("Level4TriggerPoint6");
     EXPECT_TRUE(g.Kinematic("PlayerNewCar"));
-    g.Seconds(4.9);
-    EXPECT_FALSE(g.Active("complete"));
-    g.Seconds(0.2);
-    EXPECT_TRUE(g.Active("complete"));
-    EXPECT_EQ(g.saves().Unlock(), 6);
+    story.ExpectCompleteAfter(5, 6);
     EXPECT_EQ(g.Faults(), 0) << g.LogText();
 }
 

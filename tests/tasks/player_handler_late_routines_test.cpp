@@ -2,10 +2,7 @@
 // one table: each routine runs after the dispatcher's preparation (the fade shown, the
 // character held) from a known state; what it leaves behind is checked, then its delayed calls
 // are followed to their due times.
-#include <cmath>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <ostream>
@@ -13,62 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/transform.h"
-#include "platform/vehicle/car_controller.h"
-#include "platform/vehicle/vehicle_camera.h"
-#include "tasks/player_handler_test_game.h"
+#include "tasks/routine_case.h"
 
 namespace fd::tasktest {
 namespace {
 
 using S = game::PlayerHandlerStatics;
 
-struct Pose {
-    Vec3 position;
-    float yaw;
-};
-
-struct Delay {
-    const char* method;
-    double seconds;  // after the routine
-};
-
-struct LateCase {
-    const char* name;
-    const char* routine;  // called by name
-    int levels;
-    bool S::*flag = nullptr;  // armed before; cleared after unless `flagStays`
-    bool flagStays = false;
-    bool driving = false;                   // starts in driving mode (else walking)
-    bool carHeld = false;                   // PlayerCar's body kinematic before
-    bool newCarHeld = false;                // PlayerNewCar's body kinematic before
-    std::vector<std::string> on = {};       // inactive before, active after
-    std::vector<std::string> off = {};      // active before, inactive after
-    std::vector<std::string> keptOn = {};   // active before and after
-    std::vector<std::string> keptOff = {};  // inactive before and after
-    const char* note = nullptr;             // the text note shown; nullptr: its panel stays hidden
-    std::vector<Delay> delays = {};  // every delayed call the routine schedules, in due order
-    std::vector<std::pair<std::string, bool>> motherBools = {};  // the opposite before
-    bool held = true;                                            // Mother's body kinematic after
-    std::optional<Pose> pose = {};                               // Mother's pose after
-    int tick = -1;                                               // the one task line ticked
-    const char* avatar = "Unset";         // of Mother's animator after ("Unset" before)
-    std::optional<bool> carEnabled = {};  // PlayerCar's controller after; nullopt: unchanged
-    std::optional<bool> carKinematic = {};
-    std::optional<bool> newCarKinematic = {};
-    const char* cameraTarget = "PlayerNewCar";  // the chase camera's target after (and before)
-};
-
-void PrintTo(const LateCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-// Every method these routines schedule; any not in a case's delays must not be waiting.
-const char* const kScheduled[] = {"TextNoteOff",          "FadeImageOff",     "Complete",
-                                  "WaitCutSceneHomeWork", "MomSleepCutScene", "GirlSleepCutScene"};
-
 constexpr Vec3 kChildRoom{-7.658f, 4.3f, -5.991f};
 
-const LateCase kRoutines[] = {
+const RoutineCase kRoutines[] = {
     // The evening.
     {.name = "BackHomeWait6",
      .routine = "BackHomeWait",
@@ -108,6 +59,7 @@ const LateCase kRoutines[] = {
      .levels = 6,
      .flag = &S::ParkReachHome,
      .driving = true,
+     .carHeld = false,
      .newCarHeld = true,
      .on = {"Mother", "PlayerControl", "PlayerCamera", "Level7TriggerPoint3", "Level7FootSetp1",
             "DummyKidsHomeWork"},
@@ -259,6 +211,7 @@ const LateCase kRoutines[] = {
      .levels = 6,
      .flag = &S::ParkStay,
      .driving = true,
+     .carHeld = false,
      .newCarHeld = true,
      .on = {"PlayerControl", "PlayerCamera", "Level6TriggerPoint6", "Mother", "PetDogPlayerHand",
             "Level6FootSetp4"},
@@ -283,121 +236,10 @@ const LateCase kRoutines[] = {
      .pose = Pose{{55.64f, 0, 124.33f}, -180}},
 };
 
-class LateRoutine : public ::testing::TestWithParam<LateCase> {};
+class LateRoutine : public ::testing::TestWithParam<RoutineCase> {};
 
 TEST_P(LateRoutine, LeavesItsStepAndSchedulesItsCalls) {
-    const LateCase& c = GetParam();
-    TaskGame game(c.levels);
-    for (const char* id : {"Mother", "PlayerControl", "PlayerCamera"}) {
-        game.Object(id).SetActive(!c.driving);
-    }
-    for (const char* id : {"DrivoCanvas", "DrivoCamera"}) {
-        game.Object(id).SetActive(c.driving);
-    }
-    auto* controller = game.Object("PlayerCar").GetComponent<CarController>();
-    controller->SetEnabled(c.driving);
-    game.Object("PlayerCar").GetComponent<Rigidbody>()->SetKinematic(c.carHeld);
-    game.Object("PlayerNewCar").GetComponent<Rigidbody>()->SetKinematic(c.newCarHeld);
-    auto* chase = game.Object("DrivoCamera").GetComponent<VehicleCamera>();
-    chase->SetTarget(game.handler().PlayerNewCar);
-    // The dispatcher's preparation.
-    game.Object("FadeImage").SetActive(true);
-    game.Object("Mother").GetComponent<Rigidbody>()->SetKinematic(true);
-    auto* animator = game.Object("Mother").GetComponent<Animator>();
-    animator->SetAvatar("Unset");
-    for (const auto& [name, value] : c.motherBools) {
-        animator->SetBool(name, !value);
-    }
-    for (const auto& id : c.on) {
-        game.Object(id).SetActive(false);
-    }
-    for (const auto& id : c.off) {
-        game.Object(id).SetActive(true);
-    }
-    for (const auto& id : c.keptOn) {
-        game.Object(id).SetActive(true);
-    }
-    for (const auto& id : c.keptOff) {
-        game.Object(id).SetActive(false);
-    }
-    for (const char* id : {"tick0", "tick1", "tick2", "TaskInstructionPenal", "noteParent"}) {
-        game.Object(id).SetActive(false);
-    }
-    if (c.flag != nullptr) {
-        game.statics().*c.flag = true;
-    }
-    const Vec3 from = game.Object("Mother").transform().position();
-
-    game.handler().Invoke(c.routine, 0);
-    game.Frames(1);
-    const double ran = game.process().time().time();
-
-    EXPECT_EQ(game.Faults(), 0) << game.LogText();
-    if (c.flag != nullptr) {
-        EXPECT_EQ(game.statics().*c.flag, c.flagStays);
-    }
-    for (const auto& id : c.on) {
-        EXPECT_TRUE(game.Active(id)) << id;
-    }
-    for (const auto& id : c.off) {
-        EXPECT_FALSE(game.Active(id)) << id;
-    }
-    for (const auto& id : c.keptOn) {
-        EXPECT_TRUE(game.Active(id)) << id;
-    }
-    for (const auto& id : c.keptOff) {
-        EXPECT_FALSE(game.Active(id)) << id;
-    }
-    if (c.note != nullptr) {
-        EXPECT_TRUE(game.Active("noteParent"));
-        EXPECT_EQ(game.NoteText(), c.note);
-    } else {
-        EXPECT_FALSE(game.Active("noteParent"));
-    }
-    for (const auto& [name, value] : c.motherBools) {
-        EXPECT_EQ(animator->GetBool(name), value) << name;
-    }
-    EXPECT_EQ(game.Kinematic("Mother"), c.held);
-    const Transform& mother = game.Object("Mother").transform();
-    const Vec3 at = c.pose ? c.pose->position : from;
-    EXPECT_NEAR(mother.position().x, at.x, 1e-3);
-    EXPECT_NEAR(mother.position().y, at.y, 1e-3);
-    EXPECT_NEAR(mother.position().z, at.z, 1e-3);
-    if (c.pose) {
-        const Vec3 euler = mother.eulerAngles();
-        EXPECT_NEAR(std::remainder(euler.y - c.pose->yaw, 360.0), 0, 1e-2) << euler.y;
-        EXPECT_NEAR(std::remainder(euler.x, 360.0), 0, 1e-2);
-        EXPECT_NEAR(std::remainder(euler.z, 360.0), 0, 1e-2);
-    }
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(game.Active("tick" + std::to_string(i)), i == c.tick) << "task line " << i;
-    }
-    EXPECT_EQ(game.Active("TaskInstructionPenal"), c.tick >= 0);
-    EXPECT_EQ(animator->avatar(), c.avatar);
-    EXPECT_EQ(controller->enabled(), c.carEnabled.value_or(c.driving));
-    EXPECT_EQ(game.Kinematic("PlayerCar"), c.carKinematic.value_or(c.carHeld));
-    EXPECT_EQ(game.Kinematic("PlayerNewCar"), c.newCarKinematic.value_or(c.newCarHeld));
-    EXPECT_EQ(chase->target().Get(), &game.Object(c.cameraTarget));
-
-    for (const char* method : kScheduled) {
-        bool expected = false;
-        for (const Delay& d : c.delays) {
-            expected = expected || std::string(d.method) == method;
-        }
-        EXPECT_EQ(game.Pending(method), expected) << method;
-    }
-    // Each call waits out its time, then runs.
-    for (const Delay& d : c.delays) {
-        while (game.process().time().time() < ran + d.seconds - 0.05) {
-            game.Frames(1);
-        }
-        EXPECT_TRUE(game.Pending(d.method)) << d.method << " before " << d.seconds << " s";
-        while (game.process().time().time() < ran + d.seconds + 0.05) {
-            game.Frames(1);
-        }
-        EXPECT_FALSE(game.Pending(d.method)) << d.method << " after " << d.seconds << " s";
-    }
-    EXPECT_EQ(game.Faults(), 0) << game.LogText();
+    RunRoutineCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LateRoutine, ::testing::ValuesIn(kRoutines),

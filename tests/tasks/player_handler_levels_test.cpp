@@ -6,82 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/transform.h"
 #include "platform/physics/physics_world.h"
-#include "platform/vehicle/car_controller.h"
-#include "tasks/player_handler_test_game.h"
+#include "tasks/level_chain.h"
 
 namespace fd::tasktest {
 namespace {
 
-class Level {
-public:
-    Level(int levels, const std::string& first) : game_(levels) {
-        Transform& triggers = game_.Object("triggers").transform();
-        for (int i = 0; i < triggers.childCount(); ++i) {
-            SceneObject& t = triggers.GetChild(i).gameObject();
-            t.SetActive(t.name() == first);
-        }
-        game_.Object("Mother").transform().SetPosition({0, 0, -20});
-        game_.Frames(1);
-    }
-    TaskGame& game() { return game_; }
-
-    /// The character walks into trigger `id` (the report goes through the physics), then
-    /// steps back out of it.
-    void Walk(const std::string& id) {
-        ASSERT_TRUE(game_.Active(id)) << id << " is not armed";
-        Transform& mother = game_.Object("Mother").transform();
-        const Vec3 back = mother.position();
-        mother.SetPosition(game_.Object(id).transform().position());
-        game_.Frames(2);
-        ASSERT_TRUE(game_.Active("action")) << "walking into " << id;
-        mother.SetPosition(back);
-    }
-    /// The car reaches stop `id`.
-    void Drive(const std::string& id) {
-        ASSERT_TRUE(game_.Active(id)) << id << " is not armed";
-        ASSERT_TRUE(game_.Object("PlayerCar").GetComponent<CarController>()->enabled());
-        game_.Enter(id);
-    }
-    /// The one body shown.
-    std::string Body() {
-        std::string shown;
-        for (const char* id : {"MotherBodyTransform", "BoyBodyTransform", "GirlBodyTransform"}) {
-            if (game_.Active(id)) {
-                shown += id;
-            }
-        }
-        return shown;
-    }
-    std::string Avatar() { return game_.Object("Mother").GetComponent<Animator>()->avatar(); }
-    /// Task lines ticked, as "0", "01", ...
-    std::string Ticks() {
-        std::string out;
-        for (int i = 0; i < 3; ++i) {
-            if (game_.Active("tick" + std::to_string(i))) {
-                out += std::to_string(i);
-            }
-        }
-        return out;
-    }
-
-private:
-    TaskGame game_;
-};
-
 TEST(Levels, MorningFromTheWashRoomToBreakfast) {
-    Level level(0, "TriggerPoint1");
+    LevelChain level(0, "TriggerPoint1");
     TaskGame& g = level.game();
-    level.Walk("TriggerPoint1");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("TriggerPoint1");
     EXPECT_TRUE(g.Active("WashRoomCamera"));
     EXPECT_FALSE(g.Active("PlayerControl"));
     ASSERT_TRUE(g.Active("BurshButton"));
 
-    ASSERT_TRUE(g.Down("BurshButton"));
-    g.Frames(451);
+    level.Hold("BurshButton", 451);
     EXPECT_FALSE(g.Active("BurshButton"));
     EXPECT_TRUE(g.Active("PlayerControl"));
     EXPECT_EQ(level.Ticks(), "0");
@@ -124,55 +63,37 @@ TEST(Levels, MorningFromTheWashRoomToBreakfast) {
     EXPECT_FALSE(g.Kinematic("Mother"));
     EXPECT_EQ(level.Ticks(), "012");
 
-    level.Walk("TriggerPoint4");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("TriggerPoint4");
     EXPECT_TRUE(g.Active("DummyTableTray"));
-    g.Seconds(4.9);
-    EXPECT_FALSE(g.Active("complete"));
-    g.Seconds(0.2);
-    EXPECT_TRUE(g.Active("complete"));
-    EXPECT_EQ(g.saves().Unlock(), 1);
+    level.ExpectCompleteAfter(5, 1);
     EXPECT_TRUE(g.Kinematic("Mother"));
     EXPECT_EQ(g.Faults(), 0) << g.LogText();
 }
 
 TEST(Levels, SchoolRunThroughTheThreeBodiesTheCarAndTheMall) {
-    Level level(1, "Level2TriggerPoint1");
+    LevelChain level(1, "Level2TriggerPoint1");
     TaskGame& g = level.game();
     ASSERT_EQ(level.Body(), "MotherBodyTransform");
 
     // The boy.
-    level.Walk("Level2TriggerPoint1");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("Level2TriggerPoint1");
     EXPECT_EQ(level.Body(), "BoyBodyTransform");
     EXPECT_EQ(level.Avatar(), "BoyAvatar");
-    level.Walk("Level2TriggerPoint2");
-    g.Press();
-    g.Seconds(3.05);
+    level.Step("Level2TriggerPoint2", 3.05);
     EXPECT_TRUE(g.Active("boy2"));
     EXPECT_EQ(g.NoteText(), "Now Go to the Car and Wait For Mom Coming");
     // The girl.
-    level.Walk("Level2TriggerPoint3");
-    g.Press();
-    g.Seconds(3.05);
+    level.Step("Level2TriggerPoint3", 3.05);
     EXPECT_EQ(level.Body(), "GirlBodyTransform");
     EXPECT_EQ(level.Avatar(), "GirlAvatar");
-    level.Walk("Level2TriggerPoint4");
-    g.Press();
-    g.Seconds(3.05);
+    level.Step("Level2TriggerPoint4", 3.05);
     EXPECT_TRUE(g.Active("girl2"));
     // The mother, to the car.
-    level.Walk("Level2TriggerPoint5");
-    g.Press();
-    g.Seconds(3.05);
+    level.Step("Level2TriggerPoint5", 3.05);
     EXPECT_EQ(level.Body(), "MotherBodyTransform");
     EXPECT_EQ(level.Avatar(), "MotherAvatar");
     EXPECT_EQ(level.Ticks(), "0");
-    level.Walk("Level2TriggerPoint6");
-    g.Press();
-    g.Seconds(2.9);
+    level.Step("Level2TriggerPoint6", 2.9);
     EXPECT_TRUE(g.Active("Mother"));
     EXPECT_TRUE(g.Active("FadeImage"));
     g.Seconds(0.2);
@@ -197,41 +118,27 @@ TEST(Levels, SchoolRunThroughTheThreeBodiesTheCarAndTheMall) {
     EXPECT_TRUE(g.Kinematic("PlayerCar"));
     EXPECT_FALSE(g.Object("PlayerCar").GetComponent<CarController>()->enabled());
 
-    level.Walk("TrollerTrigger");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("TrollerTrigger");
     EXPECT_TRUE(g.Active("PlayerHandTrolly"));
-    level.Walk("PurchaseItemTrigger");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("PurchaseItemTrigger");
     EXPECT_TRUE(g.Active("TrollyItem"));
-    level.Walk("ShopingOutTrigger");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("ShopingOutTrigger");
     EXPECT_FALSE(g.Active("Mother"));
     EXPECT_FALSE(g.Kinematic("PlayerCar"));
     EXPECT_EQ(level.Ticks(), "012");
 
     level.Drive("HomeTrigger");
-    g.Seconds(4.9);
-    EXPECT_FALSE(g.Active("complete"));
-    g.Seconds(0.2);
-    EXPECT_TRUE(g.Active("complete"));
-    EXPECT_EQ(g.saves().Unlock(), 2);
+    level.ExpectCompleteAfter(5, 2);
     EXPECT_EQ(g.Faults(), 0) << g.LogText();
 }
 
 TEST(Levels, CleaningFromTheClothesToTheTrash) {
-    Level level(2, "Level3TriggerPoint1");
+    LevelChain level(2, "Level3TriggerPoint1");
     TaskGame& g = level.game();
-    level.Walk("Level3TriggerPoint1");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("Level3TriggerPoint1");
     EXPECT_TRUE(g.Active("outfit0"));
     EXPECT_FALSE(g.Active("outfit2"));
-    level.Walk("Level3TriggerPoint2");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("Level3TriggerPoint2");
     ASSERT_TRUE(g.Active("PlayerHandVacume"));
     EXPECT_TRUE(g.MotherBool("Vacume"));
 
@@ -254,9 +161,7 @@ TEST(Levels, CleaningFromTheClothesToTheTrash) {
     EXPECT_EQ(level.Ticks(), "0");
 
     // Washing the dishes takes 12 s under the fixed camera, the character held.
-    level.Walk("Level3TriggerPoint3");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("Level3TriggerPoint3");
     EXPECT_TRUE(g.Active("KitchenCameraFocus"));
     g.Seconds(11.9);
     EXPECT_FALSE(g.Active("Level3TriggerPoint4"));
@@ -265,30 +170,20 @@ TEST(Levels, CleaningFromTheClothesToTheTrash) {
     EXPECT_FALSE(g.Kinematic("Mother"));
     EXPECT_TRUE(g.Active("DummyWashDish"));
 
-    level.Walk("Level3TriggerPoint4");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("Level3TriggerPoint4");
     EXPECT_TRUE(g.Active("PlayerHandTrash"));
-    level.Walk("Level3TriggerPoint5");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("Level3TriggerPoint5");
     EXPECT_TRUE(g.Active("DropDummyTrash"));
     EXPECT_EQ(g.NoteText(), "Well done");
-    g.Seconds(3.9);
-    EXPECT_FALSE(g.Active("complete"));
-    g.Seconds(0.2);
-    EXPECT_TRUE(g.Active("complete"));
-    EXPECT_EQ(g.saves().Unlock(), 3);
+    level.ExpectCompleteAfter(4, 3);
     EXPECT_TRUE(g.Kinematic("Mother")) << "held until the level ends";
     EXPECT_EQ(g.Faults(), 0) << g.LogText();
 }
 
 TEST(Levels, PausingStretchesTheDishWashing) {
-    Level level(2, "Level3TriggerPoint3");
+    LevelChain level(2, "Level3TriggerPoint3");
     TaskGame& g = level.game();
-    level.Walk("Level3TriggerPoint3");
-    g.Press();
-    g.Seconds(2.05);
+    level.Step("Level3TriggerPoint3");
     g.process().time().SetTimeScale(0);
     g.Seconds(30);
     EXPECT_TRUE(g.Pending("DishObjectOn"));

@@ -1,60 +1,16 @@
 // The step routines of the morning, school run, shopping and cleaning levels and of the car,
 // one table: each routine runs after the dispatcher's preparation (the fade shown, the
 // character held) from a known state, and what it leaves behind is checked.
-#include <cmath>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
-
-#include <ostream>
 
 #include <gtest/gtest.h>
 
-#include "platform/core/transform.h"
-#include "platform/vehicle/car_controller.h"
-#include "platform/vehicle/vehicle_camera.h"
-#include "tasks/player_handler_test_game.h"
+#include "tasks/routine_case.h"
 
 namespace fd::tasktest {
 namespace {
 
 using S = game::PlayerHandlerStatics;
-
-struct Pose {
-    Vec3 position;
-    float yaw;
-};
-
-struct RoutineCase {
-    const char* name;
-    const char* routine;  // called by name; the starters of the two sequences stand for them
-    int levels;
-    bool S::*flag = nullptr;  // armed before; cleared after unless `flagStays`
-    bool flagStays = false;
-    bool driving = false;                  // starts in driving mode (else walking)
-    double after = 0;                      // seconds run after the call's frame (a sequence's wait)
-    std::vector<std::string> on = {};      // inactive before, active after
-    std::vector<std::string> off = {};     // active before, inactive after
-    std::vector<std::string> keptOn = {};  // active before and after
-    std::vector<std::string> keptOff = {};  // inactive before and after
-    const char* note = nullptr;             // the text note shown; nullptr: its panel stays hidden
-    std::vector<std::string> pending = {};  // delayed calls due afterwards
-    std::vector<std::string> notPending = {};
-    std::vector<std::pair<std::string, bool>> motherBools = {};    // the opposite before
-    std::vector<std::pair<std::string, std::string>> states = {};  // animator state by object
-    bool held = true;                                              // Mother's body kinematic after
-    std::optional<Pose> pose = {};        // Mother's pose after; nullopt: not moved
-    int tick = -1;                        // the one task line ticked, or none
-    const char* avatar = "Unset";         // of Mother's animator after ("Unset" before)
-    std::optional<bool> carEnabled = {};  // PlayerCar's controller after; nullopt: unchanged
-    std::optional<bool> carKinematic = {};
-    const char* cameraTarget = "PlayerNewCar";  // the chase camera's target after
-};
-
-void PrintTo(const RoutineCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const RoutineCase kRoutines[] = {
     // Morning.
@@ -368,7 +324,7 @@ const RoutineCase kRoutines[] = {
      .keptOff = {"DrivoCanvas", "DrivoCamera"},
      .notPending = {"TextNoteOff"},
      .carEnabled = false},
-    // The stop at the school and the arrivals.
+    // The stop at the school and the arrivals, which hold the bought car too.
     {.name = "WaitDropChild",
      .routine = "ChildDropPoint",
      .levels = 1,
@@ -397,7 +353,8 @@ const RoutineCase kRoutines[] = {
      .held = false,
      .pose = Pose{{-74.58f, 0.01f, 38.75f}, 180},
      .carEnabled = false,
-     .carKinematic = true},
+     .carKinematic = true,
+     .newCarKinematic = true},
     {.name = "WaitShopingCenter3",
      .routine = "ShopingCenterDrop",
      .levels = 3,
@@ -410,7 +367,8 @@ const RoutineCase kRoutines[] = {
      .pending = {"TextNoteOff"},
      .held = false,
      .pose = Pose{{-225.65f, -0.041f, 131.59f}, -90},
-     .carEnabled = false},
+     .carEnabled = false,
+     .newCarKinematic = true},
     {.name = "WaitShopingCenter5",
      .routine = "ShopingCenterDrop",
      .levels = 5,
@@ -424,7 +382,8 @@ const RoutineCase kRoutines[] = {
      .held = false,
      .pose = Pose{{156.8f, -0.01f, -108.99f}, -90},
      .tick = 1,
-     .carEnabled = false},
+     .carEnabled = false,
+     .newCarKinematic = true},
     {.name = "WaitShopingCenter8",
      .routine = "ShopingCenterDrop",
      .levels = 8,
@@ -439,7 +398,8 @@ const RoutineCase kRoutines[] = {
      .held = false,
      .pose = Pose{{31.61f, -0.041f, 206.67f}, 0},
      .tick = 0,
-     .carEnabled = true},  // the car is left to the driver at the hospital
+     .carEnabled = true,  // the car is left to the driver at the hospital
+     .newCarKinematic = true},
     {.name = "WaitShopingCenter2",
      .routine = "ShopingCenterDrop",
      .levels = 2,
@@ -450,115 +410,14 @@ const RoutineCase kRoutines[] = {
      .keptOn = {"FadeImage", "DrivoCanvas", "DrivoCamera"},
      .keptOff = {"Mother", "PlayerControl"},
      .notPending = {"TextNoteOff"},
-     .carEnabled = true},
+     .carEnabled = true,
+     .newCarKinematic = true},
 };
 
 class Routine : public ::testing::TestWithParam<RoutineCase> {};
 
 TEST_P(Routine, LeavesItsStep) {
-    const RoutineCase& c = GetParam();
-    TaskGame game(c.levels);
-    // Walking or driving, as the level stands before the step.
-    for (const char* id : {"Mother", "PlayerControl", "PlayerCamera"}) {
-        game.Object(id).SetActive(!c.driving);
-    }
-    for (const char* id : {"DrivoCanvas", "DrivoCamera"}) {
-        game.Object(id).SetActive(c.driving);
-    }
-    auto* controller = game.Object("PlayerCar").GetComponent<CarController>();
-    controller->SetEnabled(c.driving);
-    game.Object("PlayerCar").GetComponent<Rigidbody>()->SetKinematic(c.driving);
-    auto* chase = game.Object("DrivoCamera").GetComponent<VehicleCamera>();
-    chase->SetTarget(game.handler().PlayerNewCar);
-    // The dispatcher's preparation.
-    game.Object("FadeImage").SetActive(true);
-    game.Object("Mother").GetComponent<Rigidbody>()->SetKinematic(true);
-    auto* animator = game.Object("Mother").GetComponent<Animator>();
-    animator->SetAvatar("Unset");
-    for (const auto& [name, value] : c.motherBools) {
-        animator->SetBool(name, !value);
-    }
-    for (const auto& id : c.on) {
-        game.Object(id).SetActive(false);
-    }
-    for (const auto& id : c.off) {
-        game.Object(id).SetActive(true);
-    }
-    for (const auto& id : c.keptOn) {
-        game.Object(id).SetActive(true);
-    }
-    for (const auto& id : c.keptOff) {
-        game.Object(id).SetActive(false);
-    }
-    for (const char* id : {"tick0", "tick1", "tick2"}) {
-        game.Object(id).SetActive(false);
-    }
-    game.Object("TaskInstructionPenal").SetActive(false);
-    if (c.flag != nullptr) {
-        game.statics().*c.flag = true;
-    }
-    const Vec3 from = game.Object("Mother").transform().position();
-
-    game.handler().Invoke(c.routine, 0);
-    game.Frames(1);
-    game.Seconds(c.after + 0.05);
-
-    EXPECT_EQ(game.Faults(), 0) << game.LogText();
-    if (c.flag != nullptr) {
-        EXPECT_EQ(game.statics().*c.flag, c.flagStays);
-    }
-    for (const auto& id : c.on) {
-        EXPECT_TRUE(game.Active(id)) << id;
-    }
-    for (const auto& id : c.off) {
-        EXPECT_FALSE(game.Active(id)) << id;
-    }
-    for (const auto& id : c.keptOn) {
-        EXPECT_TRUE(game.Active(id)) << id;
-    }
-    for (const auto& id : c.keptOff) {
-        EXPECT_FALSE(game.Active(id)) << id;
-    }
-    if (c.note != nullptr) {
-        EXPECT_TRUE(game.Active("noteParent"));
-        EXPECT_EQ(game.NoteText(), c.note);
-    } else {
-        EXPECT_FALSE(game.Active("noteParent"));
-    }
-    for (const auto& name : c.pending) {
-        EXPECT_TRUE(game.Pending(name)) << name;
-    }
-    for (const auto& name : c.notPending) {
-        EXPECT_FALSE(game.Pending(name)) << name;
-    }
-    for (const auto& [name, value] : c.motherBools) {
-        EXPECT_EQ(animator->GetBool(name), value) << name;
-    }
-    for (const auto& [id, state] : c.states) {
-        EXPECT_EQ(game.Object(id).GetComponent<Animator>()->currentState(), state) << id;
-    }
-    EXPECT_EQ(game.Kinematic("Mother"), c.held);
-    const Transform& mother = game.Object("Mother").transform();
-    const Vec3 at = c.pose ? c.pose->position : from;
-    EXPECT_NEAR(mother.position().x, at.x, 1e-3);
-    EXPECT_NEAR(mother.position().y, at.y, 1e-3);
-    EXPECT_NEAR(mother.position().z, at.z, 1e-3);
-    if (c.pose) {
-        const Vec3 euler = mother.eulerAngles();
-        EXPECT_NEAR(std::remainder(euler.y - c.pose->yaw, 360.0), 0, 1e-2) << euler.y;
-        EXPECT_NEAR(std::remainder(euler.x, 360.0), 0, 1e-2);
-        EXPECT_NEAR(std::remainder(euler.z, 360.0), 0, 1e-2);
-    }
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(game.Active("tick" + std::to_string(i)), i == c.tick) << "task line " << i;
-    }
-    if (c.tick >= 0) {
-        EXPECT_TRUE(game.Active("TaskInstructionPenal"));
-    }
-    EXPECT_EQ(animator->avatar(), c.avatar);
-    EXPECT_EQ(controller->enabled(), c.carEnabled.value_or(c.driving));
-    EXPECT_EQ(game.Kinematic("PlayerCar"), c.carKinematic.value_or(c.driving));
-    EXPECT_EQ(chase->target().Get(), &game.Object(c.cameraTarget));
+    RunRoutineCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Routine, ::testing::ValuesIn(kRoutines),

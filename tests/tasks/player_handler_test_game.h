@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "platform/core/process.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
 #include "platform/media/animator.h"
 #include "platform/media/headless_audio_sink.h"
 #include "platform/physics/collider.h"
@@ -31,6 +33,12 @@ namespace fd::tasktest {
 
 /// Seconds per test frame.
 inline constexpr double kFrame = 1.0 / 60.0;
+
+/// Where a step puts Mother: a position and a turn about the vertical.
+struct Pose {
+    Vec3 position;
+    float yaw;
+};
 
 /// A copy of the tasks fixture whose PlayerHandler lacks the reference `field`.
 class FixtureWithout {
@@ -106,6 +114,20 @@ public:
         return Object("Mother").GetComponent<Animator>()->GetBool(name);
     }
     std::string NoteText() { return Object("note").GetComponent<Text>()->text(); }
+    /// Mother stands at `at`; when `yaw` is given she is turned that far about the vertical only.
+    void ExpectMotherAt(Vec3 at, std::optional<float> yaw = std::nullopt) {
+        const Transform& mother = Object("Mother").transform();
+        EXPECT_NEAR(mother.position().x, at.x, 1e-3);
+        EXPECT_NEAR(mother.position().y, at.y, 1e-3);
+        EXPECT_NEAR(mother.position().z, at.z, 1e-3);
+        if (yaw) {
+            const Vec3 euler = mother.eulerAngles();
+            EXPECT_NEAR(std::remainder(euler.y - *yaw, 360.0), 0, 1e-2) << euler.y;
+            EXPECT_NEAR(std::remainder(euler.x, 360.0), 0, 1e-2);
+            EXPECT_NEAR(std::remainder(euler.z, 360.0), 0, 1e-2);
+        }
+    }
+    void ExpectMotherAt(const Pose& p) { ExpectMotherAt(p.position, p.yaw); }
 
     /// The trigger-enter and trigger-exit handlers, called as the physics reports them.
     void Enter(const std::string& trigger) {
