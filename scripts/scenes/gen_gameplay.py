@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Gameplay.scene.json: the level frame (kept from the base file) plus the
-town, the house, the player rig, the levels' triggers, props and walking paths.
+town, the house, the player rig, the levels' triggers, props and walking paths; and the two
+story scenes, CarPurchase.scene.json and PetShop.scene.json: the same town and frame, with the
+story's chain armed in the level root whose references it shares (index 5 for the car
+purchase, 6 for the pet shop) and that level's start marker where the story begins.
 
 Run from anywhere:  python3 scripts/scenes/gen_gameplay.py [--check-only | --compare]
 The level frame (HUD, timer, cut scenes, markers) is kept in Gameplay.base.scene.json next to
-this file; edit the town here, not in the generated scene.
+this file; edit the town here, not in the generated scenes.
 """
 import json
 import math
@@ -14,7 +17,19 @@ import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Gameplay.base.scene.json")
-OUT = os.path.join(REPO, "assets/scenes/Gameplay.scene.json")
+# Each scene written: its name, the story it plays (None: the ten levels), words for its header.
+SCENES = [
+    ("Gameplay", None, ("gameplay scene", "the ten levels with their task triggers, footsteps, "
+                                          "props")),
+    ("CarPurchase", "car-purchase", ("car purchase story's scene", "the ten levels' props and "
+                                     "triggers with the car purchase armed in the root of level "
+                                     "index 5 instead of the gym")),
+    ("PetShop", "pet-shop", ("pet shop story's scene", "the ten levels' props and triggers with "
+                             "the pet shop and park story armed in the root of level index 6 "
+                             "instead of the evening")),
+]
+# The story being built (None for the gameplay scene).
+STORY = None
 
 G = 0.57  # ground floor top of the house
 U = 4.28  # upper floor top
@@ -514,9 +529,9 @@ def define_walks():
     wnode("walkOfficeYard", -226.5, 0.0, 134.5)
     wnode("walkOfficeCar", -227.3, 0.0, 128.44)
     wnode("walkOfficeArrival", -225.65, 0.0, 131.59)
-    wnode("walkOfficeDoor", -234.0, 0.0, 131.5)
-    wnode("walkOfficeHall", -241.0, 0.0, 131.5)
-    wnode("walkOfficeDesk", -249.0, 0.0, 127.5)
+    wnode("walkOfficeDoor", -234.0, 0.0, 137.5)
+    wnode("walkOfficeHall", -241.0, 0.0, 137.5)
+    wnode("walkOfficeDesk", -249.0, 0.0, 133.5)
     # the gym: from the road to the door in the east wall, then the exercise place
     wnode("walkGymArrival", 156.8, 0.0, -108.99)
     wnode("walkGymDoor", 148.0, 0.0, -109.0)
@@ -526,9 +541,25 @@ def define_walks():
     wnode("walkHospitalCar", 37.3, 0.0, 192.0)
     wnode("walkHospitalDoor", 31.6, 0.0, 212.0)
     wnode("walkHospitalDoctor", 31.6, 0.0, 219.0)
-    # the park by its road, where the evening begins beside the car
+    # the park by its road, where the evening begins beside the car and the dog is given
     wnode("walkParkLawn", 58.0, 0.0, 166.0)
     wnode("walkParkCar", 60.3, 0.0, 159.4)
+    wnode("walkParkStay", 66.55, 0.0, 161.69)
+    wnode("walkParkPlay", 70.0, 0.0, 171.0)
+    # the showroom: the pavement by the door, the floor, the manager, the car for sale, the
+    # cash machine outside
+    wnode("walkShowroomFront", 100.0, 0.0, 65.5)
+    wnode("walkShowroomDoor", 100.0, 0.0, 70.0)
+    wnode("walkShowroomFloor", 100.0, 0.0, 74.5)
+    wnode("walkShowroomManager", 95.0, 0.0, 77.5)
+    wnode("walkShowroomCar", 106.0, 0.0, 75.8)
+    wnode("walkShowroomAtm", 108.6, 0.0, 65.3)
+    # the pet shop: the road side, the door in its east wall, the dogs' pen, the counter
+    wnode("walkPetShopFront", -228.5, 0.0, 112.0)
+    wnode("walkPetShopDoor", -234.0, 0.0, 112.0)
+    wnode("walkPetShopPen", -238.5, 0.0, 110.0)
+    wnode("walkPetShopFloor", -239.0, 0.0, 115.5)
+    wnode("walkPetShopCounter", -241.77, 0.0, 120.02)
     for a, b in [
         ("walkKitchen", "walkKitchenNorth"), ("walkKitchenNorth", "walkTable"),
         ("walkKitchenNorth", "walkHall"), ("walkHall", "walkEntrance"),
@@ -556,7 +587,14 @@ def define_walks():
         ("walkGymArrival", "walkGymDoor"), ("walkGymDoor", "walkGymFloor"),
         ("walkHospitalCar", "walkHospitalArrival"), ("walkHospitalArrival", "walkHospitalDoor"),
         ("walkHospitalDoor", "walkHospitalDoctor"),
-        ("walkParkLawn", "walkParkCar")]:
+        ("walkParkLawn", "walkParkCar"), ("walkParkStay", "walkParkPlay"),
+        ("walkParkLawn", "walkParkStay"),
+        ("walkShowroomFront", "walkShowroomDoor"), ("walkShowroomDoor", "walkShowroomFloor"),
+        ("walkShowroomFloor", "walkShowroomManager"), ("walkShowroomFloor", "walkShowroomCar"),
+        ("walkShowroomFront", "walkShowroomAtm"),
+        ("walkPetShopFront", "walkPetShopDoor"), ("walkPetShopDoor", "walkPetShopPen"),
+        ("walkPetShopDoor", "walkPetShopFloor"), ("walkPetShopPen", "walkPetShopFloor"),
+        ("walkPetShopFloor", "walkPetShopCounter")]:
         wlink(a, b)
 
 
@@ -600,9 +638,9 @@ def town():
             ]
     kids.append(obj("Mall", id="mall", children=mall))
     # the office, the gym, the hospital, the showroom and the pet shop
-    office = building("Office", "office", (-262, 118), (-236, 146), "E", 129.5, 133.5,
+    office = building("Office", "office", (-262, 124), (-236, 152), "E", 135.5, 139.5,
                       [0.55, 0.6, 0.65], height=10)
-    office += [solid("OfficeDesk", [-251, 0, 123], [-247, 0.8, 125], [0.5, 0.35, 0.2])]
+    office += [solid("OfficeDesk", [-251, 0, 129], [-247, 0.8, 131], [0.5, 0.35, 0.2])]
     kids.append(obj("Office", id="office", children=office))
     gym = building("Gym", "gym", (124, -124), (150, -94), "E", -111, -107, [0.7, 0.7, 0.4])
     kids.append(obj("Gym", id="gym", children=gym))
@@ -610,10 +648,20 @@ def town():
                         [0.9, 0.9, 0.95], height=9)
     hospital += [solid("HospitalBed", [24, 0, 224], [26, 0.6, 227], [0.9, 0.9, 0.9])]
     kids.append(obj("Hospital", id="hospital", children=hospital))
+    # the car showroom: the manager's desk inside, the cash machine outside by the door
     showroom = building("Showroom", "showroom", (85, 68), (115, 86), "S", 97, 103, [0.85, 0.85, 0.9])
+    showroom += [solid("ManagerDesk", [92, 0, 76], [93, 0.8, 79], [0.5, 0.35, 0.2]),
+                 prop("Manager", (91.2, 0, 77.5), (0.45, 1.7, 0.45), [0.3, 0.3, 0.35], shape="capsule"),
+                 solid("CashMachine", [108, 0, 66.6], [109.2, 1.8, 67.4], [0.3, 0.45, 0.35])]
     kids.append(obj("Showroom", id="showroom", children=showroom))
-    petshop = building("PetShop", "petshop", (55, 68), (75, 80), "S", 63, 67, [0.9, 0.7, 0.5],
-                       height=5)
+    # the pet shop by the office road: the dogs' pen, the counter with the shopkeeper behind it
+    petshop = building("PetShop", "petshop", (-252, 106), (-232, 122), "E", 110, 114,
+                       [0.9, 0.7, 0.5], height=5)
+    petshop += [solid("PetCounter", [-244.2, 0, 118.5], [-243.2, 1.0, 121.5], [0.6, 0.4, 0.25]),
+                prop("ShopKipper", (-245.2, 0, 120), (0.45, 1.7, 0.45), [0.4, 0.3, 0.2],
+                     shape="capsule"),
+                solid("DogPen", [-241, 0, 107], [-236, 0.5, 107.3], [0.7, 0.6, 0.4]),
+                prop("PenDog", (-238.5, 0, 108.4), (0.25, 0.3, 0.5), [0.6, 0.45, 0.3])]
     kids.append(obj("PetShop", id="petshop", children=petshop))
     kids.append(obj("Park", id="park", pos=[72, 0.015, 180],
                     comps=[mesh("box", [0.25, 0.7, 0.25], [44, 0.02, 28])]))
@@ -721,11 +769,15 @@ def mother():
                ], children=children)
 
 
-def car(name, id, pos, yaw, color, active=True, passengers=False):
+def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, comment=None):
+    """A car; `driven` has its controller on and its body held until a routine lets it go."""
+    body = {"type": "Rigidbody", "mass": 1200, "freezeRotationX": True, "freezeRotationZ": True}
+    if driven:
+        body["isKinematic"] = True
     comps = [
         {"type": "BoxCollider", "size": [2, 1.1, 4.4], "center": [0, 0.6, 0]},
-        {"type": "Rigidbody", "mass": 1200, "freezeRotationX": True, "freezeRotationZ": True},
-        {"type": "CarController", "enabled": False, "controls": "#DrivoCanvas", "maxSpeed": 16},
+        body,
+        {"type": "CarController", "enabled": driven, "controls": "#DrivoCanvas", "maxSpeed": 16},
         {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
     ]
     children = [obj("Body", pos=[0, 0.75, 0], comps=[mesh("box", color, [1.9, 0.9, 4.3])]),
@@ -741,7 +793,7 @@ def car(name, id, pos, yaw, color, active=True, passengers=False):
                              comps=[mesh("sphere", [0.95, 0.8, 0.65], [0.35, 0.35, 0.35])]))
         children.append(obj("PassengerSit", children=seats))
     return obj(name, id=id, active=active, layer=8, pos=pos, rot=[0, yaw, 0], comps=comps,
-               children=children)
+               children=children, comment=comment)
 
 
 def driving_canvas():
@@ -776,25 +828,39 @@ PLACED = {  # where routines put the body (feet)
     "gym arrival": (156.8, -0.01, -108.99),
     "home from the park": (6.42, 0, 8.66),
     "hospital arrival": (31.61, -0.041, 206.67),
+    "pet shop counter": (-241.77, 0, 120.02),
+    "park from the car": (66.55, 0, 161.6851),
+    "away from the dog": (55.64, 0, 124.33),
 }
-STARTS = {
+LEVEL_STARTS = {
     0: ((-6.5, U, -3.5), 90), 1: ((12.5, G, 1.8), 180), 2: ((4.5, G, 0.5), 0),
     3: ((12.5, G, 1.8), 0), 4: ((-226.5, 0, 134.5), 180), 5: ((12.5, G, 1.8), 0),
     6: ((58, 0, 166), 90), 7: ((12.5, G, 1.8), 180), 8: ((12.5, G, 1.8), 180),
     9: ((12.0, G, 3.0), 180),
 }
+# Each story: the level index whose root and start marker it takes, and where it begins.
+STORIES = {
+    "car-purchase": (5, ((100, 0, 65.5), 0)),  # at the showroom door
+    "pet-shop": (6, ((-234.5, 0, 112), -90)),  # inside the pet shop door
+}
+STARTS = dict(LEVEL_STARTS)  # the start markers of the scene being built
 GARBAGE = [(-0.8, 1.2), (0.8, -0.9), (1.5, 2.8), (2.6, 0.6), (3.4, 3.6), (4.0, -0.6),
            (5.6, 1.2), (6.9, 0.2), (7.2, 3.2), (5.0, 4.6), (2.0, 4.4), (-0.5, 3.3)]
 
 CAR_PARKED = (18, 0, 11)
 # Where the start of levels 4 and 6 puts the family car (facing +Z).
 CAR_PLACED = {4: ((-224.94, 0, 128.44), 0), 6: ((62.89934, 0, 159.3935), 0)}
+# The bought car: where the purchase puts it (facing the way home), and where the pet shop
+# story has it parked on the office road, facing south.
+NEW_CAR_START = ((100, 0, 60), -90)
+NEW_CAR_AT_PET_SHOP = ((-222, 0, 112), 180)
 # Triggers a car drives into: on the roads, not on the walks.
 ROAD_STOPS = {"ChildDrop", "ShopingDrop", "Home", "ChildPick", "ChildHomeDrop", "ParkReachHome",
               "ParkStay"}
-# The steps of the car purchase and pet shop stories, which no level index plays.
-UNPLAYED = {"Level4TriggerPoint4", "Level4TriggerPoint5", "Level6TriggerPoint3",
-            "Level6TriggerPoint4", "Level6TriggerPoint6"}
+
+
+def story_plays(name):
+    return STORY == name
 
 
 def level0():
@@ -906,20 +972,20 @@ def level3():
         trigger("Level41TriggerPoint1", "FatherOfficeCloth", (-8.6, G, -7.5), 3, active=True),
         trigger("Level41TriggerPoint2", "CarActive", (15.4, 0, 11.0), 3),
         trigger("Level41TriggerPoint3", "ShopingDrop", (-222, 0, 125), 3, size=[8, 3, 4]),
-        trigger("Level41TriggerPoint4", "OfficeMarkAttendance", (-241, 0, 131.5), 3),
-        trigger("Level41TriggerPoint5", "OfficeSit", (-249, 0, 126.2), 3),
+        trigger("Level41TriggerPoint4", "OfficeMarkAttendance", (-241, 0, 137.5), 3),
+        trigger("Level41TriggerPoint5", "OfficeSit", (-249, 0, 132.2), 3),
         footsteps("Level41FootSetp1", walk_route(STARTS[3][0], (-8.6, G, -7.5)), 3, active=True),
         footsteps("Level41FootSetp2", walk_route((-8.6, G, -7.5), (15.4, 0, 11.0)), 3),
-        footsteps("Level41FootSetp3", walk_route(PLACED["office arrival"], (-241, 0, 131.5)), 3),
-        footsteps("Level41FootSetp4", walk_route((-241, 0, 131.5), (-249, 0, 126.2)), 3),
+        footsteps("Level41FootSetp3", walk_route(PLACED["office arrival"], (-241, 0, 137.5)), 3),
+        footsteps("Level41FootSetp4", walk_route((-241, 0, 137.5), (-249, 0, 132.2)), 3),
         obj("OfficeCutSceneAssest", id="OfficeCutSceneAssest", active=False,
             comment="The working day at the desk; when it has played, the level is done.",
             comps=[{"type": "CutScenePlayer", "duration": 10,
                     "onEnd": [{"target": "#OfficeCutSceneAssest",
                                "method": "CutSceneOffice.Complete"}]},
                    {"type": "CutSceneOffice"}],
-            children=[camera("OfficeCutCamera", None, (-243, 3, 120), (-249, 1, 125), active=True),
-                      prop("FatherAtDesk", (-249, 0, 126.0), (0.5, 1.3, 0.5), [0.55, 0.6, 0.7],
+            children=[camera("OfficeCutCamera", None, (-243, 3, 126), (-249, 1, 131), active=True),
+                      prop("FatherAtDesk", (-249, 0, 132.0), (0.5, 1.3, 0.5), [0.55, 0.6, 0.7],
                            shape="capsule")]),
     ]
 
@@ -951,29 +1017,57 @@ def level4():
     ]
 
 
+def viewpoint(name, pos, look_at):
+    """A conversation viewpoint at pos looking at look_at."""
+    v = camera(name, name, pos, look_at)
+    return obj(name, id=name, pos=v["position"], rot=v["rotation"])
+
+
 def level5():
+    # The car purchase shares this root: its first step is the object the gym exercises at,
+    # tagged for the manager and standing in the showroom; the gym's drive waits unarmed.
+    purchase = story_plays("car-purchase")
+    manager = (95, 0, 77.5)
+    atm = (108.6, 0, 65.3)
+    car_buy = (106, 0, 75.8)
+    if purchase:
+        point3 = trigger("Level4TriggerPoint3", "ManagerTalk", manager, 5, active=True,
+                         comment="The showroom manager: the car purchase begins here.")
+        steps2 = footsteps("Level4FootSetp2", walk_route(STORIES["car-purchase"][1][0], manager),
+                           5, active=True)
+    else:
+        point3 = trigger("Level4TriggerPoint3", "ExcersicePoint", (144, 0, -109), 5,
+                         comment="The gym's exercise place; the car purchase story's scene "
+                                 "tags it for the manager and puts it in the showroom.")
+        steps2 = footsteps("Level4FootSetp2", walk_route(PLACED["gym arrival"], (144, 0, -109)), 5)
+    (cx, cy, cz), yaw = NEW_CAR_START
     return [
-        trigger("Level4TriggerPoint1", "CarActive", (15.4, 0, 11.0), 5, active=True),
+        trigger("Level4TriggerPoint1", "CarActive", (15.4, 0, 11.0), 5, active=not purchase),
         trigger("Level4TriggerPoint2", "ShopingDrop", (162, 0, -104), 5, size=[8, 3, 4]),
-        trigger("Level4TriggerPoint3", "ExcersicePoint", (144, 0, -109), 5,
-                comment="The gym's exercise place; the car purchase story meets the manager here."),
-        trigger("Level4TriggerPoint4", "AtmCash", (92, 0, 74), 5),
-        trigger("Level4TriggerPoint5", "CarBuy", (106, 0, 76), 5),
-        trigger("Level4TriggerPoint6", "Home", (18, 0, 28), 5, size=[8, 3, 4]),
-        footsteps("Level4FootSetp1", walk_route(STARTS[5][0], (15.4, 0, 11.0)), 5, active=True),
-        footsteps("Level4FootSetp2", walk_route(PLACED["gym arrival"], (144, 0, -109)), 5),
-        footsteps("Level4FootSetp3", [(100, 0, 66), (92, 0, 74)], 5),
-        footsteps("Level4FootSetp4", [(92, 0, 74), (106, 0, 76)], 5),
-        obj("NewCarStartPosition", id="NewCarStartPosition", pos=[100, 0, 60], rot=[0, 90, 0]),
+        point3,
+        trigger("Level4TriggerPoint4", "AtmCash", atm, 5),
+        trigger("Level4TriggerPoint5", "CarBuy", car_buy, 5),
+        trigger("Level4TriggerPoint6", "Home", (18, 0, 28), 5, size=[8, 3, 4],
+                comment="Where the bought car is driven: home."),
+        footsteps("Level4FootSetp1", walk_route(LEVEL_STARTS[5][0], (15.4, 0, 11.0)), 5,
+                  active=not purchase),
+        steps2,
+        footsteps("Level4FootSetp3", walk_route(manager, atm), 5),
+        footsteps("Level4FootSetp4", walk_route(atm, car_buy), 5),
+        obj("NewCarStartPosition", id="NewCarStartPosition", pos=[cx, cy, cz], rot=[0, yaw, 0]),
         prop("DummyOffCar", (106, 0, 80), (1.9, 1.4, 4.3), [0.9, 0.8, 0.1], id="DummyOffCar"),
-        obj("CameraViewPosition0", id="CameraViewPosition0", pos=[104, 1.7, 74], rot=[5, -60, 0]),
-        obj("CameraViewPosition1", id="CameraViewPosition1", pos=[96, 1.7, 78], rot=[5, 120, 0]),
+        viewpoint("CameraViewPosition0", (99.5, 1.8, 76.0), (91.2, 1.5, 77.5)),
+        viewpoint("CameraViewPosition1", (92.0, 1.8, 78.5), (95.0, 1.3, 77.5)),
     ]
 
 
 def level6():
+    pet = story_plays("pet-shop")
+    dog_pick = (-238.5, 0, 110.0)
+    shop_out = (-225.2, 0, 112.0)
+    park_play = (70.0, 0, 172.0)
     return [
-        trigger("Level7TriggerPoint1", "BackHome", (60.3, 0, 159.4), 6, active=True,
+        trigger("Level7TriggerPoint1", "BackHome", (60.3, 0, 159.4), 6, active=not pet,
                 comment="The level starts at the park, beside the car parked there."),
         trigger("Level7TriggerPoint2", "ParkReachHome", (18, 0, 28), 6, size=[8, 3, 4]),
         trigger("Level7TriggerPoint3", "HomeWork", (3.5, G, -4.6), 6),
@@ -990,18 +1084,24 @@ def level6():
             camera("Camera", None, (3.5, G + 2.5, -2.8), (3.5, G + 0.8, -5.5), active=True)]),
         obj("CutSceneWatchTv", id="CutSceneWatchTv", active=False, children=[
             camera("Camera", None, (6.2, G + 2.2, 4.8), (6.2, G + 0.8, 0.0), active=True)]),
-        # the pet shop story shares the evening's root: no level index selects it
-        trigger("Level6TriggerPoint3", "DogPick", (65, 0, 74), 6),
-        trigger("Level6TriggerPoint4", "PetShopOut", (65, 0, 65), 6),
-        trigger("Level6TriggerPoint5", "ParkStay", (75, 0, 159), 6, size=[4, 3, 8]),
-        trigger("Level6TriggerPoint6", "ParkCutScene", (70, 0, 172), 6),
-        footsteps("Level6FootSetp2", [(65, 0, 64), (65, 0, 74)], 6),
-        footsteps("Level6FootSetp3", [(65, 0, 74), (65, 0, 65)], 6),
-        footsteps("Level6FootSetp4", [(75, 0, 164), (70, 0, 172)], 6),
+        # The pet shop story shares the evening's root; its own scene arms it instead of the
+        # evening: the dog at the pet shop, the bought car outside, the park.
+        trigger("Level6TriggerPoint3", "DogPick", dog_pick, 6, active=pet),
+        trigger("Level6TriggerPoint4", "PetShopOut", shop_out, 6,
+                comment="Beside the bought car, parked on the road."),
+        trigger("Level6TriggerPoint5", "ParkStay", (52, 0, 159), 6, size=[4, 3, 8],
+                comment="On the park road, short of where the family car stands in the evening."),
+        trigger("Level6TriggerPoint6", "ParkCutScene", park_play, 6),
+        footsteps("Level6FootSetp2", walk_route(STORIES["pet-shop"][1][0], dog_pick), 6,
+                  active=pet),
+        footsteps("Level6FootSetp3", walk_route(PLACED["pet shop counter"], shop_out), 6),
+        footsteps("Level6FootSetp4", walk_route(PLACED["park from the car"], park_play), 6),
         obj("CutSceneDogPlaying", id="CutSceneDogPlaying", active=False, children=[
-            camera("Camera", None, (70, 3, 165), (70, 0.5, 175), active=True)]),
-        obj("CameraViewPositionShop0", id="CameraViewPositionShop0", pos=[67, 1.7, 77], rot=[5, -120, 0]),
-        obj("CameraViewPositionShop1", id="CameraViewPositionShop1", pos=[62, 1.7, 72], rot=[5, 60, 0]),
+            camera("Camera", None, (70, 3, 166), (72, 0.5, 176), active=True),
+            prop("PlayingChild", (71, 0, 176), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
+            prop("PlayingDog", (73, 0, 175.5), (0.25, 0.3, 0.5), [0.6, 0.45, 0.3])]),
+        viewpoint("CameraViewPositionShop0", (-239.2, 1.8, 119.0), (-245.2, 1.5, 120.0)),
+        viewpoint("CameraViewPositionShop1", (-246.0, 1.8, 121.0), (-241.77, 1.3, 120.02)),
     ]
 
 
@@ -1246,7 +1346,7 @@ def checks():
         if hits:
             problems.append(f"start{lvl} hits {hits}")
     for field, (tag, p, level, _) in TRIGGERS.items():
-        if tag in ROAD_STOPS or field in UNPLAYED:
+        if tag in ROAD_STOPS:
             continue
         n = nearest_node(p)
         check_leg(WALK[n], p, f"goal leg {n} -> {field}", problems)
@@ -1258,9 +1358,15 @@ def checks():
         n = nearest_node(p)
         check_leg(p, WALK[n], f"start leg {name} -> {n}", problems)
     # the cars the start of a level parks away from home stand clear of the walks round them
-    for level, (centre, _) in CAR_PLACED.items():
-        lo = [centre[0] - 1.0, 0, centre[2] - 2.2]
-        hi = [centre[0] + 1.0, 1.6, centre[2] + 2.2]
+    parked = dict(CAR_PLACED)
+    if STORY == "pet-shop":
+        parked["of the pet shop"] = NEW_CAR_AT_PET_SHOP
+    for level, (centre, yaw) in parked.items():
+        # a car facing along X covers its length on X
+        along_x = abs(math.sin(math.radians(yaw))) > 0.5
+        half = [2.2, 1.0] if along_x else [1.0, 2.2]
+        lo = [centre[0] - half[0], 0, centre[2] - half[1]]
+        hi = [centre[0] + half[0], 1.6, centre[2] + half[1]]
         for a, b in WALK_LINKS:
             for i in range(41):
                 q = [WALK[a][k] + (WALK[b][k] - WALK[a][k]) * i / 40 for k in range(3)]
@@ -1336,7 +1442,24 @@ def wrap(text, width):
     return lines
 
 
-def main():
+def reset(story):
+    """Fresh town data for one scene."""
+    global STORY
+    STORY = story
+    for table in (SOLIDS, WALK_LINKS, ROAD_LINKS, MISSING_BINDINGS):
+        table.clear()
+    for table in (TRIGGERS, WALK, ROADS):
+        table.clear()
+    STARTS.clear()
+    STARTS.update(LEVEL_STARTS)
+    if story is not None:
+        index, start = STORIES[story]
+        STARTS[index] = start
+
+
+def build(story):
+    """The scene for `story` (None: the gameplay scene), and what its checks found."""
+    reset(story)
     define_roads()
     define_walks()
     base = load_base()
@@ -1381,6 +1504,18 @@ def main():
                  comment="One root per level index; the level manager shows the running one. Each "
                          "level's first task trigger (and its footsteps) starts active, the rest "
                          "wait for their step.")
+    if story == "pet-shop":
+        # The story drives the bought car without a routine that hands it over: it stands
+        # ready, held until the walk to it ends, and the chase camera follows it.
+        (nx, ny, nz), nyaw = NEW_CAR_AT_PET_SHOP
+        new_car = car("PlayerNewCar", "PlayerNewCar", (nx, ny, nz), nyaw, [0.9, 0.8, 0.1],
+                      driven=True, comment="The bought car, parked by the pet shop, ready to drive.")
+        chased = "#PlayerNewCar"
+    else:
+        (nx, ny, nz), nyaw = NEW_CAR_START
+        new_car = car("PlayerNewCar", "PlayerNewCar", (nx, ny, nz), nyaw, [0.9, 0.8, 0.1],
+                      active=False)
+        chased = "#PlayerCar"
     scene = {"objects": [
         managers,
         player_handler(),
@@ -1390,37 +1525,47 @@ def main():
         cutscenes,
         mother(),
         car("PlayerCar", "PlayerCar", CAR_PARKED, 0, [0.8, 0.15, 0.15], passengers=True),
-        car("PlayerNewCar", "PlayerNewCar", (100, 0, 60), 90, [0.9, 0.8, 0.1], active=False),
+        new_car,
         first_camera,
         obj("DrivoCamera", id="DrivoCamera", active=False, pos=[18, 4, 4],
             comps=[{"type": "Camera", "depth": 2},
-                   {"type": "VehicleCamera", "target": "#PlayerCar"}]),
+                   {"type": "VehicleCamera", "target": chased}]),
         canvas,
         driving_canvas(),
         loading,
     ]}
-    problems = checks()
-    for p in problems:
-        print("CHECK:", p)
-    if MISSING_BINDINGS:
-        print("bindings left out (method not registered yet):", ", ".join(sorted(set(MISSING_BINDINGS))))
-    if "--check-only" in sys.argv:
-        return 1 if problems else 0
-    header = ("// The gameplay scene: the town (the family's two-storey house, the school, the mall,\n"
-              "// the office, gym, hospital, showroom, pet shop and park, the roads between them and\n"
-              "// the walking paths), the ten levels with their task triggers, footsteps, props,\n"
-              "// opening cut scenes and start markers, the player's body, cars and cameras, the HUD\n"
-              "// and the loading overlay.\n"
-              "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n")
-    text = header + dump(scene) + "\n"
-    if "--compare" in sys.argv:
-        # The test suite's check that the committed scene is what the generator writes.
-        same = os.path.exists(OUT) and open(OUT).read() == text
-        print(OUT, "is up to date" if same else "differs from the generator: run it again")
-        return 0 if same and not problems else 1
-    open(OUT, "w").write(text)
-    print("wrote", OUT)
-    return 1 if problems else 0
+    return scene, checks()
+
+
+def main():
+    failed = False
+    for name, story, what in SCENES:
+        scene, problems = build(story)
+        for p in problems:
+            print(f"CHECK {name}:", p)
+        if MISSING_BINDINGS:
+            print("bindings left out (method not registered yet):",
+                  ", ".join(sorted(set(MISSING_BINDINGS))))
+        failed = failed or bool(problems)
+        if "--check-only" in sys.argv:
+            continue
+        out = os.path.join(REPO, f"assets/scenes/{name}.scene.json")
+        header = "".join("// " + line + "\n" for line in wrap(
+            f"The {what[0]}: the town (the family's two-storey house, the school, the mall, the "
+            "office, gym, hospital, showroom, pet shop and park, the roads between them and the "
+            f"walking paths), {what[1]}, opening cut scenes and start markers, the player's body, "
+            "cars and cameras, the HUD and the loading overlay.", 92))
+        header += "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n"
+        text = header + dump(scene) + "\n"
+        if "--compare" in sys.argv:
+            # The test suite's check that the committed scenes are what the generator writes.
+            same = os.path.exists(out) and open(out).read() == text
+            print(out, "is up to date" if same else "differs from the generator: run it again")
+            failed = failed or not same
+            continue
+        open(out, "w").write(text)
+        print("wrote", out)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kLastLevel = 9;
 
+// Each story's scene arms it in the root of the level whose references it shares.
+constexpr Story kStories[] = {
+    {"car-purchase", "CarPurchase", 5},
+    {"pet-shop", "PetShop", 6},
+};
+
 std::optional<int> Level(std::string_view text) {
     if (text.size() != 1 || !std::isdigit(static_cast<unsigned char>(text[0]))) {
         return std::nullopt;
@@ -36,6 +42,23 @@ struct ScratchFolder {
 };
 
 }  // namespace
+
+const Story* FindStory(std::string_view name) {
+    for (const Story& story : kStories) {
+        if (story.name == name) {
+            return &story;
+        }
+    }
+    return nullptr;
+}
+
+std::string StoryNames() {
+    std::string names;
+    for (const Story& story : kStories) {
+        names += (names.empty() ? "" : " or ") + Quoted(story.name);
+    }
+    return names;
+}
 
 std::optional<LevelRange> ParseLevels(std::string_view text, std::string* error) {
     std::optional<int> first, last;
@@ -58,16 +81,27 @@ std::optional<LevelRange> ParseLevels(std::string_view text, std::string* error)
 
 int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::ostream& out,
                 std::ostream& err) {
+    const Story* story = nullptr;
+    std::optional<LevelRange> levels;
     if (!args.story.empty()) {
-        err << "familyday autoplay: --story " << Quoted(args.story)
-            << ": no story can be played yet; play levels with --levels\n";
-        return app::kExitBadInput;
-    }
-    std::string error;
-    const std::optional<LevelRange> levels = ParseLevels(args.levels, &error);
-    if (!levels) {
-        err << "familyday autoplay: " << error << "\n";
-        return app::kExitBadInput;
+        story = FindStory(args.story);
+        if (story == nullptr) {
+            err << "familyday autoplay: --story " << Quoted(args.story) << ": no such story; "
+                << "the stories are " << StoryNames() << "\n";
+            return app::kExitBadInput;
+        }
+        if (args.levelsGiven) {
+            err << "familyday autoplay: --story and --levels go one at a time: a story is played "
+                   "from its own scene\n";
+            return app::kExitBadInput;
+        }
+    } else {
+        std::string error;
+        levels = ParseLevels(args.levels, &error);
+        if (!levels) {
+            err << "familyday autoplay: " << error << "\n";
+            return app::kExitBadInput;
+        }
     }
     app::CommonOptions options = given;
     // Without --data-dir the bot never touches a player's saves.
@@ -86,18 +120,26 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     PlayOptions play;
     play.walk = args.walk;
     int completed = 0;
-    const int count = levels->last - levels->first + 1;
+    const int count = story != nullptr ? 1 : levels->last - levels->first + 1;
+    const char* how =
+        args.walk ? "walking and driving through the physics" : "placing the body at each target";
     try {
         app::GameHost host(options, /*logToConsole=*/false);
-        out << "autoplay: levels " << levels->first << " to " << levels->last << ", "
-            << (args.walk ? "walking and driving through the physics"
-                          : "placing the body at each target")
-            << "\n";
-        for (int index = levels->first; index <= levels->last; ++index) {
-            const LevelResult result = PlayLevel(host, index, play, out);
+        if (story != nullptr) {
+            out << "autoplay: story " << story->name << " from scene " << story->scene << ", "
+                << how << "\n";
+            const LevelResult result = PlayStory(host, *story, play, out);
             out << SummaryLine(result) << "\n";
-            out.flush();
-            completed += result.completed ? 1 : 0;
+            completed = result.completed ? 1 : 0;
+        } else {
+            out << "autoplay: levels " << levels->first << " to " << levels->last << ", " << how
+                << "\n";
+            for (int index = levels->first; index <= levels->last; ++index) {
+                const LevelResult result = PlayLevel(host, index, play, out);
+                out << SummaryLine(result) << "\n";
+                out.flush();
+                completed += result.completed ? 1 : 0;
+            }
         }
     } catch (const SceneDataError& e) {
         err << e.what() << "\n";
@@ -106,7 +148,12 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
         err << "familyday: " << e.what() << "\n";
         return app::kExitNoDataDir;
     }
-    out << "autoplay: " << completed << " of " << count << " level(s) completed\n";
+    if (story != nullptr) {
+        out << "autoplay: story " << story->name
+            << (completed == 1 ? " completed" : " not completed") << "\n";
+    } else {
+        out << "autoplay: " << completed << " of " << count << " level(s) completed\n";
+    }
     return completed == count ? app::kExitOk : app::kExitFailed;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// `familyday autoplay`: a bot plays levels headless, from the gameplay scene, as a player
-// would. Each frame it looks at what the player sees (autoplay_observer.h) and does the first
-// thing that applies:
+// `familyday autoplay`: a bot plays levels headless, from the gameplay scene, or one of the
+// stories from its own scene, as a player would. Each frame it looks at what the player sees
+// (autoplay_observer.h) and does the first thing that applies:
 //   completion panel -> the level is done; failure panel -> failed;
 //   the fade is up -> wait;
 //   the action button -> press it; a hold button (brushing, exercise, dance) -> hold it until
@@ -52,9 +52,23 @@ struct PlayOptions {
     double noTimerLimit = 900;
 };
 
-/// How one level went.
+/// A story that no level index plays: its scene arms it in the root of `index`.
+struct Story {
+    std::string_view name;
+    std::string_view scene;
+    int index = 0;
+};
+
+/// The story called `name` ("car-purchase", "pet-shop"), or nullptr.
+const Story* FindStory(std::string_view name);
+/// The stories' names, quoted and separated by " or ".
+std::string StoryNames();
+
+/// How one level (or story) went.
 struct LevelResult {
     int index = 0;
+    /// The story played ("" for a level of the gameplay scene).
+    std::string story;
     bool completed = false;
     double gameSeconds = 0;
     int64_t frames = 0;
@@ -66,16 +80,21 @@ struct LevelResult {
 /// saves), printing one line per step to `out`. Throws SceneDataError for bad scene data.
 LevelResult PlayLevel(app::GameHost& host, int index, const PlayOptions& options,
                       std::ostream& out);
+/// Plays `story` the same way, from its own scene ("Levels" = its index).
+LevelResult PlayStory(app::GameHost& host, const Story& story, const PlayOptions& options,
+                      std::ostream& out);
 
 /// The command's own arguments, as typed.
 struct AutoplayArgs {
     std::string levels = "0-9";
+    /// --levels was given (it cannot go with --story).
+    bool levelsGiven = false;
     std::string story;
     bool walk = false;
 };
 
-/// The command: a scratch data folder unless --data-dir is given; the levels in order, a
-/// summary line each. Exit 0 when every level completed, 1 when one did not, 2 for a bad
+/// The command: a scratch data folder unless --data-dir is given; the levels in order, or the
+/// story, a summary line each. Exit 0 when every level completed, 1 when one did not, 2 for a bad
 /// command line or bad scene data, 3 when the data folder cannot be used.
 int RunAutoplay(const app::CommonOptions& options, const AutoplayArgs& args, std::ostream& out,
                 std::ostream& err);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay.h"
@@ -44,15 +46,20 @@ float Flat(Vec3 a, Vec3 b) {
 
 class LevelBot {
 public:
-    LevelBot(app::GameHost& host, int index, const PlayOptions& options, std::ostream& out)
-        : host_(host), index_(index), options_(options), out_(out) {}
+    LevelBot(app::GameHost& host, int index, std::string scene, std::string story,
+             const PlayOptions& options, std::ostream& out)
+        : host_(host), index_(index), scene_(std::move(scene)), options_(options), out_(out) {
+        result_.index = index;
+        result_.story = std::move(story);
+        played_ = Played(result_);
+    }
 
     LevelResult Play();
 
 private:
     Process& process() { return host_.process(); }
     double GameTime() { return process().time().time(); }
-    void Say(const std::string& what) { ProgressLine(out_, index_, GameTime(), what); }
+    void Say(const std::string& what) { ProgressLine(out_, played_, GameTime(), what); }
     void Progress() { lastProgress_ = process().time().unscaledTime(); }
     void End(bool completed, std::string reason) {
         done_ = true;
@@ -79,6 +86,8 @@ private:
 
     app::GameHost& host_;
     int index_;
+    std::string scene_;
+    std::string played_;
     PlayOptions options_;
     std::ostream& out_;
     std::optional<Hands> hands_;
@@ -105,10 +114,9 @@ private:
 };
 
 LevelResult LevelBot::Play() {
-    result_.index = index_;
     host_.env().log().ClearRecord();
     host_.env().prefs().SetInt("Levels", index_);
-    host_.Start("Gameplay");
+    host_.Start(scene_);
     hands_.emplace(process());
     Observer eyes(process());
     Progress();
@@ -465,7 +473,14 @@ std::string LevelBot::LogTail() {
 
 LevelResult PlayLevel(app::GameHost& host, int index, const PlayOptions& options,
                       std::ostream& out) {
-    return LevelBot(host, index, options, out).Play();
+    return LevelBot(host, index, "Gameplay", "", options, out).Play();
+}
+
+LevelResult PlayStory(app::GameHost& host, const Story& story, const PlayOptions& options,
+                      std::ostream& out) {
+    return LevelBot(host, story.index, std::string(story.scene), std::string(story.name), options,
+                    out)
+        .Play();
 }
 
 }  // namespace fd::autoplay

@@ -12,17 +12,22 @@ std::string OneDecimal(double value) {
     return fmt::format("{:.1f}", value);
 }
 
-void ProgressLine(std::ostream& out, int level, double gameSeconds, std::string_view what) {
-    out << "level " << level << "  " << OneDecimal(gameSeconds) << "s  " << what << "\n";
+std::string Played(const LevelResult& r) {
+    return r.story.empty() ? fmt::format("level {}", r.index) : "story " + r.story;
+}
+
+void ProgressLine(std::ostream& out, std::string_view played, double gameSeconds,
+                  std::string_view what) {
+    out << played << "  " << OneDecimal(gameSeconds) << "s  " << what << "\n";
     out.flush();
 }
 
 std::string SummaryLine(const LevelResult& r) {
     if (r.completed) {
-        return fmt::format("level {}: completed in {} game s, {} frames", r.index,
+        return fmt::format("{}: completed in {} game s, {} frames", Played(r),
                            OneDecimal(r.gameSeconds), r.frames);
     }
-    return fmt::format("level {}: FAILED after {} game s: {}", r.index, OneDecimal(r.gameSeconds),
+    return fmt::format("{}: FAILED after {} game s: {}", Played(r), OneDecimal(r.gameSeconds),
                        r.reason);
 }
 

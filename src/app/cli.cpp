@@ -55,8 +55,9 @@ int Main(int argc, char** argv) {
 
     auto* bot = app.add_subcommand("autoplay", "Let the bot play levels headless");
     autoplay::AutoplayArgs play;
-    bot->add_option("--levels", play.levels, "Levels to play: N or A-B within 0-9");
-    bot->add_option("--story", play.story, "A story to play");
+    auto* levels = bot->add_option("--levels", play.levels, "Levels to play: N or A-B within 0-9");
+    bot->add_option("--story", play.story,
+                    "A story to play, from its own scene: car-purchase or pet-shop");
     bot->add_flag("--walk", play.walk, "Walk and drive through the physics");
 
     auto* screenshot = app.add_subcommand("screenshot", "Render one frame to a PNG file");
@@ -79,6 +80,7 @@ int Main(int argc, char** argv) {
         return RunValidate(options);
     }
     if (*bot) {
+        play.levelsGiven = levels->count() > 0;
         return autoplay::RunAutoplay(options, play, std::cout, std::cerr);
     }
     if (*screenshot) {

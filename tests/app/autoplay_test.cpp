@@ -1,7 +1,8 @@
 // The autoplay bot end to end on a small fixture (tests/fixtures/autoplay/walk): it holds a
 // hold-to-fill button until it goes, reaches triggers placed or walking round a wall, presses
 // the action button, and fails a level that stands still or cannot be walked, saying why, with
-// a non-zero exit. And the command line: bad --levels, --story.
+// a non-zero exit; it plays a story from the story's own scene. And the command line: bad
+// --levels, an unknown story, a story together with levels.
 
 #include <gmock/gmock.h>
 
@@ -67,11 +68,30 @@ TEST(AutoplayCommand, PlaysTheFixtureLevelsAndSaysWhyOneFails) {
          2,
          {"familyday autoplay: --levels \"3-12\": expected one level \"N\" or a range \"A-B\""},
          {"level 3"}},
-        {"no story is playable",
+        {"an unknown story names the stories there are",
          {"autoplay", "--story", "PetShop"},
          2,
-         {"--story \"PetShop\": no story can be played yet"},
-         {}},
+         {"familyday autoplay: --story \"PetShop\": no such story; the stories are "
+          "\"car-purchase\" or \"pet-shop\""},
+         {"autoplay: story"}},
+        {"a story is not played together with levels",
+         {"autoplay", "--story", "pet-shop", "--levels", "6"},
+         2,
+         {"familyday autoplay: --story and --levels go one at a time"},
+         {"autoplay: story", "level 6"}},
+        // Only the story scene's root of index 6 holds a stop: the gameplay scene has no index 6.
+        {"a story is played from its own scene, at its level index",
+         {"--assets", walk, "autoplay", "--story", "pet-shop"},
+         0,
+         {"autoplay: story pet-shop from scene PetShop",
+          "story pet-shop  7.6s  trigger \"Home\" reached (placed, 6.0 m away)",
+          "story pet-shop: completed in 12.6 game s", "autoplay: story pet-shop completed"},
+         {"level "}},
+        {"a story whose scene is not built",
+         {"--assets", walk, "autoplay", "--story", "car-purchase"},
+         2,
+         {"no scene \"CarPurchase\""},
+         {"story car-purchase:"}},
         {"hold, then placed at the stop",
          {"--assets", walk, "autoplay", "--levels", "0"},
          0,
