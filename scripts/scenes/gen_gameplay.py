@@ -198,8 +198,12 @@ TRIGGERS = {}  # field -> (tag, position, level, active)
 
 def trigger(field, tag, pos, level, active=False, size=None, comment=None):
     TRIGGERS[field] = (tag, pos, level, active)
+    height = (size[1] if size is not None else 2) + 0.6
+    # The objective arrow points at whichever marker is shown: the trigger's, while it waits.
+    marker = obj("Marker", tag="Dir", pos=[0, height, 0],
+                 comps=[mesh("sphere", [1, 0.85, 0.2], [0.35, 0.35, 0.35])])
     o = obj(field, id=field, tag=tag, pos=pos, active=active, prefab="TaskTrigger",
-            comment=comment)
+            comment=comment, children=[marker])
     if size is not None:
         o["components"] = [boxcol(size, center=[0, size[1] / 2, 0], trigger=True)]
         o["overrides"] = {"Glow": {"components": [
@@ -665,6 +669,7 @@ def town():
     kids.append(obj("PetShop", id="petshop", children=petshop))
     kids.append(obj("Park", id="park", pos=[72, 0.015, 180],
                     comps=[mesh("box", [0.25, 0.7, 0.25], [44, 0.02, 28])]))
+    kids += town_props()
     kids.append(roads_objects())
     kids.append(walk_objects())
     # the exercising father and the dancer stand in the town, shown by their steps
@@ -686,7 +691,69 @@ def town():
     return obj("Town", children=kids)
 
 
+def town_props():
+    """The gate on the drive, the park's kite and ball, the showroom's tyre stand and camera."""
+    post = [0.4, 0.4, 0.45]
+    leaf = [0.55, 0.45, 0.3]
+    # Open/close states only; the leaves carry no collider, so a closed gate never stops the car.
+    gate_anim = {"type": "Animator", "defaultState": "Closed",
+                 "parameters": [{"name": "IsOpen", "value": False}],
+                 "states": [{"name": "Closed", "duration": 1, "loop": True},
+                            {"name": "Open", "duration": 1, "loop": True}],
+                 "transitions": [{"from": "Closed", "to": "Open", "when": "IsOpen"},
+                                 {"from": "Open", "to": "Closed", "when": "IsOpen", "is": False}]}
+    gate = obj("DriveGate", id="driveGate", pos=[18, 0, 16.5],
+               comment="Opens for whatever enters its volume (the car, the walking body) and "
+                       "closes when anything leaves it.",
+               comps=[boxcol([8, 3, 3], center=[0, 1.5, 0], trigger=True),
+                      {"type": "Gate", "anm": "#driveGateLeaves"}],
+               children=[
+                   prop("PostWest", (-3.6, 0, 0), (0.3, 1.4, 0.3), post),
+                   prop("PostEast", (3.6, 0, 0), (0.3, 1.4, 0.3), post),
+                   obj("Leaves", id="driveGateLeaves", comps=[gate_anim], children=[
+                       prop("LeafWest", (-1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf),
+                       prop("LeafEast", (1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf)])])
+    fountain = (72, 0, 186)
+    park = obj("ParkProps", children=[
+        prop("Fountain", fountain, (2.4, 0.8, 2.4), [0.6, 0.7, 0.85], shape="cylinder",
+             id="parkFountain"),
+        obj("Kite", pos=[fountain[0] + 9, 7, fountain[2]],
+            comment="Circles the fountain.",
+            comps=[{"type": "Rotate", "target": "#parkFountain", "speedMod": 0.9}],
+            children=[obj("Mesh", comps=[mesh("box", [0.9, 0.2, 0.3], [0.8, 0.05, 0.8])])]),
+        obj("Ball", pos=[86, 0.35, 188], layer=0,
+            comment="The first bump from a body stops it; after that bodies pass through.",
+            comps=[mesh("sphere", [0.9, 0.2, 0.2], [0.7, 0.7, 0.7]),
+                   {"type": "SphereCollider", "radius": 0.35},
+                   {"type": "IgnoreColloision"}]),
+    ])
+    # The showroom's display: a tyre on a stand spinning about its axle, and a camera that
+    # circles the car on show and follows a one-finger drag.
+    stand = obj("TyreStand", pos=[112, 0, 84], children=[
+        prop("Stand", (0, 0, 0), (0.3, 0.8, 0.3), [0.3, 0.3, 0.32]),
+        obj("Tyre", pos=[0, 1.3, 0], comps=[{"type": "tyrerotate"}], children=[
+            obj("Mesh", rot=[0, 0, 90], comps=[mesh("cylinder", [0.1, 0.1, 0.1], [1.0, 0.3, 1.0])]),
+            obj("Rim", pos=[0.16, 0.3, 0], comps=[mesh("box", [0.8, 0.8, 0.8], [0.02, 0.2, 0.2])])])])
+    view = camera("ShowroomCamera", None, (106, 2.6, 86.5), (106, 0.8, 80))
+    show_cam = obj("ShowroomCamera", id="showroomCamera", tag="MainCamera", pos=view["position"],
+                   rot=view["rotation"],
+                   comment="The showroom's display camera, below every other camera, so it never "
+                           "takes over the screen from the walking and driving cameras.",
+                   comps=[{"type": "Camera", "depth": -1},
+                          {"type": "CameraMove2", "cameraRotateSpeed": 5,
+                           "vehicleRoot": "#DummyOffCar"}])
+    return [gate, park, obj("ShowroomDisplay", children=[stand, show_cam])]
+
+
 # ---------------------------------------------------------------- the player rig
+def objective_arrow(name, id, height, scale=1.0):
+    """The arrow that turns to face the shown objective marker, `height` over its holder."""
+    k = scale
+    return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}], children=[
+        obj("Shaft", pos=[0, 0, 0.15 * k], comps=[mesh("box", [1, 0.85, 0.2], [0.12 * k, 0.06 * k, 0.5 * k])]),
+        obj("Head", pos=[0, 0, 0.45 * k], comps=[mesh("sphere", [1, 0.6, 0.1], [0.22 * k, 0.1 * k, 0.22 * k])])])
+
+
 def body_capsule(color):
     return obj("Mesh", pos=[0, 0.86, 0], comps=[mesh("capsule", color)])
 
@@ -751,13 +818,14 @@ def mother():
         held("PlayerHandLunchTry", [0.5, 0.05, 0.35], [0.9, 0.7, 0.4]),
         held("PetDogPlayerHand", [0.25, 0.25, 0.45], [0.6, 0.45, 0.3]),
         held("CashHand", [0.15, 0.02, 0.08], [0.3, 0.7, 0.3]),
+        objective_arrow("ObjectiveArrow", "objectiveArrow", 2.3),
     ]
-    return obj("Mother", id="mother", active=False, layer=8, pos=[0, G, -20],
+    return obj("Mother", id="mother", tag="Player", active=False, layer=8, pos=[0, G, -20],
                comment="The walking body (its feet at its position), shown and put at the level's "
                        "start marker by the level manager. Children: 0 the boy's body (clothes "
                        "0-2), 1 the mother's body with outfit slots 0-10 (9 worn), 2 the girl's "
                        "body (clothes 0-2), 3 the shadow, 4 the trolley pose, then the props held "
-                       "in the hands.",
+                       "in the hands and the objective arrow over the head.",
                comps=[
                    {"type": "CapsuleCollider", "radius": 0.35, "height": 1.7, "center": [0, 0.86, 0]},
                    {"type": "Rigidbody", "mass": 60, "freezeRotationX": True, "freezeRotationY": True,
@@ -769,7 +837,8 @@ def mother():
                ], children=children)
 
 
-def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, comment=None):
+def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, comment=None,
+        horn=False):
     """A car; `driven` has its controller on and its body held until a routine lets it go."""
     body = {"type": "Rigidbody", "mass": 1200, "freezeRotationX": True, "freezeRotationZ": True}
     if driven:
@@ -781,7 +850,13 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
         {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
     ]
     children = [obj("Body", pos=[0, 0.75, 0], comps=[mesh("box", color, [1.9, 0.9, 4.3])]),
-                obj("Cabin", pos=[0, 1.45, -0.3], comps=[mesh("box", [0.6, 0.75, 0.85], [1.7, 0.6, 2.2])])]
+                obj("Cabin", pos=[0, 1.45, -0.3], comps=[mesh("box", [0.6, 0.75, 0.85], [1.7, 0.6, 2.2])]),
+                # points the way while the body rides inside
+                objective_arrow("ObjectiveArrow", None, 2.6, scale=2.0)]
+    if horn:
+        # The HUD's "Horn" button sounds it.
+        comps += [{"type": "AudioSource", "clip": "horn"},
+                  {"type": "playhorn", "impact": "horn", "audio": "#" + id}]
     if passengers:
         comps.insert(3, {"type": "Player", "PassengerSit": [f"#passenger{k}" for k in range(19)],
                          "DrivoCamera": "#DrivoCamera"})
@@ -1494,6 +1569,12 @@ def build(story):
     idx = next(i for i, o in enumerate(hud_kids) if o["name"] == "NoteParent")
     hud_kids[idx:idx] = rest
     for o in hud_kids:
+        if o["name"] == "HornButton":
+            for c in o["components"]:
+                if c["type"] == "Button":
+                    c["onClick"].append({"target": "#PlayerCar", "method": "playhorn1"})
+        if o["name"] == "Pause_Penal":
+            o["components"].append({"type": "UI_SlideIn", "slideType": "FromTop", "smooth": 0.2})
         if o["name"] == "Instruction_Penal":
             o["__comment"] = "Shown when the cut scene ends, with the mission text typed into its bar."
     starts = obj("StartPositions", children=[
@@ -1524,7 +1605,7 @@ def build(story):
         levels,
         cutscenes,
         mother(),
-        car("PlayerCar", "PlayerCar", CAR_PARKED, 0, [0.8, 0.15, 0.15], passengers=True),
+        car("PlayerCar", "PlayerCar", CAR_PARKED, 0, [0.8, 0.15, 0.15], passengers=True, horn=True),
         new_car,
         first_camera,
         obj("DrivoCamera", id="DrivoCamera", active=False, pos=[18, 4, 4],

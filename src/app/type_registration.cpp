@@ -1,5 +1,6 @@
 #include "app/type_registration.h"
 
+#include "economy/economy_types.h"
 #include "level/level_types.h"
 #include "platform/ads/ads_types.h"
 #include "platform/analytics/analytics_types.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ui_types.h"
 #include "platform/vehicle/vehicle_types.h"
 #include "platform/videoads/video_ads_types.h"
+#include "props/props_types.h"
 #include "services/service_types.h"
 #include "shell/shell_types.h"
 #include "tasks/task_types.h"
@@ -31,6 +33,8 @@ void RegisterAllTypes(TypeCatalog& catalog) {
     game::RegisterShellTypes(catalog);
     game::RegisterLevelTypes(catalog);
     game::RegisterTaskTypes(catalog);
+    game::RegisterPropsTypes(catalog);
+    game::RegisterEconomyTypes(catalog);
 }
 
 void InstallPlatform(Environment& env) {

@@ -1,0 +1,18 @@
+#include "economy/economy_types.h"
+
+#include "economy/bus_selection.h"
+#include "economy/zeb_custom_reward_methods.h"
+#include "economy/zeb_daily_reward_button.h"
+#include "economy/zeb_daily_rewards.h"
+#include "platform/core/reflection.h"
+
+namespace fd::game {
+
+void RegisterEconomyTypes(TypeCatalog& catalog) {
+    catalog.Register<BusSelection>();
+    catalog.Register<Zeb_CustomRewardMethods>();
+    catalog.Register<Zeb_DailyRewardButton>();
+    catalog.Register<Zeb_DailyRewards>();
+}
+
+}  // namespace fd::game
