@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "app/game_host.h"
 #include "platform/core/data_folder.h"
@@ -16,14 +17,24 @@ int RunHeadlessPlay(const CommonOptions& options, double seconds) {
             std::cout << "familyday: " << *notice << "\n";
         }
         const auto& scenes = host.env().settings().scenes();
-        std::cout << "familyday: this build has no window front end yet, and no level can be "
-                     "played yet.\n"
+        std::cout << "familyday: this build has no window front end yet; `familyday autoplay` "
+                     "plays the levels.\n"
                   << "familyday: running the first scene \"" << scenes.front()
                   << "\" headless instead (no window is opened).\n";
         host.Start(scenes.front());
-        int frames = static_cast<int>(std::ceil(seconds / host.frameTime()));
-        host.RunFrames(frames);
         Process& p = host.process();
+        // Frame by frame, so that every scene change on the way is reported.
+        std::string shown = p.scenes().activeScene().name();
+        const int frames = static_cast<int>(std::ceil(seconds / host.frameTime()));
+        for (int i = 0; i < frames; ++i) {
+            host.RunFrames(1);
+            const std::string& now = p.scenes().activeScene().name();
+            if (now != shown) {
+                std::cout << "familyday: after " << p.time().time() << " s \"" << shown
+                          << "\" handed over to \"" << now << "\".\n";
+                shown = now;
+            }
+        }
         std::cout << "familyday: ran " << p.time().frameCount() << " frames (" << p.time().time()
                   << " s of game time); the active scene is \"" << p.scenes().activeScene().name()
                   << "\".\n";

@@ -2,8 +2,13 @@
 
 #include "platform/core/reflection.h"
 #include "shell/dont_destroy.h"
+#include "shell/loading.h"
 #include "shell/loading_image.h"
 #include "shell/loading_manager.h"
+#include "shell/main_menu.h"
+#include "shell/shopping.h"
+#include "shell/splash.h"
+#include "shell/unlock.h"
 
 namespace fd::game {
 
@@ -11,6 +16,11 @@ void RegisterShellTypes(TypeCatalog& catalog) {
     catalog.Register<DontDestroy>();
     catalog.Register<LoadingManager>();
     catalog.Register<LoadingImage>();
+    catalog.Register<Splash>();
+    catalog.Register<Loading>();
+    catalog.Register<Main_Menu>();
+    catalog.Register<unlock>();
+    catalog.Register<Shopping>();
 }
 
 }  // namespace fd::game

@@ -7,7 +7,8 @@ class TypeCatalog;
 
 namespace fd::game {
 
-/// Registers DontDestroy, LoadingManager and LoadingImage.
+/// Registers DontDestroy, LoadingManager, LoadingImage, Splash, Loading, Main_Menu, unlock and
+/// Shopping.
 void RegisterShellTypes(TypeCatalog& catalog);
 
 }  // namespace fd::game
