@@ -232,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                   // The column is that of the last character read: the end of "id".
                   {"3:21: bad JSON: syntax error while parsing object - unexpected string "
                    "literal; expected '}'"}},
+        // A number no type can hold is bad data too, shown where it stands.
+        ErrorCase{"BadNumber", {"3:35: bad JSON: number overflow parsing '1E999999'"}},
         ErrorCase{"BadType", {"/A: components[1]: unknown component type \"Nope\""}},
         ErrorCase{"BadField", {"/A: Probe.cuont: unknown field"}},
         ErrorCase{"BadValue",

@@ -296,10 +296,10 @@ void AdSession::Deliver(const Pending& p) {
         if (initWaiters_.empty()) {
             return;
         }
-        auto [owner, fn] = std::move(initWaiters_.front());
+        auto waiter = std::move(initWaiters_.front());
         initWaiters_.erase(initWaiters_.begin());
-        if (owner.Get() != nullptr && fn) {
-            process_.Guard("ad network start-up", [&] { fn({true, "ready"}); });
+        if (waiter.first.Get() != nullptr && waiter.second) {
+            process_.Guard("ad network start-up", [&] { waiter.second({true, "ready"}); });
         }
         return;
     }

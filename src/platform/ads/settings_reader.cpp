@@ -68,7 +68,8 @@ SettingsNode SettingsReader::Child(const SettingsNode& node, const std::string& 
 }
 
 void SettingsReader::OnlyKeys(const SettingsNode& node, std::initializer_list<const char*> known) {
-    for (const auto& [key, value] : node.json->items()) {
+    for (const auto& item : node.json->items()) {
+        const std::string& key = item.key();
         bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
         if (!ok) {
             Problem(node.path + "." + key, "unknown setting");

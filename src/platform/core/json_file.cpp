@@ -17,6 +17,20 @@ nlohmann::json ParseJsonText(const std::string& text, const std::string& display
         std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
         size_t offset = e.byte > 0 ? e.byte - 1 : 0;
         throw SceneDataError({TextPosition(displayName, text, offset) + ": bad JSON: " + reason});
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for any type ("1E999"): the parser names the token but not where
+        // it is, so the first place it stands is shown.
+        std::string what = e.what();
+        auto space = what.find("] ");
+        std::string reason = space == std::string::npos ? what : what.substr(space + 2);
+        size_t offset = 0;
+        const auto open = what.find('\'');
+        const auto close = what.rfind('\'');
+        if (open != std::string::npos && close > open) {
+            const size_t at = text.find(what.substr(open + 1, close - open - 1));
+            offset = at == std::string::npos ? 0 : at;
+        }
+        throw SceneDataError({TextPosition(displayName, text, offset) + ": bad JSON: " + reason});
     }
 }
 
