@@ -234,6 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "literal; expected '}'"}},
         // A number no type can hold is bad data too, shown where it stands.
         ErrorCase{"BadNumber", {"3:35: bad JSON: number overflow parsing '1E999999'"}},
+        ErrorCase{"BadFloat",
+                  {"/A: position: expected [x, y, z] of numbers within a float's range, got the "
+                   "number 1e+300"}},
         ErrorCase{"BadType", {"/A: components[1]: unknown component type \"Nope\""}},
         ErrorCase{"BadField", {"/A: Probe.cuont: unknown field"}},
         ErrorCase{"BadValue",

@@ -74,7 +74,7 @@ void FieldCodec<Color>::Read(Color& v, const nlohmann::json& j, FieldReadContext
         if (!j[i].is_number()) {
             detail::WrongType("a colour [r, g, b] or [r, g, b, a]", j);
         }
-        c[i] = j[i].get<float>();
+        c[i] = detail::NumberAs<float>(j[i], "a colour entry");
     }
     v = {c[0], c[1], c[2], c[3]};
 }

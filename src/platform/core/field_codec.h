@@ -2,6 +2,7 @@
 // How each kind of editor-set field is read from scene data, written out for dumps, and assigned
 // from the game driver. One FieldCodec specialisation per C++ type; lists compose.
 
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -57,6 +58,20 @@ std::string JsonKind(const nlohmann::json& j);
 std::string ExpectReferenceId(const nlohmann::json& j);  // "" for null
 // A float as dumps show it: six decimals, no negative zero.
 double FloatOut(double v);
+// Whether `d` fits T without becoming infinite (a double always does).
+template <class T>
+bool FitsFloat(double d) {
+    return !std::is_same_v<T, float> || std::fabs(d) <= std::numeric_limits<float>::max();
+}
+// A JSON number as T; one beyond a float's range is bad data, not an infinity.
+template <class T>
+T NumberAs(const nlohmann::json& j, const std::string& expected) {
+    const double d = j.get<double>();
+    if (!FitsFloat<T>(d)) {
+        WrongType(expected + " within a float's range", j);
+    }
+    return static_cast<T>(d);
+}
 // Whether a whole number fits an integer field of type T.
 template <class T>
 bool FitsWhole(long long n) {
@@ -137,11 +152,14 @@ struct FieldCodec<T> {
         if (!j.is_number()) {
             detail::WrongType("a number", j);
         }
-        v = j.get<T>();
+        v = detail::NumberAs<T>(j, "a number");
     }
     static nlohmann::json Write(const T& v) { return detail::FloatOut(static_cast<double>(v)); }
     static void Assign(T& v, const ScalarValue& s) {
         if (const auto* d = std::get_if<double>(&s)) {
+            if (!detail::FitsFloat<T>(*d)) {
+                detail::WrongScalar("a number within a float's range");
+            }
             v = static_cast<T>(*d);
         } else if (const auto* i = std::get_if<long long>(&s)) {
             v = static_cast<T>(*i);
@@ -244,7 +262,7 @@ void ReadFloats(float* out, const nlohmann::json& j, const char* what) {
         if (!j[i].is_number()) {
             WrongType(std::string(what), j);
         }
-        out[i] = j[i].get<float>();
+        out[i] = NumberAs<float>(j[i], std::string(what) + " of numbers");
     }
 }
 }  // namespace detail
