@@ -131,12 +131,16 @@ std::string DriveHeld(const SceneObject& car) {
     return "";
 }
 
-void LookAtControl(Process& process, Sight& sight, game::PlayerHandler* handler) {
+void LookAtControl(const std::vector<Ref<WalkController>>& walkers,
+                   const std::vector<Ref<CarController>>& cars, Sight& sight,
+                   game::PlayerHandler* handler) {
     SceneObject* mother = handler != nullptr ? handler->Mother.Get() : nullptr;
     if (mother == nullptr) {
-        for (WalkController* walk : process.FindObjectsOfType<WalkController>()) {
-            mother = &walk->gameObject();
-            break;
+        for (const Ref<WalkController>& walk : walkers) {
+            if (walk.Get() != nullptr) {
+                mother = &walk->gameObject();
+                break;
+            }
         }
     }
     if (Shown(mother)) {
@@ -162,9 +166,11 @@ void LookAtControl(Process& process, Sight& sight, game::PlayerHandler* handler)
         }
     }
     if (car == nullptr) {
-        for (CarController* controller : process.FindObjectsOfType<CarController>()) {
-            car = &controller->gameObject();
-            break;
+        for (const Ref<CarController>& controller : cars) {
+            if (controller.Get() != nullptr) {
+                car = &controller->gameObject();
+                break;
+            }
         }
     }
     if (car == nullptr) {
@@ -247,6 +253,14 @@ void Observer::Scan() {
     for (game::Dance* dance : process_.FindObjectsOfType<game::Dance>()) {
         dances_.push_back(dance->SelfRef<game::Dance>());
     }
+    walkers_.clear();
+    for (WalkController* walk : process_.FindObjectsOfType<WalkController>()) {
+        walkers_.push_back(walk->SelfRef<WalkController>());
+    }
+    cars_.clear();
+    for (CarController* car : process_.FindObjectsOfType<CarController>()) {
+        cars_.push_back(car->SelfRef<CarController>());
+    }
     garbage_.clear();
     for (SceneObject* piece : process_.FindAllWithTag(kGarbageTag)) {
         garbage_.push_back(piece->Self());
@@ -280,7 +294,7 @@ Sight Observer::Look() {
     }
     game::PlayerHandler* handler = game::PlayerHandler::Instance(process).Get();
     LookAtTasks(dances_, sight, handler);
-    LookAtControl(process, sight, handler);
+    LookAtControl(walkers_, cars_, sight, handler);
 
     for (const Ref<Collider>& ref : volumes_) {
         Collider* collider = ref.Get();

@@ -12,9 +12,11 @@
 #include "platform/core/object_ref.h"
 
 namespace fd {
+class CarController;
 class Collider;
 class Process;
 class SceneObject;
+class WalkController;
 }  // namespace fd
 
 namespace fd::game {
@@ -93,6 +95,9 @@ private:
     Process& process_;
     std::vector<Ref<Collider>> volumes_;
     std::vector<Ref<game::Dance>> dances_;
+    // Without a PlayerHandler, the first walking body and car found are the ones in play.
+    std::vector<Ref<WalkController>> walkers_;
+    std::vector<Ref<CarController>> cars_;
     std::vector<ObjectRef> garbage_;
     Ref<game::TimeController> timer_;
     int sinceScan_ = 0;

@@ -85,36 +85,6 @@ Vec3 PointAhead(const std::vector<Vec3>& route, size_t next, Vec3 from, Vec3 at,
     return p;
 }
 
-// Where a walk joins the paths: the nearest point of the nearest path to `at`. Walking there
-// first keeps the walk from cutting from a room straight to a node behind a wall.
-Vec3 JoinPoint(const RoadNetwork& paths, Vec3 at) {
-    const auto& nodes = paths.nodes();
-    Vec3 best = nodes.front().position;
-    float bestDistance = Vec3::Distance(at, best);
-    for (const RoadNetwork::Node& n : nodes) {
-        for (int link : n.links) {
-            const Vec3 a = n.position;
-            const Vec3 b = nodes[static_cast<size_t>(link)].position;
-            const Vec3 ab = b - a;
-            const float length2 = Vec3::Dot(ab, ab);
-            const float t =
-                length2 > 1e-6f ? std::clamp(Vec3::Dot(at - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
-            const Vec3 p = a + ab * t;
-            const float d = Vec3::Distance(at, p);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = p;
-            }
-        }
-        const float d = Vec3::Distance(at, n.position);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = n.position;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 const char* MoveStatusName(MoveStatus status) {
@@ -170,7 +140,9 @@ void BotMover::WalkTo(SceneObject& body, Vec3 target, const RoadNetwork& paths,
     }
     route_ = std::move(*route);
     if (!paths.empty()) {
-        const Vec3 join = JoinPoint(paths, start);
+        // Walking to where the paths are joined first keeps the walk from cutting from a room
+        // straight to a node behind a wall.
+        const Vec3 join = paths.JoinPoint(start);
         if (FlatDistance(join, start) > kWalkWaypointRadius &&
             FlatDistance(join, route_.front()) > kWalkWaypointRadius) {
             route_.insert(route_.begin(), join);

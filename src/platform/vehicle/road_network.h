@@ -49,6 +49,9 @@ public:
     /// The nodes of the shortest way from `from` to `to`, both included; empty when no road
     /// leads there.
     std::vector<int> ShortestPath(int from, int to) const;
+    /// Where `point` meets the roads: the nearest point of the nearest segment (or lone node);
+    /// `point` itself when there are no roads.
+    Vec3 JoinPoint(Vec3 point) const { return nodes_.empty() ? point : Nearest(point).point; }
     /// The points to pass, in order, from `start` to `goal` (see the top of this file); just the
     /// goal when there are no roads; nullopt when no road leads from the start's to the goal's.
     std::optional<std::vector<Vec3>> Route(Vec3 start, Vec3 goal) const;
