@@ -73,6 +73,12 @@ struct Color {
     friend bool operator==(Color, Color) = default;
 };
 
+/// True when every component is within 0..1 (NaN is not).
+inline bool IsUnitColor(const Color& c) {
+    return c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 &&
+           c.a <= 1;
+}
+
 inline constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 

@@ -4,8 +4,25 @@ namespace fd {
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
     t.Field("shape", &MeshRenderer::shape)
+        .Field("model", &MeshRenderer::model)
         .Field("color", &MeshRenderer::color)
-        .Field("size", &MeshRenderer::size);
+        .Field("color2", &MeshRenderer::color2)
+        .Field("material", &MeshRenderer::material)
+        .Field("size", &MeshRenderer::size)
+        .Field("cutaway", &MeshRenderer::cutaway);
+}
+
+std::string MeshRenderer::CheckFields() const {
+    if (!(size.x >= 0 && size.y >= 0 && size.z >= 0)) {
+        return "size: every side must be 0 or more";
+    }
+    if (!IsUnitColor(color)) {
+        return "color: every component must be between 0 and 1";
+    }
+    if (!IsUnitColor(color2)) {
+        return "color2: every component must be between 0 and 1";
+    }
+    return {};
 }
 
 }  // namespace fd

@@ -1,6 +1,7 @@
 #include "platform/core/platform_types.h"
 
 #include "platform/core/camera.h"
+#include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/scene_object.h"
 
@@ -9,6 +10,8 @@ namespace fd {
 void RegisterCoreTypes(TypeCatalog& catalog) {
     catalog.Register<MeshRenderer>();
     catalog.Register<Camera>();
+    catalog.Register<Lighting>();
+    catalog.Register<Building>();
 }
 
 }  // namespace fd
