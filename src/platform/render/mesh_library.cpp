@@ -28,6 +28,9 @@ MeshLibrary::MeshLibrary() {
             models_[static_cast<size_t>(model)] = Add(BuildModel(model));
         }
     }
+    for (Mesh& part : BuildModelParts()) {
+        Add(std::move(part));
+    }
     AddFigureParts(*this);
 }
 

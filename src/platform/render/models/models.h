@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/mesh.h"
 #include "platform/render/model_names.h"
 
@@ -7,6 +9,17 @@ namespace fd {
 
 /// The fixed mesh of `model` in its unit box (not for None or figures).
 Mesh BuildModel(Model model);
+
+/// Meshes drawn with a model but moved on their own, each named: "car_wheel" (a wheel in its unit
+/// box, its axle along x).
+std::vector<Mesh> BuildModelParts();
+
+/// Where a car's wheels sit in the car's unit box: their centres and their size in that box.
+struct CarWheelLayout {
+    Vec3 centers[4];
+    Vec3 size;
+};
+CarWheelLayout CarWheels();
 
 /// True when a model casts a blob shadow on the ground (trees, cars, figures).
 bool CastsBlobShadow(Model model);
