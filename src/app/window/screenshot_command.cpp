@@ -8,14 +8,12 @@
 #include "app/game_host.h"
 #include "app/scenario.h"
 #include "app/scenario_runner.h"
+#include "app/window/offscreen_renderer.h"
 #include "app/window/scratch_folder.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_data_error.h"
 #include "platform/core/settings.h"
-#include "platform/render/frame_builder.h"
-#include "platform/render/gl/gl_context.h"
-#include "platform/render/gl/gl_renderer.h"
 #include "platform/render/png_file.h"
 
 namespace fd::app {
@@ -105,25 +103,12 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
         return Fail(kExitBadInput, "the scenario starts no scene, so there is nothing to draw");
     }
 
-    auto context = gl::GlContext::CreateOffscreen(width, height, error);
-    if (!context) {
+    auto renderer = OffscreenRenderer::Create(width, height, error);
+    if (!renderer) {
         return Fail(kExitNoGraphics, error);
     }
-    gl::GlRenderer renderer(context->api());
-    if (!renderer.Init(error)) {
-        return Fail(kExitNoGraphics, error);
-    }
-    auto target = gl::OffscreenTarget::Create(width, height, error);
-    if (!target) {
-        return Fail(kExitNoGraphics, error);
-    }
-    MeshLibrary library;
-    FrameBuilder builder(library);
-    RenderFrame frame;
-    builder.Build(host->process(), static_cast<float>(width) / static_cast<float>(height), frame);
-    target->Bind();
-    renderer.Render(library, frame, width, height);
-    if (!WritePng(args.out, width, height, target->ReadPixels(), error)) {
+    renderer->Render(host->process());
+    if (!WritePng(args.out, width, height, renderer->ReadPixels(), error)) {
         return Fail(kExitBadInput, error);
     }
     return failed > 0 ? kExitFailed : kExitOk;

@@ -59,7 +59,8 @@ bool GlContext::MakeContext(std::string& error) {
 
 std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std::string& error) {
     std::unique_ptr<GlContext> c(new GlContext());
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Offscreen whatever the environment asks for: a screenshot never opens a window.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL's offscreen video driver: ") + SDL_GetError();
         return nullptr;
