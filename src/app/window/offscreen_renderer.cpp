@@ -40,6 +40,10 @@ void OffscreenRenderer::Render(Process& process) {
     renderer_->Render(*library_, frame_, width_, height_);
 }
 
+void OffscreenRenderer::Finish() {
+    renderer_->Finish();
+}
+
 std::vector<uint8_t> OffscreenRenderer::ReadPixels() const {
     return target_->ReadPixels();
 }

@@ -31,6 +31,8 @@ public:
 
     /// Builds and draws the process's current frame.
     void Render(Process& process);
+    /// Waits until the frame is drawn (benchmarks).
+    void Finish();
     /// The last frame's pixels, RGBA, top row first.
     std::vector<uint8_t> ReadPixels() const;
     /// What the last frame drew (its view projects world points to pixels).

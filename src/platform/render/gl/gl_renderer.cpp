@@ -178,6 +178,10 @@ void GlRenderer::Render(const MeshLibrary& library, RenderFrame& frame, int widt
     glBindVertexArray(0);
 }
 
+void GlRenderer::Finish() {
+    glFinish();
+}
+
 void GlRenderer::SetLightUniforms(const RenderFrame& frame) {
     const RenderLight& l = frame.light;
     SetVec3(lit_.Uniform("uSunDirection"), l.sunDirection);

@@ -27,6 +27,8 @@ public:
     /// Draws into the bound framebuffer of `width` x `height`; adds draw calls and triangles to
     /// frame.stats.
     void Render(const MeshLibrary& library, RenderFrame& frame, int width, int height);
+    /// Waits until the GPU has drawn everything asked for (benchmarks).
+    void Finish();
 
 private:
     struct MeshRange {
