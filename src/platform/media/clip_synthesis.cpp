@@ -43,26 +43,47 @@ class Score {
 public:
     explicit Score(double seconds) : samples_(SampleAt(seconds), 0.0) {}
 
-    // Adds a note of `freq` Hz from `start` for `length` seconds.
+    // Adds a note of `freq` Hz from `start` for `length` seconds. Each partial turns a phasor
+    // by a fixed angle a sample instead of calling sin: the menu tune is half a million samples
+    // of a dozen voices.
     void Note(double start, double length, double freq, double level,
               std::initializer_list<Partial> partials, Envelope env) {
         const size_t first = SampleAt(start);
         const size_t last = std::min(samples_.size(), SampleAt(start + length));
+        constexpr size_t kMaxPartials = 8;
+        double re[kMaxPartials];
+        double im[kMaxPartials];
+        double turnRe[kMaxPartials];
+        double turnIm[kMaxPartials];
+        double levels[kMaxPartials];
+        size_t n = 0;
+        for (const Partial& p : partials) {
+            if (n == kMaxPartials) {
+                break;
+            }
+            const double w = kTwoPi * freq * p.ratio / kClipSampleRate;
+            re[n] = 1;
+            im[n] = 0;
+            turnRe[n] = std::cos(w);
+            turnIm[n] = std::sin(w);
+            levels[n] = p.level;
+            ++n;
+        }
         for (size_t i = first; i < last; ++i) {
             double t = static_cast<double>(i - first) / kClipSampleRate;
             double e = env.At(t, length);
-            if (e <= 0) {
-                continue;
-            }
             double v = 0;
-            for (const Partial& p : partials) {
-                v += p.level * std::sin(kTwoPi * freq * p.ratio * t);
+            for (size_t k = 0; k < n; ++k) {
+                v += levels[k] * im[k];
+                const double r = re[k] * turnRe[k] - im[k] * turnIm[k];
+                im[k] = re[k] * turnIm[k] + im[k] * turnRe[k];
+                re[k] = r;
             }
             samples_[i] += level * e * v;
         }
     }
 
-    // Adds a burst of noise through a one-pole low-pass (`smoothing` 0..1: lower is duller),
+    // Adds a burst of noise through a two-pole low-pass (`smoothing` 0..1: lower is duller),
     // for steps and taps. The noise is seeded, so every run hears the same burst.
     void Noise(double start, double length, double level, double smoothing, Envelope env,
                unsigned seed) {
@@ -71,10 +92,12 @@ public:
         const size_t first = SampleAt(start);
         const size_t last = std::min(samples_.size(), SampleAt(start + length));
         double low = 0;
+        double lower = 0;
         for (size_t i = first; i < last; ++i) {
             double t = static_cast<double>(i - first) / kClipSampleRate;
             low += smoothing * (white(noise) - low);
-            samples_[i] += level * env.At(t, length) * low;
+            lower += smoothing * (low - lower);
+            samples_[i] += level * env.At(t, length) * lower;
         }
     }
 
