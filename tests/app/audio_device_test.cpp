@@ -2,7 +2,9 @@
 // what a speaker would have played. The horn sounds, a paused listener is silent, volumes scale,
 // a looping voice keeps going and two voices add; without a device the game plays on silently.
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,13 +15,14 @@
 #include <gtest/gtest.h>
 
 #include "app/window/audio_device.h"
+#include "app/window/voice_mixer.h"
 #include "platform/media/clip_synthesis.h"
 #include "support/test_game.h"
 
 namespace fd::test {
 namespace {
 
-// The left channel of a recording (the mixer writes mono clips to both sides alike).
+// What the device wrote, side by side, and how many voices were still playing at the end.
 struct Recording {
     std::vector<float> left;
     std::vector<float> right;
@@ -64,7 +67,6 @@ public:
             rec.voicesAtEnd = device.playing();
         }
         std::ifstream in(file, std::ios::binary);
-        std::vector<float> frames;
         float pair[2];
         while (in.read(reinterpret_cast<char*>(pair), sizeof pair)) {
             rec.left.push_back(pair[0]);
@@ -187,6 +189,83 @@ TEST_F(AudioDeviceTest, TwoVoicesAddAndStoppingOneLeavesTheOther) {
     ASSERT_GT(one, 0.1f);
     EXPECT_NEAR(together(2, false).Peak(), 2 * one, 0.01f);
     EXPECT_NEAR(together(2, true).Peak(), one, 0.01f);
+}
+
+// The mixer on its own, without a device or its thread.
+class VoiceMixerTest : public ::testing::Test {
+public:
+    VoiceMixerTest() : mixer_(AudioDevice::kSampleRate) {
+        held_.name = "held";
+        held_.sampleRate = AudioDevice::kSampleRate;
+        held_.samples.assign(AudioDevice::kSampleRate, 0.5f);  // one second of a steady level
+    }
+    VoiceStart Voice(VoiceId id, bool loop) {
+        VoiceStart v;
+        v.id = id;
+        v.clip = &held_;
+        v.loop = loop;
+        return v;
+    }
+    // Mixes `frames` frames; the left side.
+    std::vector<float> Mix(size_t frames) {
+        std::vector<float> out(frames * 2, 9.0f);
+        mixer_.Mix(out.data(), frames);
+        std::vector<float> left;
+        for (size_t i = 0; i < frames; ++i) {
+            left.push_back(out[2 * i]);
+        }
+        return left;
+    }
+
+protected:
+    AudioClip held_;
+    VoiceMixer mixer_;
+};
+
+TEST_F(VoiceMixerTest, WhenEverySlotIsTakenTheOldestOneShotGivesWayAndLoopsStay) {
+    mixer_.SetListener(1, false);
+    mixer_.Start(Voice(1, false));
+    for (VoiceId id = 2; id <= VoiceMixer::kMaxVoices; ++id) {
+        mixer_.Start(Voice(id, true));
+    }
+    ASSERT_EQ(mixer_.playing(), VoiceMixer::kMaxVoices);
+    mixer_.Start(Voice(100, true));  // takes the one-shot's slot
+    EXPECT_EQ(mixer_.playing(), VoiceMixer::kMaxVoices);
+    mixer_.Stop(1);
+    EXPECT_EQ(mixer_.playing(), VoiceMixer::kMaxVoices) << "voice 1 was already gone";
+    mixer_.Start(Voice(101, true));  // every slot loops: the new sound is the one left out
+    mixer_.Stop(101);
+    EXPECT_EQ(mixer_.playing(), VoiceMixer::kMaxVoices);
+    mixer_.Stop(100);
+    EXPECT_EQ(mixer_.playing(), VoiceMixer::kMaxVoices - 1);
+}
+
+TEST_F(VoiceMixerTest, AVolumeChangeGlidesInsteadOfStepping) {
+    mixer_.SetListener(1, false);
+    mixer_.Start(Voice(1, true));
+    EXPECT_FLOAT_EQ(Mix(16).back(), 0.5f);
+    mixer_.SetListener(0, false);
+    std::vector<float> glide = Mix(AudioDevice::kSampleRate / 100);  // 10 ms
+    EXPECT_GT(glide.front(), 0.45f) << "no step down";
+    EXPECT_FLOAT_EQ(glide.back(), 0.0f) << "silent within a few milliseconds";
+    for (size_t i = 1; i < glide.size(); ++i) {
+        ASSERT_LE(glide[i], glide[i - 1]);
+    }
+}
+
+TEST_F(VoiceMixerTest, ClipsWithoutSamplesAndLoudMixesAreSafe) {
+    AudioClip empty;
+    VoiceStart none;
+    none.id = 1;
+    mixer_.Start(none);  // no clip
+    none.clip = &empty;
+    mixer_.Start(none);  // no samples
+    EXPECT_EQ(mixer_.playing(), 0u);
+    mixer_.SetListener(1, false);
+    for (VoiceId id = 1; id <= 4; ++id) {
+        mixer_.Start(Voice(id, false));
+    }
+    EXPECT_FLOAT_EQ(Mix(8).back(), 1.0f) << "four voices of 0.5 are held at full scale";
 }
 
 TEST(AudioDeviceMissing, NoAudioDriverMeansSilentPlayNotAnExit) {

@@ -20,7 +20,6 @@ void VoiceMixer::Start(const VoiceStart& start) {
         std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id == 0; });
     if (slot == voices_.end()) {
         // Full: the oldest sound that ends by itself gives way; looping ones are kept.
-        slot = voices_.end();
         for (auto it = voices_.begin(); it != voices_.end(); ++it) {
             if (!it->loop && (slot == voices_.end() || it->order < slot->order)) {
                 slot = it;
