@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/game_host.h"
+#include "app/window/audio_device.h"
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
 #include "platform/core/data_folder.h"
@@ -168,6 +169,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
         }
         host->Start(args.scene.empty() ? host->env().settings().scenes().front() : args.scene);
         Process& process = host->process();
+        AudioListener::Of(process).SetSink(std::make_unique<AudioDevice>(&host->env().log()));
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
             if (SDL_IsGameController(i)) {
                 SDL_GameControllerOpen(i);
