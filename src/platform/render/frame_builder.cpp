@@ -1,0 +1,235 @@
+#include "platform/render/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/camera.h"
+#include "platform/core/lighting.h"
+#include "platform/core/mesh_renderer.h"
+#include "platform/core/process.h"
+#include "platform/media/animator.h"
+#include "platform/render/camera_view.h"
+#include "platform/render/models/models.h"
+
+namespace fd {
+
+namespace {
+
+RenderLight LightFrom(const Lighting* lighting) {
+    const Lighting defaults;
+    const Lighting& l = lighting != nullptr ? *lighting : defaults;
+    RenderLight out;
+    out.sunDirection = (Quat::FromEuler(l.sunRotation) * Vec3::Forward()).Normalized();
+    out.sunColor = l.sunColor;
+    out.sunIntensity = l.sunIntensity;
+    out.skyAmbient = l.skyAmbient;
+    out.groundAmbient = l.groundAmbient;
+    out.skyTop = l.skyTop;
+    out.skyHorizon = l.skyHorizon;
+    out.fogColor = l.fogColor;
+    out.fogDensity = l.fogDensity;
+    out.shadowStrength = l.shadowStrength;
+    return out;
+}
+
+uint64_t KeyOf(SlotId id) {
+    return (uint64_t{id.index} << 32) | id.generation;
+}
+
+// A jump this long in one frame is a teleport (a respawn, a cut-scene placing), not movement.
+constexpr float kTeleportDistance = 5.0f;
+
+// Swinging limbs reach a little past a figure's unit box.
+constexpr Bounds kFigureReach{{-0.75f, -0.5f, -0.75f}, {0.75f, 0.5f, 0.75f}};
+constexpr Bounds kUnitBox{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+
+}  // namespace
+
+void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
+    ++buildCount_;
+    frame.instances.clear();
+    frame.opaque.clear();
+    frame.glow.clear();
+    frame.shadows.clear();
+    frame.stats = {};
+    batches_.Clear();
+
+    scene_.Gather(process);
+    frame.light = LightFrom(scene_.lighting());
+    frame.view = scene_.camera() != nullptr ? MakeView(*scene_.camera(), aspect) : RenderView{};
+    if (frame.view.hasCamera) {
+        const Frustum frustum = Frustum::FromViewProjection(frame.view.viewProjection);
+        visibility_.Prepare(scene_, frame.view.eye, true);
+        for (const SceneRenderer& r : scene_.renderers()) {
+            AddRenderer(r, process, frustum, frame);
+        }
+    }
+    batches_.Finish(library_, frame);
+    DropUnseenTracks();
+}
+
+void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
+                               RenderFrame& frame) {
+    const MeshRenderer& mr = *r.renderer;
+    const Mat4 world = r.pose.Matrix(mr.size);
+    if (IsFigure(mr.model)) {
+        AddFigure(r, TrackOf(r, process), process, world, frustum, frame);
+        return;
+    }
+    const MeshId mesh = mr.model == Model::None ? PrimitiveMesh(mr) : library_.ModelMesh(mr.model);
+    if (mesh == kNoMesh) {
+        return;
+    }
+    const Bounds& bounds = library_.Get(mesh).bounds;
+    Track* track = mr.model == Model::Car ? &TrackOf(r, process) : nullptr;
+    if (visibility_.Hides(r, bounds)) {
+        return;
+    }
+    if (!frustum.MayShow(world, bounds)) {
+        ++frame.stats.culled;
+        return;
+    }
+    const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
+    batches_.Add(mesh, mr.material, {world, mr.color, mr.color2}, distance);
+    if (track != nullptr) {
+        AddWheels(r, *track, distance);
+    }
+    if (CastsBlobShadow(mr.model)) {
+        AddShadow(r, frame);
+    }
+}
+
+void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
+                             const Mat4& world, const Frustum& frustum, RenderFrame& frame) {
+    const MeshRenderer& mr = *r.renderer;
+    if (visibility_.Hides(r, kUnitBox)) {
+        return;
+    }
+    if (!frustum.MayShow(world, kFigureReach)) {
+        ++frame.stats.culled;
+        return;
+    }
+    FigureInput& in = figureInput_;
+    in.state.clear();
+    size_t bools = 0;
+    for (const Transform* t = &r.object->transform(); t != nullptr; t = t->parent()) {
+        if (const auto* animator = t->gameObject().GetComponent<Animator>()) {
+            in.state = animator->currentState();
+            for (const AnimatorParameter& p : animator->parameters()) {
+                if (animator->GetBool(p.name)) {
+                    // Assigned in place: the names keep their storage from frame to frame.
+                    if (bools == in.bools.size()) {
+                        in.bools.emplace_back();
+                    }
+                    in.bools[bools++] = p.name;
+                }
+            }
+            break;
+        }
+    }
+    in.bools.resize(bools);
+    in.speed = track.speed;
+    in.deltaTime = track.stepTime;
+    in.time = process.time().time();
+    figureParts_.clear();
+    EmitFigure(mr.model, in, track.figure, world, mr.color, mr.color2, library_, figureParts_);
+    const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
+    for (const auto& [mesh, instance] : figureParts_) {
+        batches_.Add(mesh, mr.material, instance, distance);
+    }
+    if (CastsBlobShadow(mr.model)) {
+        AddShadow(r, frame);
+    }
+}
+
+void FrameBuilder::AddWheels(const SceneRenderer& r, Track& track, float distance) {
+    if (wheelMesh_ == kNoMesh) {
+        wheelMesh_ = library_.Find("car_wheel");
+        if (wheelMesh_ == kNoMesh) {
+            return;
+        }
+    }
+    const MeshRenderer& mr = *r.renderer;
+    const CarWheelLayout layout = CarWheels();
+    // Rolling without slipping: the wheel turns by the distance over its radius.
+    const float radius = 0.5f * layout.size.y * mr.size.y * r.pose.scale.y;
+    if (radius > 1e-4f) {
+        track.wheelAngle =
+            std::fmod(track.wheelAngle + track.travelled / radius * kRadToDeg, 360.0f);
+    }
+    // Placed in metres in the car's own space, so a spinning wheel is not sheared by the body's
+    // unequal sides.
+    const Mat4 body = r.pose.Matrix();
+    const Quat spin = Quat::AngleAxis(track.wheelAngle, Vec3::Right());
+    const Vec3 wheelSize = Vec3::Scale(layout.size, mr.size);
+    for (const Vec3& center : layout.centers) {
+        const Mat4 m = body * Mat4::TRS(Vec3::Scale(center, mr.size), spin, wheelSize);
+        batches_.Add(wheelMesh_, mr.material, {m, mr.color, mr.color2}, distance);
+    }
+}
+
+void FrameBuilder::AddShadow(const SceneRenderer& r, RenderFrame& frame) {
+    const Vec3 size = Vec3::Scale(r.renderer->size, r.pose.scale);
+    const Vec3 p = r.pose.position;
+    frame.shadows.push_back({{p.x, p.y - std::fabs(size.y) * 0.5f, p.z},
+                             0.5f * std::max(std::fabs(size.x), std::fabs(size.z)),
+                             1.0f});
+}
+
+FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& process) {
+    const auto [it, added] = tracks_.try_emplace(KeyOf(r.renderer->Id()));
+    Track& t = it->second;
+    const double now = process.time().time();
+    const Vec3 p = r.pose.position;
+    if (added) {
+        t.lastPosition = p;
+        t.lastTime = now;
+    } else if (now > t.lastTime) {
+        const Vec3 d = p - t.lastPosition;
+        const float step = static_cast<float>(now - t.lastTime);
+        const bool teleported = d.Length() > kTeleportDistance;
+        t.speed = teleported ? 0 : std::sqrt(d.x * d.x + d.z * d.z) / step;
+        t.travelled = teleported ? 0 : Vec3::Dot(d, r.pose.rotation * Vec3::Forward());
+        t.stepTime = step;
+        t.lastPosition = p;
+        t.lastTime = now;
+    } else {
+        // Drawn again with no game time gone (a second view, or paused): nothing moved.
+        t.travelled = 0;
+        t.stepTime = 0;
+        if (!(p == t.lastPosition)) {
+            t.lastPosition = p;
+            t.speed = 0;
+        }
+    }
+    t.seenBuild = buildCount_;
+    return t;
+}
+
+MeshId FrameBuilder::PrimitiveMesh(const MeshRenderer& r) {
+    if (r.shape != MeshShape::Capsule) {
+        MeshId& id = primitives_[static_cast<size_t>(r.shape)];
+        if (id == kNoMesh) {
+            id = library_.Primitive(r.shape, r.size);
+        }
+        return id;
+    }
+    // The library names capsules by size; keyed here by millimetres so a frame builds no strings.
+    auto mm = [](float v) {
+        return static_cast<uint64_t>(std::clamp<long>(std::lround(v * 1000), 0, (1 << 21) - 1));
+    };
+    const uint64_t key = mm(r.size.x) | (mm(r.size.y) << 21) | (mm(r.size.z) << 42);
+    auto it = capsules_.find(key);
+    if (it == capsules_.end()) {
+        it = capsules_.emplace(key, library_.Primitive(MeshShape::Capsule, r.size)).first;
+    }
+    return it->second;
+}
+
+void FrameBuilder::DropUnseenTracks() {
+    for (auto it = tracks_.begin(); it != tracks_.end();) {
+        it = it->second.seenBuild == buildCount_ ? std::next(it) : tracks_.erase(it);
+    }
+}
+
+}  // namespace fd
