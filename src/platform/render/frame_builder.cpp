@@ -36,6 +36,23 @@ uint64_t KeyOf(SlotId id) {
     return (uint64_t{id.index} << 32) | id.generation;
 }
 
+// A first, cheap test: the sphere round the box is wholly behind a plane. Most of a town's
+// renderers are out of view, and this spares them their matrix.
+bool SphereOutside(const Frustum& f, Vec3 center, float radius) {
+    for (const Frustum::Plane& p : f.planes) {
+        if (Vec3::Dot(p.n, center) + p.d < -radius) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OutOfView(const Frustum& f, const WorldPose& pose, Vec3 size, const Bounds& local) {
+    const Vec3 extent = Vec3::Scale(Vec3::Scale(local.Size(), size), pose.scale);
+    return SphereOutside(f, pose.ToWorld(Vec3::Scale(local.Center(), size)),
+                         0.5f * extent.Length());
+}
+
 // A jump this long in one frame is a teleport (a respawn, a cut-scene placing), not movement.
 constexpr float kTeleportDistance = 5.0f;
 
@@ -71,9 +88,8 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
 void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
                                RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
-    const Mat4 world = r.pose.Matrix(mr.size);
     if (IsFigure(mr.model)) {
-        AddFigure(r, TrackOf(r, process), process, world, frustum, frame);
+        AddFigure(r, TrackOf(r, process), process, frustum, frame);
         return;
     }
     const MeshId mesh = mr.model == Model::None ? PrimitiveMesh(mr) : library_.ModelMesh(mr.model);
@@ -85,6 +101,11 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
     if (visibility_.Hides(r, bounds)) {
         return;
     }
+    if (OutOfView(frustum, r.pose, mr.size, bounds)) {
+        ++frame.stats.culled;
+        return;
+    }
+    const Mat4 world = r.pose.Matrix(mr.size);
     if (!frustum.MayShow(world, bounds)) {
         ++frame.stats.culled;
         return;
@@ -100,11 +121,12 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
 }
 
 void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
-                             const Mat4& world, const Frustum& frustum, RenderFrame& frame) {
+                             const Frustum& frustum, RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
     if (visibility_.Hides(r, kUnitBox)) {
         return;
     }
+    const Mat4 world = r.pose.Matrix(mr.size);
     if (!frustum.MayShow(world, kFigureReach)) {
         ++frame.stats.culled;
         return;

@@ -42,8 +42,8 @@ private:
     Track& TrackOf(const SceneRenderer& r, Process& process);
     void AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
                      RenderFrame& frame);
-    void AddFigure(const SceneRenderer& r, Track& track, Process& process, const Mat4& world,
-                   const Frustum& frustum, RenderFrame& frame);
+    void AddFigure(const SceneRenderer& r, Track& track, Process& process, const Frustum& frustum,
+                   RenderFrame& frame);
     void AddWheels(const SceneRenderer& r, Track& track, float distance);
     void AddShadow(const SceneRenderer& r, RenderFrame& frame);
     MeshId PrimitiveMesh(const MeshRenderer& r);

@@ -9,18 +9,41 @@
 
 namespace fd {
 
+namespace {
+
+// The walk composes a pose for every active object: the same products as math.cpp's, written
+// here so they inline.
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+inline Vec3 Rotate(Quat q, Vec3 v) {
+    const Vec3 u{q.x, q.y, q.z};
+    const Vec3 t = Cross(u, v) * 2.0f;
+    return v + t * q.w + Cross(u, t);
+}
+
+inline Quat Compose(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+}  // namespace
+
 WorldPose WorldPose::Then(Vec3 localPosition, Quat localRotation, Vec3 localScale) const {
     // As Transform composes them: position through the parent's scale and turn, scales multiply.
-    return {position + rotation * Vec3::Scale(scale, localPosition), rotation * localRotation,
-            Vec3::Scale(scale, localScale)};
+    return {position + Rotate(rotation, Vec3::Scale(scale, localPosition)),
+            Compose(rotation, localRotation), Vec3::Scale(scale, localScale)};
 }
 
 Vec3 WorldPose::ToWorld(Vec3 local) const {
-    return position + rotation * Vec3::Scale(scale, local);
+    return position + Rotate(rotation, Vec3::Scale(scale, local));
 }
 
 Vec3 WorldPose::ToLocal(Vec3 world) const {
-    const Vec3 v = rotation.Inverse() * (world - position);
+    const Vec3 v = Rotate(rotation.Inverse(), world - position);
     auto safe = [](float a, float b) { return std::fabs(b) < 1e-9f ? 0.0f : a / b; };
     return {safe(v.x, scale.x), safe(v.y, scale.y), safe(v.z, scale.z)};
 }
