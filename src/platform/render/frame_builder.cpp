@@ -170,9 +170,10 @@ void FrameBuilder::AddWheels(const SceneRenderer& r, Track& track, float distanc
         if (wheelMesh_ == kNoMesh) {
             return;
         }
+        wheelLayout_ = CarWheels();
     }
     const MeshRenderer& mr = *r.renderer;
-    const CarWheelLayout layout = CarWheels();
+    const CarWheelLayout& layout = wheelLayout_;
     // Rolling without slipping: the wheel turns by the distance over its radius.
     const float radius = 0.5f * layout.size.y * mr.size.y * r.pose.scale.y;
     if (radius > 1e-4f) {

@@ -11,6 +11,7 @@
 #include "platform/render/frame_cutaway.h"
 #include "platform/render/frame_scene.h"
 #include "platform/render/mesh_library.h"
+#include "platform/render/models/models.h"
 #include "platform/render/render_frame.h"
 
 namespace fd {
@@ -53,7 +54,8 @@ private:
     std::unordered_map<uint64_t, Track> tracks_;     // by renderer component id
     std::unordered_map<uint64_t, MeshId> capsules_;  // by size in millimetres
     MeshId primitives_[5] = {kNoMesh, kNoMesh, kNoMesh, kNoMesh, kNoMesh};  // by MeshShape
-    MeshId wheelMesh_ = kNoMesh;
+    MeshId wheelMesh_ = kNoMesh;  // found with the layout on the first car drawn
+    CarWheelLayout wheelLayout_{};
     uint64_t buildCount_ = 0;
     SceneGather scene_;
     VisibilityRules visibility_;
