@@ -7,8 +7,8 @@
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
-#include "platform/media/animator.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/frame_figure.h"
 #include "platform/render/models/models.h"
 
 namespace fd {
@@ -52,9 +52,6 @@ bool OutOfView(const Frustum& f, const WorldPose& pose, Vec3 size, const Bounds&
     return SphereOutside(f, pose.ToWorld(Vec3::Scale(local.Center(), size)),
                          0.5f * extent.Length());
 }
-
-// A jump this long in one frame is a teleport (a respawn, a cut-scene placing), not movement.
-constexpr float kTeleportDistance = 5.0f;
 
 // Swinging limbs reach a little past a figure's unit box.
 constexpr Bounds kFigureReach{{-0.75f, -0.5f, -0.75f}, {0.75f, 0.5f, 0.75f}};
@@ -132,26 +129,9 @@ void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& proc
         return;
     }
     FigureInput& in = figureInput_;
-    in.state.clear();
-    size_t bools = 0;
-    for (const Transform* t = &r.object->transform(); t != nullptr; t = t->parent()) {
-        if (const auto* animator = t->gameObject().GetComponent<Animator>()) {
-            in.state = animator->currentState();
-            for (const AnimatorParameter& p : animator->parameters()) {
-                if (animator->GetBool(p.name)) {
-                    // Assigned in place: the names keep their storage from frame to frame.
-                    if (bools == in.bools.size()) {
-                        in.bools.emplace_back();
-                    }
-                    in.bools[bools++] = p.name;
-                }
-            }
-            break;
-        }
-    }
-    in.bools.resize(bools);
-    in.speed = track.speed;
-    in.deltaTime = track.stepTime;
+    ReadFigureAnimator(*r.object, in);
+    in.speed = track.motion.speed;
+    in.deltaTime = track.motion.stepTime;
     in.time = process.time().time();
     figureParts_.clear();
     EmitFigure(mr.model, in, track.figure, world, mr.color, mr.color2, library_, figureParts_);
@@ -178,7 +158,7 @@ void FrameBuilder::AddWheels(const SceneRenderer& r, Track& track, float distanc
     const float radius = 0.5f * layout.size.y * mr.size.y * r.pose.scale.y;
     if (radius > 1e-4f) {
         track.wheelAngle =
-            std::fmod(track.wheelAngle + track.travelled / radius * kRadToDeg, 360.0f);
+            std::fmod(track.wheelAngle + track.motion.travelled / radius * kRadToDeg, 360.0f);
     }
     // Placed in metres in the car's own space, so a spinning wheel is not sheared by the body's
     // unequal sides.
@@ -200,31 +180,8 @@ void FrameBuilder::AddShadow(const SceneRenderer& r, RenderFrame& frame) {
 }
 
 FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& process) {
-    const auto [it, added] = tracks_.try_emplace(KeyOf(r.renderer->Id()));
-    Track& t = it->second;
-    const double now = process.time().time();
-    const Vec3 p = r.pose.position;
-    if (added) {
-        t.lastPosition = p;
-        t.lastTime = now;
-    } else if (now > t.lastTime) {
-        const Vec3 d = p - t.lastPosition;
-        const float step = static_cast<float>(now - t.lastTime);
-        const bool teleported = d.Length() > kTeleportDistance;
-        t.speed = teleported ? 0 : std::sqrt(d.x * d.x + d.z * d.z) / step;
-        t.travelled = teleported ? 0 : Vec3::Dot(d, r.pose.rotation * Vec3::Forward());
-        t.stepTime = step;
-        t.lastPosition = p;
-        t.lastTime = now;
-    } else {
-        // Drawn again with no game time gone (a second view, or paused): nothing moved.
-        t.travelled = 0;
-        t.stepTime = 0;
-        if (!(p == t.lastPosition)) {
-            t.lastPosition = p;
-            t.speed = 0;
-        }
-    }
+    Track& t = tracks_[KeyOf(r.renderer->Id())];
+    t.motion.Step(r.pose.position, r.pose.rotation * Vec3::Forward(), process.time().time());
     t.seenBuild = buildCount_;
     return t;
 }

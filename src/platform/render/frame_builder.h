@@ -9,6 +9,7 @@
 #include "platform/render/figure.h"
 #include "platform/render/frame_batches.h"
 #include "platform/render/frame_cutaway.h"
+#include "platform/render/frame_motion.h"
 #include "platform/render/frame_scene.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/models/models.h"
@@ -27,14 +28,10 @@ public:
     void Build(Process& process, float aspect, RenderFrame& frame);
 
 private:
-    /// What is kept per drawn renderer between frames: its last position (for a figure's speed
-    /// and a car's wheels), the wheels' turn and the figure's pose.
+    /// What is kept per drawn figure or car between frames: how it moves, the wheels' turn and
+    /// the figure's pose.
     struct Track {
-        Vec3 lastPosition;
-        double lastTime = 0;   // scaled game time of lastPosition
-        float speed = 0;       // metres per second over the ground
-        float travelled = 0;   // metres since the last step, along the object's forward
-        float stepTime = 0;    // scaled seconds of that step
+        Motion motion;
         float wheelAngle = 0;  // degrees
         uint64_t seenBuild = 0;
         FigureState figure;

@@ -4,6 +4,7 @@
 
 #include "platform/core/camera.h"
 #include "platform/core/platform_types.h"
+#include "platform/media/media_types.h"
 
 namespace fd::test {
 
@@ -14,8 +15,13 @@ void ExpectPoint(Vec3 got, Vec3 want, float tol) {
 }
 
 RenderTest::RenderTest()
-    : game_(std::make_unique<TestGame>(FixtureAssets("render"),
-                                       [](TypeCatalog& t) { RegisterCoreTypes(t); })),
+    : game_(std::make_unique<TestGame>(
+          FixtureAssets("render"),
+          [](TypeCatalog& t) {
+              RegisterCoreTypes(t);
+              RegisterMediaTypes(t);
+          },
+          [](Environment& e) { InstallMedia(e); })),
       library_(std::make_unique<MeshLibrary>()),
       builder_(std::make_unique<FrameBuilder>(*library_)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
-// The base of the frame builder's tests: a game over tests/fixtures/render with the core types,
+// The base of the frame builder's tests: a game over tests/fixtures/render with the core and media
+// types,
 // scenes from fixture files or made in code, and a FrameBuilder over a MeshLibrary.
 
 #include <memory>
