@@ -107,9 +107,10 @@ void Stairs(MeshBuilder& b) {
         b.SetPaint(Paint::Main, Shade(i % 2 == 0 ? 1.0f : 0.9f));
         b.Box({0, top * 0.5f, z0 + tread * (static_cast<float>(i) + 0.5f)}, {width, top, tread});
     }
-    // The stringer's side outline in (z, y): it hugs the nosings and stops at the top floor.
-    const Vec2 stringer[] = {{-1.5f, 0},   {-0.9f, 0},   {1.5f, 2.4f},
-                             {1.5f, 3.0f}, {1.1f, 3.0f}, {-1.5f, 0.4f}};
+    // The stringer's side outline in (z, y): a band just under the nosings, so the steps' saw
+    // edge still shows from the side.
+    const Vec2 stringer[] = {{-1.5f, 0},   {-1.15f, 0},   {1.5f, 2.65f},
+                             {1.5f, 3.0f}, {1.45f, 3.0f}, {-1.5f, 0.05f}};
     b.SetPaint(Paint::Second);
     for (float side : {1.0f, -1.0f}) {
         b.Push({side * (width * 0.5f + 0.03f), 0, 0}, Quat::AngleAxis(-90, Vec3::Up()));

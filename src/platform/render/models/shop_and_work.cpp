@@ -73,39 +73,47 @@ void Checkout(MeshBuilder& b) {
         .Box({l * 0.5f - 0.06f, h + 1.15f, -d * 0.5f + 0.06f}, {0.24f, 0.2f, 0.08f});
 }
 
-// Shopping trolley, pushed from its handle at -z: color the basket, color2 the rim and handle;
-// chassis fixed steel, castors black.
+// Shopping trolley, pushed from its handle at -z, the basket flaring out to the front: color the
+// basket, color2 the rim and handle; chassis fixed steel, castors black.
 void Trolley(MeshBuilder& b) {
-    const float w = 0.55f, l = 0.8f, y0 = 0.45f, y1 = 0.88f;
+    const float w = 0.55f, y0 = 0.45f, y1 = 0.88f;
+    // The basket's side in (z, y): a short floor, a front that leans out.
+    const Vec2 side[] = {{-0.38f, y0}, {0.28f, y0}, {0.42f, y1}, {-0.42f, y1}};
     b.SetPaint(Paint::Main);
-    b.Box({0, y0, 0}, {w - 0.04f, 0.02f, l - 0.04f});
-    b.Box({-w * 0.5f, (y0 + y1) * 0.5f, 0}, {0.02f, y1 - y0, l});
-    b.Box({w * 0.5f, (y0 + y1) * 0.5f, 0}, {0.02f, y1 - y0, l});
-    b.Box({0, (y0 + y1) * 0.5f, l * 0.5f}, {w, y1 - y0, 0.02f});
-    b.Box({0, (y0 + y1) * 0.5f, -l * 0.5f}, {w, y1 - y0, 0.02f});
+    for (float x : {-w * 0.5f, w * 0.5f}) {
+        b.Push({x, 0, 0}, Quat::AngleAxis(-90, Vec3::Up()));
+        b.Extrusion(side, 0.02f);
+        b.Pop();
+    }
+    b.Box({0, y0, -0.05f}, {w - 0.02f, 0.02f, 0.66f});
+    const float front = std::atan2(0.14f, y1 - y0) * kRadToDeg;
+    b.Box({0, (y0 + y1) * 0.5f, 0.35f}, {w, std::hypot(0.14f, y1 - y0), 0.02f},
+          Quat::AngleAxis(front, Vec3::Right()));
+    b.Box({0, (y0 + y1) * 0.5f, -0.4f}, {w, y1 - y0, 0.02f});
     b.SetPaint(Paint::Main, Shade(0.7f));
     for (float x : {-w * 0.5f - 0.01f, w * 0.5f + 0.01f}) {
-        for (float z : {-0.15f, 0.15f}) {
+        for (float z : {-0.2f, 0.05f}) {
             b.Box({x, (y0 + y1) * 0.5f, z}, {0.008f, y1 - y0 - 0.04f, 0.025f});
         }
+        b.Box({x, (y0 + y1) * 0.5f, 0}, {0.008f, 0.025f, 0.7f});
     }
     b.SetPaint(Paint::Second);
-    b.Box({-w * 0.5f, y1, 0}, {0.035f, 0.035f, l + 0.02f});
-    b.Box({w * 0.5f, y1, 0}, {0.035f, 0.035f, l + 0.02f});
-    b.Box({0, y1, l * 0.5f}, {w + 0.02f, 0.035f, 0.035f});
-    b.Box({0, y1, -l * 0.5f}, {w + 0.02f, 0.035f, 0.035f});
-    b.CylinderX({0, 1.0f, -l * 0.5f - 0.1f}, 0.022f, w + 0.04f, 8);
+    b.Box({-w * 0.5f, y1, 0}, {0.035f, 0.035f, 0.86f});
+    b.Box({w * 0.5f, y1, 0}, {0.035f, 0.035f, 0.86f});
+    b.Box({0, y1, 0.42f}, {w + 0.02f, 0.035f, 0.035f});
+    b.Box({0, y1, -0.42f}, {w + 0.02f, 0.035f, 0.035f});
+    b.CylinderX({0, 1.0f, -0.52f}, 0.022f, w + 0.04f, 8);
     b.SetPaint(Paint::Fixed, kMetal);
-    b.Box({-w * 0.5f + 0.02f, 0.95f, -l * 0.5f - 0.05f}, {0.02f, 0.14f, 0.12f});
-    b.Box({w * 0.5f - 0.02f, 0.95f, -l * 0.5f - 0.05f}, {0.02f, 0.14f, 0.12f});
-    b.Box({-0.2f, 0.11f, 0}, {0.03f, 0.03f, l});
-    b.Box({0.2f, 0.11f, 0}, {0.03f, 0.03f, l});
-    b.Box({-0.2f, 0.28f, -l * 0.5f + 0.04f}, {0.03f, 0.34f, 0.03f});
-    b.Box({0.2f, 0.28f, -l * 0.5f + 0.04f}, {0.03f, 0.34f, 0.03f});
-    b.Box({0, 0.14f, 0}, {0.44f, 0.015f, l - 0.2f});
+    b.Box({-w * 0.5f + 0.02f, 0.95f, -0.47f}, {0.02f, 0.14f, 0.12f});
+    b.Box({w * 0.5f - 0.02f, 0.95f, -0.47f}, {0.02f, 0.14f, 0.12f});
+    b.Box({-0.2f, 0.11f, 0.02f}, {0.03f, 0.03f, 0.8f});
+    b.Box({0.2f, 0.11f, 0.02f}, {0.03f, 0.03f, 0.8f});
+    b.Box({-0.2f, 0.28f, -0.35f}, {0.03f, 0.34f, 0.03f});
+    b.Box({0.2f, 0.28f, -0.35f}, {0.03f, 0.34f, 0.03f});
+    b.Box({0, 0.14f, 0.02f}, {0.44f, 0.015f, 0.6f});
     b.SetPaint(Paint::Fixed, kRubber);
     for (float x : {-0.2f, 0.2f}) {
-        for (float z : {-l * 0.5f + 0.05f, l * 0.5f - 0.05f}) {
+        for (float z : {-0.35f, 0.38f}) {
             b.CylinderX({x, 0.05f, z}, 0.05f, 0.035f, 6);
         }
     }
