@@ -64,9 +64,16 @@ private:
 };
 
 void EmitPerson(const FigureBody& body, const JointAngles& a, Emitter& emit) {
-    const Joint root{{0, body.hipHeight * a.hipHeight, body.height * a.hipForward},
+    // Lying down, the body's middle (not the hips) comes over the feet's place.
+    const float tipped = std::sin(-a.bodyPitch * kDegToRad);
+    const float forward =
+        body.height * a.hipForward + (body.height * 0.5f - body.hipHeight) * tipped;
+    const Joint root{{0, body.hipHeight * a.hipHeight, forward},
                      Turn(a.bodyPitch, a.bodyYaw, a.bodyRoll)};
     emit.Part(FigurePart::Pelvis, root);
+    if (body.garment == Garment::CoatTails || body.garment == Garment::Apron) {
+        emit.Part(FigurePart::GarmentLow, root);
+    }
     const Joint torso = root.Then({0, 0, 0}, Turn(a.spinePitch, a.spineYaw, a.spineRoll));
     emit.Part(FigurePart::Torso, torso);
     if (body.garment != Garment::None && body.garment != Garment::Skirt) {

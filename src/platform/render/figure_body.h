@@ -61,7 +61,7 @@ struct DogBody {
     float lowerLegLength = 0.17f;  // to the paw's sole, with the paw
     float legRadius = 0.035f;
     float headRadius = 0.085f;
-    float tailLength = 0.2f;
+    float tailLength = 0.17f;
     Color nose{0.1f, 0.08f, 0.08f, 1};
     float stride = 0.8f;
     Vec3 envelope{0.5f, 0.6f, 1.0f};

@@ -96,11 +96,8 @@ Mesh Pelvis(Model model, const FigureBody& body) {
     if (body.garment == Garment::Skirt) {
         // A skirt flares from the waist to above the knee.
         const float hem = -body.thighLength * 0.55f;
-        Loft(b,
-             {{0.08f, body.waistHalfWidth, depth},
-              {0, hips, depth * 1.05f},
-              {hem, hips * 1.35f, depth * 1.6f}},
-             6, false, true);
+        Loft(b, {{0.08f, body.waistHalfWidth, depth}, {hem, hips * 1.35f, depth * 1.6f}}, 6, false,
+             true);
     } else {
         Loft(b, {{0.08f, body.waistHalfWidth, depth}, {-0.06f, hips, depth}}, 6, false, true);
     }
@@ -154,11 +151,7 @@ Mesh Head(Model model, const FigureBody& body) {
         case HairStyle::Ponytail:
             HairCap(b, c, hr, 0.95f, 1.9f, 0, 2);
             b.Push({0, yc + r * 0.3f, -r * 1.05f}, Quat::AngleAxis(-20, Vec3::Right()));
-            Loft(b,
-                 {{0, r * 0.22f, r * 0.22f},
-                  {-r * 0.8f, r * 0.3f, r * 0.28f},
-                  {-r * 1.5f, 0.01f, 0.01f}},
-                 4, true, false);
+            Loft(b, {{0, r * 0.26f, r * 0.26f}, {-r * 1.4f, 0.01f, 0.01f}}, 4, true, false);
             b.Pop();
             break;
         case HairStyle::Cropped:
@@ -240,11 +233,10 @@ Mesh Garments(Model model, const FigureBody& body) {
     b.SetPaint(Paint::Fixed, body.garmentColor);
     switch (body.garment) {
         case Garment::CoatTails:
-            // An open white coat over the shirt, down to mid-thigh.
+            // An open white coat over the shirt; its tails hang from the hips.
             Loft(b,
-                 {{l * 0.9f, body.shoulderHalfWidth + body.armRadius * 0.6f, d * 0.95f},
-                  {l * 0.6f, body.chestHalfWidth + 0.015f, d * 1.1f},
-                  {-body.thighLength * 0.55f, body.chestHalfWidth + 0.05f, d * 1.35f}},
+                 {{l * 0.9f, body.shoulderHalfWidth + body.armRadius * 0.6f, d * 1.0f},
+                  {0.02f, body.chestHalfWidth + 0.03f, d * 1.2f}},
                  6, false, false, true);
             break;
         case Garment::Tie: {
@@ -261,13 +253,28 @@ Mesh Garments(Model model, const FigureBody& body) {
             break;
         }
         case Garment::Apron:
-            b.Box({0, l * 0.3f, d * 1.02f}, {body.chestHalfWidth * 1.3f, l * 0.9f, 0.02f});
-            b.Box({0, -body.thighLength * 0.2f, d * 1.05f},
-                  {body.waistHalfWidth * 1.9f, body.thighLength * 0.6f, 0.02f});
+            b.Box({0, l * 0.45f, d * 1.02f}, {body.chestHalfWidth * 1.3f, l * 0.8f, 0.02f});
             break;
         case Garment::Skirt:
         case Garment::None:
             break;
+    }
+    return b.Finish(false);
+}
+
+// What hangs below the waist moves with the hips: the coat's tails, the apron's skirt.
+Mesh GarmentLow(Model model, const FigureBody& body) {
+    MeshBuilder b(FigurePartName(model, FigurePart::GarmentLow));
+    const float d = body.chestHalfDepth;
+    const float hem = -body.thighLength * 0.55f;
+    b.SetPaint(Paint::Fixed, body.garmentColor);
+    if (body.garment == Garment::CoatTails) {
+        Loft(b,
+             {{0.1f, body.chestHalfWidth + 0.03f, d * 1.2f},
+              {hem, body.chestHalfWidth + 0.05f, d * 1.35f}},
+             6, false, false, true);
+    } else {
+        b.Box({0, (0.1f + hem) * 0.5f, d * 1.05f}, {body.waistHalfWidth * 1.9f, 0.1f - hem, 0.02f});
     }
     return b.Finish(false);
 }
@@ -295,10 +302,10 @@ Mesh DogHeadMesh(const DogBody& dog) {
     MeshBuilder b(FigurePartName(Model::Dog, FigurePart::DogHead));
     const float r = dog.headRadius;
     // Neck from the joint up and forward to the head.
-    const Vec3 c{0, 0.12f, 0.09f};
+    const Vec3 c{0, 0.07f, 0.1f};
     b.SetPaint(Paint::Main);
-    b.Push({0, 0, 0}, Quat::AngleAxis(35, Vec3::Right()));
-    Loft(b, {{-0.02f, 0.06f, 0.07f}, {0.12f, 0.05f, 0.055f}}, 5, false, false);
+    b.Push({0, 0, 0}, Quat::AngleAxis(45, Vec3::Right()));
+    Loft(b, {{-0.02f, 0.06f, 0.07f}, {0.1f, 0.05f, 0.055f}}, 5, false, false);
     b.Pop();
     b.Sphere(c, {r * 0.9f, r * 0.9f, r}, 3, 6);
     // Snout, nose and eyes.
@@ -315,8 +322,12 @@ Mesh DogHeadMesh(const DogBody& dog) {
     // Floppy ears at the sides.
     b.SetPaint(Paint::Second);
     for (float side : {-1.0f, 1.0f}) {
-        b.Box({side * r * 0.95f, c.y - r * 0.05f, c.z - r * 0.2f}, {r * 0.2f, r * 1.1f, r * 0.7f},
-              Quat::AngleAxis(side * 15, Vec3::Forward()));
+        const float x = side * r * 0.92f, top = c.y + r * 0.6f, low = c.y - r * 0.7f;
+        const float z0 = c.z - r * 0.45f, z1 = c.z + r * 0.15f;
+        b.Quad({x, top, z0}, {x, top, z1}, {x + side * r * 0.25f, low, z1},
+               {x + side * r * 0.25f, low, z0}, {side, 0, 0});
+        b.Quad({x, top, z0}, {x, top, z1}, {x + side * r * 0.25f, low, z1},
+               {x + side * r * 0.25f, low, z0}, {-side, 0, 0});
     }
     return b.Finish(false);
 }
@@ -352,9 +363,10 @@ Mesh DogTail(const DogBody& dog) {
 }  // namespace
 
 std::string FigurePartName(Model model, FigurePart part) {
-    static constexpr const char* kParts[] = {
-        "pelvis", "torso",   "head", "upper_arm", "lower_arm", "hand",      "thigh", "shin",
-        "shoe",   "garment", "body", "head",      "upper_leg", "lower_leg", "tail"};
+    static constexpr const char* kParts[] = {"pelvis",    "torso",     "head",        "upper_arm",
+                                             "lower_arm", "hand",      "thigh",       "shin",
+                                             "shoe",      "garment",   "garment_low", "body",
+                                             "head",      "upper_leg", "lower_leg",   "tail"};
     return std::string("figure.") + EnumNames<Model>::values[static_cast<int>(model)].second + "." +
            kParts[static_cast<int>(part)];
 }
@@ -386,6 +398,9 @@ std::vector<Mesh> BuildFigureParts(Model model) {
     parts.push_back(Shoe(model, body));
     if (body.garment != Garment::None && body.garment != Garment::Skirt) {
         parts.push_back(Garments(model, body));
+    }
+    if (body.garment == Garment::CoatTails || body.garment == Garment::Apron) {
+        parts.push_back(GarmentLow(model, body));
     }
     return parts;
 }

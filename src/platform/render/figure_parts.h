@@ -22,7 +22,8 @@ enum class FigurePart {
     Thigh,
     Shin,
     Shoe,
-    Garment,  // the doctor's coat, the salesman's tie, the shopkeeper's apron (on the torso)
+    Garment,     // the doctor's coat, the salesman's tie, the shopkeeper's apron (on the torso)
+    GarmentLow,  // the coat's tails and the apron below the waist (on the hips)
     // the dog
     DogBody,
     DogHead,

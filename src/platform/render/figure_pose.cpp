@@ -56,7 +56,7 @@ struct KeywordPose {
 const KeywordPose kKeywords[] = {
     {{"getup", "get up", "getting up"}, FigurePose::GetUp},
     {{"sleep", "bed", "lie", "lying"}, FigurePose::Lie},
-    {{"sit", "drive", "seat"}, FigurePose::Sit},
+    {{"sit", "driv", "seat"}, FigurePose::Sit},
     {{"dance"}, FigurePose::Dance},
     {{"exercise", "excersice", "gym", "run", "jog"}, FigurePose::Exercise},
     {{"lift", "dumb"}, FigurePose::Lift},
@@ -135,23 +135,23 @@ JointAngles BasePose(FigurePose pose) {
             break;
         case FigurePose::Lie:
             // On the back in bed, the head towards -z, the body centred in its box.
-            a.hipHeight = 0.13f;
-            a.hipForward = -0.045f;
+            a.hipHeight = 0.17f;
             a.bodyPitch = -90;
             a.headPitch = 5;
             a.shoulderOut = {9, 9};
             a.elbow = {8, 8};
             a.knee = {4, 4};
-            a.ankle = {-10, -10};
+            a.ankle = {5, 5};
             break;
         case FigurePose::GetUp:
-            // Sitting up in bed, stretching.
-            a.hipHeight = 0.13f;
-            a.hipForward = -0.2f;
-            a.spinePitch = -6;
+            // Sitting up in bed, stretching: the hips still lie, the trunk rises from them.
+            a.hipHeight = 0.17f;
+            a.hipForward = -0.17f;
+            a.bodyPitch = -85;
+            a.spinePitch = 78;
             a.headPitch = -10;
-            a.hipPitch = {88, 88};
-            a.knee = {6, 6};
+            a.hipPitch = {8, 8};
+            a.knee = {2, 2};
             a.shoulderPitch = {150, 150};
             a.shoulderOut = {22, 22};
             a.elbow = {25, 25};
@@ -205,10 +205,9 @@ JointAngles BasePose(FigurePose pose) {
             a.knee = {10, 4};
             break;
         case FigurePose::Dance:
-            a.shoulderOut = {100, 100};
+            a.shoulderOut = {75, 75};
             a.shoulderTwist = {90, 90};
             a.elbow = {45, 45};
-            a.knee = {12, 12};
             a.hipOut = {6, 6};
             break;
         case FigurePose::Exercise:
@@ -225,9 +224,9 @@ JointAngles BasePose(FigurePose pose) {
             break;
         case FigurePose::Wave:
             a.headRoll = -6;
-            a.shoulderOut[kRight] = 78;
+            a.shoulderOut[kRight] = 72;
             a.shoulderTwist[kRight] = 90;
-            a.elbow[kRight] = 55;
+            a.elbow[kRight] = 80;
             break;
         case FigurePose::Talk:
             a.shoulderPitch = {14, 14};
@@ -238,17 +237,17 @@ JointAngles BasePose(FigurePose pose) {
         case FigurePose::DogStand:
         case FigurePose::DogWalk:
             a.shoulderOut = a.elbow = {0, 0};
-            a.tailPitch = 40;
+            a.tailPitch = 30;
             break;
         case FigurePose::DogSit:
             a.shoulderOut = a.elbow = {0, 0};
-            a.hipHeight = 0.78f;
+            a.hipHeight = 0.8f;
             a.hipForward = 0.05f;
-            a.bodyPitch = -32;
-            a.headPitch = 22;
-            a.shoulderPitch = {-32, -32};  // upright under the raised chest
+            a.bodyPitch = -30;
+            a.headPitch = 42;
+            a.shoulderPitch = {-30, -30};  // upright under the raised chest
             a.hipPitch = {60, 60};
-            a.knee = {120, 120};
+            a.knee = {125, 125};
             a.tailPitch = -15;
             break;
     }
@@ -456,10 +455,14 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
             a.spineRoll = -5 * beat;
             a.spineYaw = 12 * Wave(time, 0.5);
             a.headRoll = 8 * beat;
-            a.hipHeight = 1 - 0.03f * (1 + half) * 0.5f;
-            a.knee = {14 + 14 * beat, 14 - 14 * beat};
-            a.shoulderOut = {100 + 18 * beat, 100 - 18 * beat};
-            a.elbow = {45 + 25 * Wave(time, 2.0), 45 - 25 * Wave(time, 2.0)};
+            // Knees bend in turn, thigh forward and shin back by half each: the feet stay flat.
+            a.hipHeight = 0.985f - 0.012f * half;
+            a.knee = {12 + 12 * beat, 12 - 12 * beat};
+            for (int i = 0; i < 2; ++i) {
+                a.hipPitch[i] = a.ankle[i] = a.knee[i] * 0.5f;
+            }
+            a.shoulderOut = {75 + 10 * beat, 75 - 10 * beat};
+            a.elbow = {85 + 20 * Wave(time, 2.0), 85 - 20 * Wave(time, 2.0)};
             break;
         }
         case FigurePose::Exercise: {

@@ -40,8 +40,9 @@ const char* FigurePoseName(FigurePose pose);
 inline constexpr int kRight = 0, kLeft = 1;  // limb index; the right side is +x
 
 struct JointAngles {
-    // The hips' place: a share of the standing hip height, and metres forward of the feet's
-    // centre as a share of the figure's height; then the whole body's turn about the hips.
+    // The hips' place: a share of the standing hip height, and metres forward as a share of
+    // the figure's height (a person tipped over by bodyPitch is also moved so that their middle,
+    // not their hips, stays over the feet's place); then the whole body's turn about the hips.
     float hipHeight = 1;
     float hipForward = 0;
     float bodyPitch = 0, bodyYaw = 0, bodyRoll = 0;
