@@ -130,15 +130,22 @@ Mesh Head(Model model, const FigureBody& body) {
     b.SetPaint(Paint::Fixed, body.skin);
     const float neckR = r * 0.4f;
     Loft(b, {{-0.02f, neckR, neckR}, {yc - r * 0.5f, neckR, neckR}}, 5, false, false);
-    b.Sphere(c, {r * 0.9f, r, r * 0.95f}, 4, 8);
-    // Eyes on the face, a little above its middle.
+    // Three rings round: the face is one upright band of facets, the eyes lie on it.
+    const Vec3 radii{r * 0.9f, r, r * 0.95f};
+    b.Sphere(c, radii, 3, 8);
     b.SetPaint(Paint::Fixed, kEye);
+    const float band = std::sin(kPi / 3);  // the band's edge, 60 degrees from the top
+    const Vec3 front{0, 0, radii.z * band};
+    const Vec3 beside{radii.x * band * std::sin(kPi / 4), 0, radii.z * band * std::cos(kPi / 4)};
     for (float side : {-1.0f, 1.0f}) {
-        const float ex = side * r * 0.34f, ey = yc + r * 0.12f;
-        const float ez = r * 0.95f * std::sqrt(std::max(0.0f, 1 - 0.15f)) + 0.004f;
-        const float w = r * 0.08f, h = r * 0.12f;
-        b.Quad({ex - w, ey - h, ez}, {ex + w, ey - h, ez}, {ex + w, ey + h, ez},
-               {ex - w, ey + h, ez}, {0, 0, 1});
+        const Vec3 along = Vec3{side * beside.x, 0, beside.z - front.z}.Normalized();
+        const Vec3 out = Vec3{-along.z * side, 0, along.x * side}.Normalized();
+        const float t = r * 0.34f / beside.x;
+        const Vec3 e = c +
+                       Vec3{side * beside.x * t, r * 0.12f, front.z + (beside.z - front.z) * t} +
+                       out * 0.002f;
+        const Vec3 w = along * (r * 0.09f), h{0, r * 0.13f, 0};
+        b.Quad(e - w - h, e + w - h, e + w + h, e - w + h, out);
     }
     b.SetPaint(Paint::Fixed, body.hairColor);
     const Vec3 hr{r * 0.98f, r * HairLift(body), r * 1.04f};
@@ -149,10 +156,14 @@ Mesh Head(Model model, const FigureBody& body) {
             b.Box({0, yc - r * 0.9f, -r * 0.55f}, {r * 1.9f, r * 1.9f, r * 0.55f});
             break;
         case HairStyle::Ponytail:
+            // Bunches at both sides, seen from the front.
             HairCap(b, c, hr, 0.95f, 1.9f, 0, 2);
-            b.Push({0, yc + r * 0.3f, -r * 1.05f}, Quat::AngleAxis(-20, Vec3::Right()));
-            Loft(b, {{0, r * 0.26f, r * 0.26f}, {-r * 1.4f, 0.01f, 0.01f}}, 4, true, false);
-            b.Pop();
+            for (float side : {-1.0f, 1.0f}) {
+                b.Push({side * r * 0.85f, yc + r * 0.1f, -r * 0.35f},
+                       Quat::AngleAxis(side * 35, Vec3::Forward()));
+                Loft(b, {{0, r * 0.3f, r * 0.3f}, {-r * 1.1f, 0.01f, 0.01f}}, 4, false, false);
+                b.Pop();
+            }
             break;
         case HairStyle::Cropped:
             HairCap(b, c, {r * 0.96f, r * 1.06f, r * 1.0f}, 0.85f, 1.7f, 0, 2);
