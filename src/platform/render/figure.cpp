@@ -6,6 +6,7 @@
 #include "platform/render/figure_body.h"
 #include "platform/render/figure_parts.h"
 #include "platform/render/figure_pose.h"
+#include "platform/render/figure_pose_choice.h"
 #include "platform/render/mesh_library.h"
 
 namespace fd {
