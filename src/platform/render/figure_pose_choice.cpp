@@ -49,7 +49,7 @@ struct KeywordPose {
     FigurePose pose;
 };
 
-// Any other name by what it contains, first match wins.
+// Any other name by the words it contains, first match wins.
 const KeywordPose kKeywords[] = {
     {{"getup", "get up", "getting up"}, FigurePose::GetUp},
     {{"sleep", "bed", "lie", "lying"}, FigurePose::Lie},
@@ -77,15 +77,24 @@ bool Exact(const std::string& name, FigurePose& out) {
     return false;
 }
 
+// A keyword counts where a word starts: "SitDown", "is_sitting", not "Visit" or "Position".
+bool StartsWord(const std::string& name, size_t at) {
+    const auto c = static_cast<unsigned char>(name[at]);
+    return at == 0 || std::isupper(c) || !std::isalpha(static_cast<unsigned char>(name[at - 1]));
+}
+
 bool ByKeyword(const std::string& name, FigurePose& out) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const KeywordPose& k : kKeywords) {
         for (const char* word : k.words) {
-            if (lower.find(word) != std::string::npos) {
-                out = k.pose;
-                return true;
+            for (size_t at = lower.find(word); at != std::string::npos;
+                 at = lower.find(word, at + 1)) {
+                if (StartsWord(name, at)) {
+                    out = k.pose;
+                    return true;
+                }
             }
         }
     }

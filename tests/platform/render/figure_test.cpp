@@ -212,6 +212,9 @@ TEST(Figure, PoseFollowsTheAnimatorsNamesAndMovement) {
         {Model::Doctor, "Idle", {"IsTalking"}, 0, P::Talk, P::Talk},
         {Model::Salesman, "GymRun", {}, 0, P::Exercise, P::Exercise},
         {Model::Shopkeeper, "", {}, 0, P::Idle, P::Idle},
+        {Model::Boy, "is_sitting", {}, 0, P::Sit, P::Sit},
+        {Model::Doctor, "Visiting", {}, 0, P::Idle, P::Idle},  // "sit" inside a word
+        {Model::Doctor, "ClientWaits", {}, 0, P::Idle, P::Idle},
         // the dog
         {Model::Dog, "", {}, 0, P::DogStand, P::DogStand},
         {Model::Dog, "", {}, 1, P::DogWalk, P::DogWalk},
