@@ -157,6 +157,18 @@ JointAngles BasePose(FigurePose pose) {
     return a;
 }
 
+/// Lowers the hips by `drop` (a share of their height) and bends the knees to match, the thighs
+/// forward and the shins back by half the bend each, so the feet stay flat on the ground.
+void Crouch(JointAngles& a, float drop) {
+    const float half = std::acos(Clamp(1 - drop, -1, 1)) * kRadToDeg;
+    a.hipHeight -= drop;
+    for (int i = 0; i < 2; ++i) {
+        a.hipPitch[i] += half;
+        a.knee[i] += 2 * half;
+        a.ankle[i] += half;
+    }
+}
+
 float Wave(double time, double hertz, double phase = 0) {
     return static_cast<float>(std::sin(std::fmod(time * hertz, 1.0) * kTwoPi + phase));
 }
@@ -238,12 +250,16 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
     const float s = std::sin(walkPhase * kTwoPi), c = std::cos(walkPhase * kTwoPi);
     switch (pose) {
         case FigurePose::Walk:
-            a.hipPitch = {28 * size * s, -28 * size * s};
+            a.hipPitch = {24 * size * s, -24 * size * s};
             a.knee = {5 + 45 * size * std::max(0.0f, c), 5 + 45 * size * std::max(0.0f, -c)};
-            a.ankle = {6 * size * s, -6 * size * s};
+            // The leg behind rolls onto its toes, the one in front lands on its heel.
+            a.ankle = {std::max(0.0f, 0.65f * -a.hipPitch[kRight]),
+                       std::max(0.0f, 0.65f * -a.hipPitch[kLeft])};
             a.shoulderPitch = {-24 * size * s, 24 * size * s};
             a.elbow = {15 + 14 * size * std::max(0.0f, -s), 15 + 14 * size * std::max(0.0f, s)};
-            a.hipHeight = 1 - 0.022f * size * s * s;
+            // The hips ride as high as the spread legs let them: heel and toe meet the ground.
+            a.hipHeight = std::cos(24 * size * s * kDegToRad) +
+                          0.1f * std::abs(std::sin(24 * size * s * kDegToRad)) - 0.004f;
             a.spineYaw = -5 * size * s;
             a.headYaw = 3 * size * s;
             a.spinePitch += 3 * size;
@@ -254,7 +270,7 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
             a.hipPitch = {-26 * s, 26 * s};
             a.elbow = {35 * std::max(0.0f, c), 35 * std::max(0.0f, -c)};
             a.knee = {30 * std::max(0.0f, -c), 30 * std::max(0.0f, c)};
-            a.hipHeight = 1 - 0.02f * s * s;
+            a.hipHeight = std::cos(26 * s * kDegToRad) + 0.08f * s * s;  // the paws tip
             a.headPitch = 4 * s * s;
             a.tailYaw = 25 * Wave(time, 3.5);
             break;
@@ -270,11 +286,15 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
         case FigurePose::Carry:
         case FigurePose::Talk:
         case FigurePose::Sit:
-            a.hipHeight -= 0.006f * (1 + breath) * (pose == FigurePose::Sit ? 0 : 1);
+            // Breathing: standing, the knees give a little; sitting, only the chest moves.
+            if (pose != FigurePose::Sit) {
+                Crouch(a, 0.003f * (1 + breath));
+            }
             a.spinePitch += 1.2f * breath;
             a.shoulderOut[kRight] += 1.5f * breath;
             a.shoulderOut[kLeft] += 1.5f * breath;
             if (pose == FigurePose::Talk) {
+                // Hands and head follow the words.
                 a.elbow = {55 + 14 * Wave(time, 0.8), 55 - 12 * Wave(time, 0.8, 1.0)};
                 a.shoulderOut[kRight] += 6 * Wave(time, 0.5);
                 a.headYaw = 10 * Wave(time, 0.25);
@@ -289,18 +309,18 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
             a.shoulderOut = {22 + 8 * Wave(time, 0.4), 22 - 8 * Wave(time, 0.4)};
             break;
         case FigurePose::Push:
-            a.hipHeight -= 0.006f * (1 + breath);
+            Crouch(a, 0.003f * (1 + breath));
             break;
         case FigurePose::Brush:
             a.elbow[kRight] += 7 * Wave(time, 4);
             a.shoulderOut[kRight] += 4 * Wave(time, 4, 1.5);
-            a.hipHeight -= 0.004f * (1 + breath);
+            Crouch(a, 0.003f * (1 + breath));
             break;
         case FigurePose::Cook:
             // Stirring in small circles with the right hand.
             a.shoulderPitch[kRight] += 7 * Wave(time, 1.2);
             a.shoulderOut[kRight] += 7 * Wave(time, 1.2, kTwoPi / 4);
-            a.hipHeight -= 0.004f * (1 + breath);
+            Crouch(a, 0.003f * (1 + breath));
             break;
         case FigurePose::Wash:
             a.shoulderOut[kRight] += 8 * Wave(time, 1.8);
@@ -341,12 +361,12 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
         case FigurePose::Lift: {
             const float r = Wave(time, 0.6);
             a.elbow = {75 + 55 * r, 75 - 55 * r};
-            a.hipHeight -= 0.01f * (1 + r * r);
+            Crouch(a, 0.006f * (1 + r * r));
             break;
         }
         case FigurePose::Wave:
             a.elbow[kRight] += 22 * Wave(time, 1.6);
-            a.hipHeight -= 0.006f * (1 + breath);
+            Crouch(a, 0.003f * (1 + breath));
             break;
         case FigurePose::Count:
             break;

@@ -167,6 +167,37 @@ TEST(Figure, StandingFiguresFillTheirBoxFromFeetToHead) {
     }
 }
 
+// The lowest point of the feet (shoes; the dog's paws) in the unit box.
+float LowestFoot(Model m, const Instances& out) {
+    const MeshId foot = Library().Find(
+        FigurePartName(m, m == Model::Dog ? FigurePart::DogLowerLeg : FigurePart::Shoe));
+    float lo = 1e9f;
+    for (const auto& [id, inst] : out) {
+        if (id == foot) {
+            for (const MeshVertex& v : Library().Get(id).vertices) {
+                lo = std::min(lo, inst.model.TransformPoint(v.position).y / FigureSize(m).y);
+            }
+        }
+    }
+    return lo;
+}
+
+TEST(Figure, FeetStayOnTheGroundBreathingAndInMidStride) {
+    for (Model m : kFigures) {
+        const float tolerance = 0.015f;  // of the height
+        for (double t : {0.0, 0.8, 1.7, 2.9}) {
+            EXPECT_NEAR(LowestFoot(m, EmitSnapped(m, {"Idle", {}, 0}, t)), -0.5f, tolerance)
+                << Name(m) << " idle at " << t;
+        }
+        // legs apart: the front heel and the back toe both on the ground
+        for (float phase : {0.25f, 0.75f}) {
+            EXPECT_NEAR(LowestFoot(m, EmitSnapped(m, {"Idle", {}, 1.4f}, 0, phase)), -0.5f,
+                        tolerance)
+                << Name(m) << " walking at phase " << phase;
+        }
+    }
+}
+
 struct ChoiceCase {
     Model model;
     const char* state;
