@@ -58,7 +58,6 @@ Mesh Head(Model model, const FigureBody& body) {
     // Three rings round: the face is one upright band of facets, the eyes lie on it.
     const Vec3 radii{r * 0.9f, r, r * 0.95f};
     b.Sphere(c, radii, 3, 8);
-    b.SetPaint(Paint::Fixed, kEye);
     const float band = std::sin(kPi / 3);  // the band's edge, 60 degrees from the top
     const Vec3 front{0, 0, radii.z * band};
     const Vec3 beside{radii.x * band * std::sin(kPi / 4), 0, radii.z * band * std::cos(kPi / 4)};
@@ -69,8 +68,14 @@ Mesh Head(Model model, const FigureBody& body) {
         const Vec3 e = c +
                        Vec3{side * beside.x * t, r * 0.12f, front.z + (beside.z - front.z) * t} +
                        out * 0.002f;
-        const Vec3 w = along * (r * 0.09f), h{0, r * 0.13f, 0};
+        // A white round a dark pupil: the eyes read on every skin.
+        const Vec3 w = along * (r * 0.13f), h{0, r * 0.1f, 0};
+        b.SetPaint(Paint::Fixed, kFigureWhite);
         b.Quad(e - w - h, e + w - h, e + w + h, e - w + h, out);
+        const Vec3 p = e + out * 0.0015f + along * (side * -r * 0.02f);
+        const Vec3 pw = along * (r * 0.07f), ph{0, r * 0.1f, 0};
+        b.SetPaint(Paint::Fixed, kEye);
+        b.Quad(p - pw - ph, p + pw - ph, p + pw + ph, p - pw + ph, out);
     }
     b.SetPaint(Paint::Fixed, body.hairColor);
     const Vec3 hr{r * 0.98f, r * HairLift(body), r * 1.04f};
