@@ -77,7 +77,8 @@ TEST(XvfbWindow, FirstRunCloseTheCalendarAcceptTheNoticeAndReachTheLevelCards) {
                           << ClickAt(menu, "/MenuCanvas/DailyRewardsPanel/Calendar/Close")
                           << ClickAt(menu, "privacyAccept") << ClickAt(menu, "play")
                           << "sleep 4\n"  // the ad on the way
-                          << ClickAt(menu, "career") << ClickAt(menu, "levelRight")
+                          << ClickAt(menu, "career") << "sleep 8\n"  // and another ad
+                          << ClickAt(menu, "levelRight")
                           << "kill -TERM $game\n"
                           << "wait $game\n";
     RunResult r =
@@ -87,8 +88,22 @@ TEST(XvfbWindow, FirstRunCloseTheCalendarAcceptTheNoticeAndReachTheLevelCards) {
     std::ifstream log(data.path() / "saves" / "familyday.log");
     std::stringstream text;
     text << log.rdbuf();
-    EXPECT_NE(text.str().find("LevelsCurrentValue1"), std::string::npos)
-        << "the level cards were not reached; the log:\n"
+    const bool reached = text.str().find("LevelsCurrentValue1") != std::string::npos;
+    if (!reached) {
+        // The pictures of each step tell where it went wrong.
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            if (entry.path().extension() == ".png") {
+                std::filesystem::copy_file(
+                    entry.path(),
+                    std::filesystem::current_path() / ("xvfb-" + entry.path().filename().string()),
+                    std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+    }
+    EXPECT_TRUE(reached)
+        << "the level cards were not reached (pictures of each step: xvfb-step*.png "
+           "in "
+        << std::filesystem::current_path().string() << "); the log:\n"
         << text.str();
 }
 

@@ -83,15 +83,24 @@ struct Walk {
         track.color = {0.1f, 0.12f, 0.16f, 0.55f};
         out.push_back(track);
         const Image* image = o.GetComponent<Image>();
+        // The fill is a shorter rounded bar, not a cut one, so both its ends stay round.
+        const float amount = slider.normalizedValue();
+        const Vec2 inner{half.x - 3, half.y - 3};
+        if (amount <= 0 || inner.x <= 0 || inner.y <= 0) {
+            return;
+        }
         UiQuad fill = track;
         fill.color = image != nullptr ? image->color() : Color{0.3f, 0.78f, 0.35f, 1};
-        fill.halfSize = {half.x - 3, half.y - 3};
-        fill.radius = std::min(fill.halfSize.x, fill.halfSize.y);
-        fill.fill = UiFill::Horizontal;
-        fill.fillAmount = slider.normalizedValue();
-        if (fill.fillAmount > 0 && fill.halfSize.x > 0 && fill.halfSize.y > 0) {
-            out.push_back(fill);
+        const float width = std::max(inner.y, inner.x * amount);  // never thinner than round
+        fill.halfSize = {width, inner.y};
+        fill.center = {tl.x + 3 + width, tl.y + half.y};
+        fill.radius = inner.y;
+        if (width > inner.x * amount) {
+            // Too short to be round: cut a full-height round bar down instead.
+            fill.fill = UiFill::Horizontal;
+            fill.fillAmount = inner.x * amount / width;
         }
+        out.push_back(fill);
     }
 
     void DrawText(const Text& text, const SceneObject& o, const Rect& rect) {

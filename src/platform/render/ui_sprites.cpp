@@ -71,7 +71,8 @@ void AppendSprite(std::string_view sprite, Vec2 center, Vec2 halfSize, Color col
         i.Add(UiShape::RoundedRect, -0.25f, 0, 0.45f, 0.16f, color, 0.08f);
         i.Add(UiShape::Triangle, 0.35f, 0, 0.4f, 0.55f, color);
     } else if (sprite == "home") {
-        i.Add(UiShape::Triangle, 0, -0.4f, 0.75f, 0.45f, color, 0, -kPi / 2);
+        // The roof: a triangle pointing up, so its length runs up and its breadth across.
+        i.Add(UiShape::Triangle, 0, -0.38f, 0.32f, 0.8f, color, 0, -kPi / 2);
         i.Add(UiShape::Rect, 0, 0.3f, 0.55f, 0.4f, color);
         i.Add(UiShape::RoundedRect, 0, 0.45f, 0.15f, 0.25f, i.Shade(0.55f), 0.05f);
     } else if (sprite == "restart") {

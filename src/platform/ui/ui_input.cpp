@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/process.h"
+#include "platform/core/transform.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace fd {
@@ -139,14 +141,18 @@ void UiInput::DeliverTouches(Process& process) {
 
 Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
     const Screen& screen = Screen::Of(process);
-    Button* best = nullptr;
-    int bestOrder = 0;
+    const SceneObject* top = nullptr;
+    int topOrder = 0;
     process.ForEachLiveComponent([&](Component& c) {
-        auto* button = dynamic_cast<Button*>(&c);
-        if (button == nullptr || !button->IsShown()) {
+        // Buttons take presses; images that show stop them reaching what lies below.
+        const auto* button = dynamic_cast<const Button*>(&c);
+        const auto* image = button == nullptr ? dynamic_cast<const Image*>(&c) : nullptr;
+        if (button != nullptr ? !button->IsShown()
+                              : image == nullptr || !image->enabled() || image->color().a <= 0 ||
+                                    !IsVisible(c.gameObject())) {
             return;
         }
-        const SceneObject& object = button->gameObject();
+        const SceneObject& object = c.gameObject();
         const Canvas* canvas = NearestCanvas(object);
         if (canvas == nullptr || object.GetComponent<RectTransform>() == nullptr) {
             return;
@@ -158,12 +164,24 @@ Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
             return;
         }
         // Later in scene order is drawn later, so over earlier ones of the same order.
-        if (best == nullptr || canvas->sortOrder() >= bestOrder) {
-            best = button;
-            bestOrder = canvas->sortOrder();
+        if (top == nullptr || canvas->sortOrder() >= topOrder) {
+            top = &object;
+            topOrder = canvas->sortOrder();
         }
     });
-    return best;
+    // The press goes to the button of what was hit: its own, or the nearest one above it (a
+    // button's icon and label press the button).
+    for (const SceneObject* o = top; o != nullptr;) {
+        if (Button* b = o->GetComponent<Button>(); b != nullptr && b->IsShown()) {
+            return b;
+        }
+        if (o->GetComponent<Canvas>() != nullptr) {
+            break;
+        }
+        const Transform* parent = o->transform().parent();
+        o = parent != nullptr ? &parent->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 bool UiInput::IsPressed(const Button& button) const {

@@ -40,9 +40,11 @@ public:
     /// Delivers the queue, then the touches of this frame.
     void Input(Process& process) override;
 
-    /// The button a screen point (pixels, origin lower-left) hits: among shown buttons with a
-    /// RectTransform under a canvas, the one whose rect holds the point on the canvas with the
-    /// highest sortOrder, the last in scene order among equals. nullptr when none.
+    /// The button a screen point (pixels, origin lower-left) hits. Of the shown buttons and
+    /// visible images with a RectTransform under a canvas whose rect holds the point, the topmost
+    /// (highest canvas sortOrder, then last in scene order) is hit; the press goes to its own
+    /// button or the nearest above it, so an icon presses its button and a panel's image keeps
+    /// presses from the buttons below. nullptr when none.
     static Button* ButtonAt(Process& process, Vec2 screenPoint);
     /// True while a finger that went down on `button` is still down.
     bool IsPressed(const Button& button) const;

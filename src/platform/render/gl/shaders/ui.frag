@@ -10,6 +10,7 @@ flat in vec4 vShape;  // rotation, shape, radius, fill kind
 flat in vec4 vExtra;  // fill amount, pixels per texel, outline
 flat in vec4 vColor;
 flat in vec4 vOutlineColor;
+flat in vec4 vUvRect;
 
 uniform sampler2D uAtlas;
 uniform float uAtlasPadding;
@@ -78,7 +79,9 @@ void main() {
     } else if (shape == 4) {
         d = Triangle(p, vHalf);
     } else {
-        float texel = texture(uAtlas, vUv).r;
+        // The quad reaches past its atlas cell for the outline: stay inside the cell, so no
+        // neighbouring glyph shows through.
+        float texel = texture(uAtlas, clamp(vUv, vUvRect.xy, vUvRect.zw)).r;
         float inside = (texel * 255.0 - 128.0) * uAtlasPadding / 128.0;  // texels
         d = -inside * vExtra.y;
     }

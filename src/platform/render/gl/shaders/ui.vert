@@ -20,6 +20,7 @@ flat out vec4 vShape;
 flat out vec4 vExtra;
 flat out vec4 vColor;
 flat out vec4 vOutlineColor;
+flat out vec4 vUvRect;
 
 void main() {
     vec2 grow = vec2(1.0 + iExtra.z);
@@ -35,5 +36,6 @@ void main() {
     vExtra = iExtra;
     vColor = iColor;
     vOutlineColor = iOutlineColor;
+    vUvRect = vec4(min(iUv.xy, iUv.zw), max(iUv.xy, iUv.zw));
     gl_Position = vec4(p.x / uScreen.x * 2.0 - 1.0, 1.0 - p.y / uScreen.y * 2.0, 0.0, 1.0);
 }
