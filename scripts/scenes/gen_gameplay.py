@@ -12,21 +12,19 @@ this file; edit the town here, not in the generated scenes.
 import json
 import math
 import os
-import re
+import subprocess
 import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Gameplay.base.scene.json")
 # Each scene written: its name, the story it plays (None: the ten levels), words for its header.
 SCENES = [
-    ("Gameplay", None, ("gameplay scene", "the ten levels with their task triggers, footsteps, "
-                                          "props")),
-    ("CarPurchase", "car-purchase", ("car purchase story's scene", "the ten levels' props and "
-                                     "triggers with the car purchase armed in the root of level "
-                                     "index 5 instead of the gym")),
-    ("PetShop", "pet-shop", ("pet shop story's scene", "the ten levels' props and triggers with "
-                             "the pet shop and park story armed in the root of level index 6 "
-                             "instead of the evening")),
+    ("Gameplay", None, ("gameplay scene", "the ten levels as they are: the gym in level index 5, "
+                                          "the evening in index 6")),
+    ("CarPurchase", "car-purchase", ("car purchase story's scene", "the car purchase armed in "
+                                     "the root of level index 5 instead of the gym")),
+    ("PetShop", "pet-shop", ("pet shop story's scene", "the pet shop and park story armed in the "
+                             "root of level index 6 instead of the evening")),
 ]
 # The story being built (None for the gameplay scene).
 STORY = None
@@ -35,25 +33,86 @@ G = 0.57  # ground floor top of the house
 U = 4.28  # upper floor top
 SLAB = 0.2
 
+# ---------------------------------------------------------------- named spots
+# Every place a task happens, written once: its trigger stands there, its footsteps lead
+# there and the next leg starts there.
+S = {
+    "basin": (3.6, U, 2.9),  # in front of the wash basin
+    "closet": (4.8, U, 4.0),  # the wash room's clothes closet
+    "parents wardrobe": (-9.0, U, -1.6),
+    "parents bed": (-7.4, U, -6.0),
+    "child room": (3.5, G, -8.0),  # between the children's beds
+    "child room door": (3.5, G, -7.0),
+    "boy bedside": (0.8, G, -6.0),
+    "boy bed": (-0.5, G, -6.2),
+    "girl bed": (6.5, G, -6.2),
+    "study": (3.5, G, -4.6),  # the children's homework
+    "stove": (11.3, G, -7.0),
+    "sink": (11.3, G, -6.0),
+    "kitchen": (10.6, G, -5.0),
+    "table": (10.5, G, -1.5),  # the dining table
+    "sofa": (6.2, G, 2.4),  # in front of the sofa and television
+    "lounge": (4.0, G, 2.0),
+    "wardrobe": (-8.6, G, -7.5),
+    "vacuum": (-6.0, G, -0.4),  # the vacuum cleaner's corner
+    "trash box": (9.4, G, -8.3),
+    "dustbin": (7.6, 0, 9.6),
+    "car driver": (15.4, 0, 11.0),  # the family car's driver door
+    "car passenger": (20.6, 0, 11.0),
+    "home stop": (18, 0, 28),  # on the drive's road: where drives home end
+    "school stop": (-37, 0, 60),
+    "mall stop": (-75, 0, 42),
+    "trolleys": (-79.5, 0, 31.5),
+    "shelves": (-86, 0, 24.6),
+    "checkout": (-64, 0, 28.6),
+    "office stop": (-222, 0, 125),
+    "office car": (-227.3, 0, 128.44),
+    "attendance": (-241, 0, 137.5),  # the office's attendance board
+    "office desk": (-249, 0, 132.2),
+    "gym stop": (162, 0, -104),
+    "gym floor": (144, 0, -109),
+    "hospital stop": (40, 0, 192),
+    "hospital car": (37.3, 0, 192),
+    "doctor": (31.6, 0, 219),
+    "manager": (95, 0, 77.5),  # the showroom manager
+    "atm": (108.6, 0, 65.3),  # the cash machine outside the showroom
+    "car for sale": (106, 0, 75.8),
+    "dog pen": (-238.5, 0, 110.0),
+    "pet shop out": (-225.2, 0, 112.0),  # beside the bought car on the road
+    "park car": (60.3, 0, 159.4),
+    "park stop": (52, 0, 159),
+    "park play": (70.0, 0, 172.0),
+}
+
+
 # ---------------------------------------------------------------- registered methods
+def option(name, default=None):
+    """The value after `name` on the command line."""
+    if name in sys.argv:
+        k = sys.argv.index(name)
+        if k + 1 < len(sys.argv):
+            return sys.argv[k + 1]
+        raise SystemExit(f"{name} needs a value")
+    return default
+
+
 def registered_methods():
-    names = set()
-    for f in ["src/tasks/player_handler.cpp"]:
-        p = os.path.join(REPO, f)
-        if os.path.exists(p):
-            names |= set(re.findall(r't\.Method\("([A-Za-z0-9_]+)"', open(p).read()))
-    return names
-
-
-METHODS = registered_methods()
-MISSING_BINDINGS = []
+    """Type -> its methods callable by name, from the game's own type catalog."""
+    binary = option("--familyday", os.path.join(REPO, "build/default/src/familyday"))
+    if not os.path.isfile(binary):
+        raise SystemExit(f"no familyday binary at {binary}: build it, or give --familyday PATH")
+    run = subprocess.run([binary, "validate", "--list-methods"], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SystemExit(f"{binary} validate --list-methods failed:\n{run.stderr}")
+    methods = {}
+    for line in run.stdout.split():
+        type_name, _, method = line.partition(".")
+        methods.setdefault(type_name, set()).add(method)
+    return methods
 
 
 def ph_call(method, argument=None):
-    """A binding to a PlayerHandler method, or None while the method is not registered."""
-    if method not in METHODS:
-        MISSING_BINDINGS.append(method)
-        return None
+    """A binding to a PlayerHandler method."""
     b = {"target": "#playerRig", "method": "PlayerHandler." + method}
     if argument is not None:
         b["argument"] = argument
@@ -61,7 +120,50 @@ def ph_call(method, argument=None):
 
 
 def calls(*bindings):
-    return [b for b in bindings if b is not None]
+    return list(bindings)
+
+
+def walk_tree(objects, path=""):
+    """Every object of a tree with its path."""
+    for o in objects:
+        p = path + "/" + o.get("name", o.get("prefab", "?"))
+        yield p, o
+        yield from walk_tree(o.get("children", []), p)
+
+
+def bindings_of(value):
+    """Every {target, method} binding inside a component's fields."""
+    if isinstance(value, dict):
+        if "target" in value and "method" in value:
+            yield value
+        else:
+            for v in value.values():
+                yield from bindings_of(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from bindings_of(v)
+
+
+def unresolved_bindings(scene, methods):
+    """Bindings whose target has no component with the method: a message for each."""
+    by_id = {o["id"]: o for _, o in walk_tree(scene["objects"]) if "id" in o}
+    problems = []
+    for path, o in walk_tree(scene["objects"]):
+        for c in o.get("components", []):
+            for b in bindings_of({k: v for k, v in c.items() if k != "type"}):
+                where = f"{path}: {c['type']} binding {b['target']} {b['method']}"
+                target = by_id.get(b["target"][1:])
+                if target is None:
+                    problems.append(f"{where}: no object with that id")
+                    continue
+                types = [t["type"] for t in target.get("components", [])]
+                type_name, _, method = b["method"].rpartition(".")
+                found = [t for t in types if (not type_name or t == type_name)
+                         and method in methods.get(t, ())]
+                if not found:
+                    problems.append(f"{where}: no method \"{method}\" registered on "
+                                    f"{', '.join(types) or 'no component'}")
+    return problems
 
 
 # ---------------------------------------------------------------- helpers
@@ -518,7 +620,7 @@ def define_walks():
     # outside: porch to the car and the dustbin
     wnode("walkCarDriver", 15.5, 0.0, 11.0)
     wnode("walkCarFront", 18.0, 0.0, 14.6)
-    wnode("walkCarPassenger", 20.6, 0.0, 11.0)
+    wnode("walkCarPassenger", *S["car passenger"])
     wnode("walkDustbin", 7.5, 0.0, 10.0)
     # the mall
     wnode("walkMallArrival", -74.58, 0.0, 38.75)
@@ -531,7 +633,7 @@ def define_walks():
     wnode("walkGardenNorth", 6.42, 0.0, 8.66)
     # the office: its yard by the road, the door in the east wall, the hall and the desk
     wnode("walkOfficeYard", -226.5, 0.0, 134.5)
-    wnode("walkOfficeCar", -227.3, 0.0, 128.44)
+    wnode("walkOfficeCar", *S["office car"])
     wnode("walkOfficeArrival", -225.65, 0.0, 131.59)
     wnode("walkOfficeDoor", -234.0, 0.0, 137.5)
     wnode("walkOfficeHall", -241.0, 0.0, 137.5)
@@ -539,15 +641,15 @@ def define_walks():
     # the gym: from the road to the door in the east wall, then the exercise place
     wnode("walkGymArrival", 156.8, 0.0, -108.99)
     wnode("walkGymDoor", 148.0, 0.0, -109.0)
-    wnode("walkGymFloor", 144.0, 0.0, -109.0)
+    wnode("walkGymFloor", *S["gym floor"])
     # the hospital: the stop on its road, the door in the south wall, the doctor
     wnode("walkHospitalArrival", 31.61, 0.0, 206.67)
-    wnode("walkHospitalCar", 37.3, 0.0, 192.0)
+    wnode("walkHospitalCar", *S["hospital car"])
     wnode("walkHospitalDoor", 31.6, 0.0, 212.0)
-    wnode("walkHospitalDoctor", 31.6, 0.0, 219.0)
+    wnode("walkHospitalDoctor", *S["doctor"])
     # the park by its road, where the evening begins beside the car and the dog is given
     wnode("walkParkLawn", 58.0, 0.0, 166.0)
-    wnode("walkParkCar", 60.3, 0.0, 159.4)
+    wnode("walkParkCar", *S["park car"])
     wnode("walkParkStay", 66.55, 0.0, 161.69)
     wnode("walkParkPlay", 70.0, 0.0, 171.0)
     # the showroom: the pavement by the door, the floor, the manager, the car for sale, the
@@ -555,13 +657,13 @@ def define_walks():
     wnode("walkShowroomFront", 100.0, 0.0, 65.5)
     wnode("walkShowroomDoor", 100.0, 0.0, 70.0)
     wnode("walkShowroomFloor", 100.0, 0.0, 74.5)
-    wnode("walkShowroomManager", 95.0, 0.0, 77.5)
-    wnode("walkShowroomCar", 106.0, 0.0, 75.8)
-    wnode("walkShowroomAtm", 108.6, 0.0, 65.3)
+    wnode("walkShowroomManager", *S["manager"])
+    wnode("walkShowroomCar", *S["car for sale"])
+    wnode("walkShowroomAtm", *S["atm"])
     # the pet shop: the road side, the door in its east wall, the dogs' pen, the counter
     wnode("walkPetShopFront", -228.5, 0.0, 112.0)
     wnode("walkPetShopDoor", -234.0, 0.0, 112.0)
-    wnode("walkPetShopPen", -238.5, 0.0, 110.0)
+    wnode("walkPetShopPen", *S["dog pen"])
     wnode("walkPetShopFloor", -239.0, 0.0, 115.5)
     wnode("walkPetShopCounter", -241.77, 0.0, 120.02)
     for a, b in [
@@ -940,14 +1042,14 @@ def story_plays(name):
 
 def level0():
     kids = [
-        trigger("TriggerPoint1", "WashRoom", (3.6, U, 2.9), 0, active=True),
-        trigger("TriggerPoint2", "Child", (3.5, G, -8.0), 0),
-        trigger("TriggerPoint3", "Baking", (11.3, G, -7.0), 0),
-        trigger("TriggerPoint4", "FoodServe", (10.5, G, -1.5), 0),
-        footsteps("Level1FootSetp1", walk_route(STARTS[0][0], (3.6, U, 2.9)), 0, active=True),
-        footsteps("Level1FootSetp2", walk_route(PLACED["wash basin"], (3.5, G, -8.0)), 0),
-        footsteps("Level1FootSetp3", walk_route((3.5, G, -7.0), (11.3, G, -7.0)), 0),
-        footsteps("Level1FootSetp4", walk_route(PLACED["stove"], (10.5, G, -1.5)), 0),
+        trigger("TriggerPoint1", "WashRoom", S["basin"], 0, active=True),
+        trigger("TriggerPoint2", "Child", S["child room"], 0),
+        trigger("TriggerPoint3", "Baking", S["stove"], 0),
+        trigger("TriggerPoint4", "FoodServe", S["table"], 0),
+        footsteps("Level1FootSetp1", walk_route(STARTS[0][0], S["basin"]), 0, active=True),
+        footsteps("Level1FootSetp2", walk_route(PLACED["wash basin"], S["child room"]), 0),
+        footsteps("Level1FootSetp3", walk_route(S["child room door"], S["stove"]), 0),
+        footsteps("Level1FootSetp4", walk_route(PLACED["stove"], S["table"]), 0),
         obj("Child", id="Child", pos=[-0.5, G + 0.5, -8.4], rot=[0, 0, 0],
             children=[obj("Mesh", pos=[0, 0.2, 0], rot=[90, 0, 0],
                           comps=[mesh("capsule", [0.3, 0.4, 0.8], [0.4, 1.2, 0.4])])],
@@ -977,30 +1079,28 @@ def level0():
 
 
 def level1():
-    cloth = (4.8, U, 4.0)
-    girl_car = (6.2, G, 2.4)
     kids = [
-        trigger("Level2TriggerPoint1", "Kitchen", (10.6, G, -5.0), 1, active=True),
-        trigger("Level2TriggerPoint2", "BoyCloth", cloth, 1),
-        trigger("Level2TriggerPoint3", "BoyCar", (20.6, 0, 11.0), 1),
-        trigger("Level2TriggerPoint4", "GirlCloth", cloth, 1),
-        trigger("Level2TriggerPoint5", "GirlCar", girl_car, 1),
-        trigger("Level2TriggerPoint6", "CarActive", (15.4, 0, 11.0), 1),
-        trigger("Level2TriggerChildDrop", "ChildDrop", (-37, 0, 60), 1, size=[4, 3, 8],
+        trigger("Level2TriggerPoint1", "Kitchen", S["kitchen"], 1, active=True),
+        trigger("Level2TriggerPoint2", "BoyCloth", S["closet"], 1),
+        trigger("Level2TriggerPoint3", "BoyCar", S["car passenger"], 1),
+        trigger("Level2TriggerPoint4", "GirlCloth", S["closet"], 1),
+        trigger("Level2TriggerPoint5", "GirlCar", S["sofa"], 1),
+        trigger("Level2TriggerPoint6", "CarActive", S["car driver"], 1),
+        trigger("Level2TriggerChildDrop", "ChildDrop", S["school stop"], 1, size=[4, 3, 8],
                 comment="Stops on the roads: a car driving along them passes through."),
-        trigger("ShopingMallTrigger", "ShopingDrop", (-75, 0, 42), 1, size=[4, 3, 8]),
-        trigger("TrollerTrigger", "Trolly", (-79.5, 0, 31.5), 1),
-        trigger("PurchaseItemTrigger", "ItemPick", (-86, 0, 24.6), 1),
-        trigger("ShopingOutTrigger", "ShopingOut", (-64, 0, 28.6), 1),
-        trigger("HomeTrigger", "Home", (18, 0, 28), 1, size=[8, 3, 4]),
-        footsteps("Level2FootSetp1", walk_route(STARTS[1][0], (10.6, G, -5.0)), 1, active=True),
-        footsteps("Level2FootSetp2", walk_route(PLACED["children take over"], cloth), 1),
-        footsteps("Level2FootSetp3", walk_route(cloth, girl_car)[:-1] +
-                  walk_route(girl_car, (20.6, 0, 11.0))[1:], 1),
-        footsteps("Level2FootSetp5", walk_route(PLACED["mother after the girl"], (15.4, 0, 11.0)), 1),
-        footsteps("Level2FootSetp6", walk_route(PLACED["mall arrival"], (-79.5, 0, 31.5)), 1),
-        footsteps("Level2FootSetp7", walk_route((-79.5, 0, 31.5), (-86, 0, 24.6)), 1),
-        footsteps("Level2FootSetp8", walk_route((-86, 0, 24.6), (-64, 0, 28.6)), 1),
+        trigger("ShopingMallTrigger", "ShopingDrop", S["mall stop"], 1, size=[4, 3, 8]),
+        trigger("TrollerTrigger", "Trolly", S["trolleys"], 1),
+        trigger("PurchaseItemTrigger", "ItemPick", S["shelves"], 1),
+        trigger("ShopingOutTrigger", "ShopingOut", S["checkout"], 1),
+        trigger("HomeTrigger", "Home", S["home stop"], 1, size=[8, 3, 4]),
+        footsteps("Level2FootSetp1", walk_route(STARTS[1][0], S["kitchen"]), 1, active=True),
+        footsteps("Level2FootSetp2", walk_route(PLACED["children take over"], S["closet"]), 1),
+        footsteps("Level2FootSetp3", walk_route(S["closet"], S["sofa"])[:-1] +
+                  walk_route(S["sofa"], S["car passenger"])[1:], 1),
+        footsteps("Level2FootSetp5", walk_route(PLACED["mother after the girl"], S["car driver"]), 1),
+        footsteps("Level2FootSetp6", walk_route(PLACED["mall arrival"], S["trolleys"]), 1),
+        footsteps("Level2FootSetp7", walk_route(S["trolleys"], S["shelves"]), 1),
+        footsteps("Level2FootSetp8", walk_route(S["shelves"], S["checkout"]), 1),
         obj("ChildSetting", id="ChildSetting", children=[
             prop("SeatedBoy", (9.0, G, 0.25), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
             prop("SeatedGirl", (12.0, G, 0.25), (0.4, 1.1, 0.4), [0.9, 0.5, 0.7], shape="capsule")]),
@@ -1014,16 +1114,16 @@ def level1():
 
 def level2():
     kids = [
-        trigger("Level3TriggerPoint1", "MotherCloth", (-8.6, G, -7.5), 2, active=True),
-        trigger("Level3TriggerPoint2", "VacumePick", (-6.0, G, -0.4), 2),
-        trigger("Level3TriggerPoint3", "WashDish", (11.3, G, -6.0), 2),
-        trigger("Level3TriggerPoint4", "TrashPick", (9.4, G, -8.3), 2),
-        trigger("Level3TriggerPoint5", "TrashDrop", (7.6, 0, 9.6), 2),
-        footsteps("Level3FootSetp1", walk_route(STARTS[2][0], (-8.6, G, -7.5)), 2, active=True),
-        footsteps("Level3FootSetp2", walk_route((-8.6, G, -7.5), (-6.0, G, -0.4)), 2),
-        footsteps("Level3FootSetp3", walk_route((4.0, G, 2.0), (11.3, G, -6.0)), 2),
-        footsteps("Level3FootSetp4", walk_route(PLACED["sink"], (9.4, G, -8.3)), 2),
-        footsteps("Level3FootSetp5", walk_route((9.4, G, -8.3), (7.6, 0, 9.6)), 2),
+        trigger("Level3TriggerPoint1", "MotherCloth", S["wardrobe"], 2, active=True),
+        trigger("Level3TriggerPoint2", "VacumePick", S["vacuum"], 2),
+        trigger("Level3TriggerPoint3", "WashDish", S["sink"], 2),
+        trigger("Level3TriggerPoint4", "TrashPick", S["trash box"], 2),
+        trigger("Level3TriggerPoint5", "TrashDrop", S["dustbin"], 2),
+        footsteps("Level3FootSetp1", walk_route(STARTS[2][0], S["wardrobe"]), 2, active=True),
+        footsteps("Level3FootSetp2", walk_route(S["wardrobe"], S["vacuum"]), 2),
+        footsteps("Level3FootSetp3", walk_route(S["lounge"], S["sink"]), 2),
+        footsteps("Level3FootSetp4", walk_route(PLACED["sink"], S["trash box"]), 2),
+        footsteps("Level3FootSetp5", walk_route(S["trash box"], S["dustbin"]), 2),
         prop("DummyVacumeclener", (-6.0, G, -1.7), (0.35, 0.9, 0.5), [0.8, 0.2, 0.2],
              id="DummyVacumeclener"),
         obj("Garbage", comment="The mess of the lounge, swept up by the vacuum cleaner.",
@@ -1044,15 +1144,15 @@ def level2():
 
 def level3():
     return [
-        trigger("Level41TriggerPoint1", "FatherOfficeCloth", (-8.6, G, -7.5), 3, active=True),
-        trigger("Level41TriggerPoint2", "CarActive", (15.4, 0, 11.0), 3),
-        trigger("Level41TriggerPoint3", "ShopingDrop", (-222, 0, 125), 3, size=[8, 3, 4]),
-        trigger("Level41TriggerPoint4", "OfficeMarkAttendance", (-241, 0, 137.5), 3),
-        trigger("Level41TriggerPoint5", "OfficeSit", (-249, 0, 132.2), 3),
-        footsteps("Level41FootSetp1", walk_route(STARTS[3][0], (-8.6, G, -7.5)), 3, active=True),
-        footsteps("Level41FootSetp2", walk_route((-8.6, G, -7.5), (15.4, 0, 11.0)), 3),
-        footsteps("Level41FootSetp3", walk_route(PLACED["office arrival"], (-241, 0, 137.5)), 3),
-        footsteps("Level41FootSetp4", walk_route((-241, 0, 137.5), (-249, 0, 132.2)), 3),
+        trigger("Level41TriggerPoint1", "FatherOfficeCloth", S["wardrobe"], 3, active=True),
+        trigger("Level41TriggerPoint2", "CarActive", S["car driver"], 3),
+        trigger("Level41TriggerPoint3", "ShopingDrop", S["office stop"], 3, size=[8, 3, 4]),
+        trigger("Level41TriggerPoint4", "OfficeMarkAttendance", S["attendance"], 3),
+        trigger("Level41TriggerPoint5", "OfficeSit", S["office desk"], 3),
+        footsteps("Level41FootSetp1", walk_route(STARTS[3][0], S["wardrobe"]), 3, active=True),
+        footsteps("Level41FootSetp2", walk_route(S["wardrobe"], S["car driver"]), 3),
+        footsteps("Level41FootSetp3", walk_route(PLACED["office arrival"], S["attendance"]), 3),
+        footsteps("Level41FootSetp4", walk_route(S["attendance"], S["office desk"]), 3),
         obj("OfficeCutSceneAssest", id="OfficeCutSceneAssest", active=False,
             comment="The working day at the desk; when it has played, the level is done.",
             comps=[{"type": "CutScenePlayer", "duration": 10,
@@ -1067,17 +1167,17 @@ def level3():
 
 def level4():
     return [
-        trigger("Level5TriggerPoint1", "Lunch", (11.3, G, -7.0), 4),
-        trigger("Level5TriggerPoint2", "CarActive", (-227.3, 0, 128.44), 4, active=True,
+        trigger("Level5TriggerPoint1", "Lunch", S["stove"], 4),
+        trigger("Level5TriggerPoint2", "CarActive", S["office car"], 4, active=True,
                 comment="The level starts at the office, beside the car parked there."),
-        trigger("Level5TriggerPoint3", "ChildPick", (-37, 0, 60), 4, size=[4, 3, 8]),
-        trigger("Level5TriggerPoint4", "ChildHomeDrop", (18, 0, 28), 4, size=[8, 3, 4]),
-        trigger("Level5TriggerPoint5", "LunchPick", (11.3, G, -7.0), 4),
-        trigger("Level5TriggerPoint6", "LunchServe", (10.5, G, -1.5), 4),
-        footsteps("Level5FootSetp1", walk_route((12.5, G, 1.8), (11.3, G, -7.0)), 4),
-        footsteps("Level5FootSetp2", [STARTS[4][0], (-227.3, 0, 128.44)], 4, active=True),
-        footsteps("Level5FootSetp3", walk_route(PLACED["home from school"], (11.3, G, -7.0)), 4),
-        footsteps("Level5FootSetp4", walk_route((11.3, G, -7.0), (10.5, G, -1.5)), 4),
+        trigger("Level5TriggerPoint3", "ChildPick", S["school stop"], 4, size=[4, 3, 8]),
+        trigger("Level5TriggerPoint4", "ChildHomeDrop", S["home stop"], 4, size=[8, 3, 4]),
+        trigger("Level5TriggerPoint5", "LunchPick", S["stove"], 4),
+        trigger("Level5TriggerPoint6", "LunchServe", S["table"], 4),
+        footsteps("Level5FootSetp1", walk_route((12.5, G, 1.8), S["stove"]), 4),
+        footsteps("Level5FootSetp2", [STARTS[4][0], S["office car"]], 4, active=True),
+        footsteps("Level5FootSetp3", walk_route(PLACED["home from school"], S["stove"]), 4),
+        footsteps("Level5FootSetp4", walk_route(S["stove"], S["table"]), 4),
         prop("DropLunchTeray", (10.5, G + 0.8, 0.25), (0.5, 0.05, 0.35), [0.9, 0.7, 0.4],
              id="DropLunchTeray", active=False),
         prop("ChildDummyPick", (-37, 0, 66), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
@@ -1102,33 +1202,30 @@ def level5():
     # The car purchase shares this root: its first step is the object the gym exercises at,
     # tagged for the manager and standing in the showroom; the gym's drive waits unarmed.
     purchase = story_plays("car-purchase")
-    manager = (95, 0, 77.5)
-    atm = (108.6, 0, 65.3)
-    car_buy = (106, 0, 75.8)
     if purchase:
-        point3 = trigger("Level4TriggerPoint3", "ManagerTalk", manager, 5, active=True,
+        point3 = trigger("Level4TriggerPoint3", "ManagerTalk", S["manager"], 5, active=True,
                          comment="The showroom manager: the car purchase begins here.")
-        steps2 = footsteps("Level4FootSetp2", walk_route(STORIES["car-purchase"][1][0], manager),
+        steps2 = footsteps("Level4FootSetp2", walk_route(STORIES["car-purchase"][1][0], S["manager"]),
                            5, active=True)
     else:
-        point3 = trigger("Level4TriggerPoint3", "ExcersicePoint", (144, 0, -109), 5,
+        point3 = trigger("Level4TriggerPoint3", "ExcersicePoint", S["gym floor"], 5,
                          comment="The gym's exercise place; the car purchase story's scene "
                                  "tags it for the manager and puts it in the showroom.")
-        steps2 = footsteps("Level4FootSetp2", walk_route(PLACED["gym arrival"], (144, 0, -109)), 5)
+        steps2 = footsteps("Level4FootSetp2", walk_route(PLACED["gym arrival"], S["gym floor"]), 5)
     (cx, cy, cz), yaw = NEW_CAR_START
     return [
-        trigger("Level4TriggerPoint1", "CarActive", (15.4, 0, 11.0), 5, active=not purchase),
-        trigger("Level4TriggerPoint2", "ShopingDrop", (162, 0, -104), 5, size=[8, 3, 4]),
+        trigger("Level4TriggerPoint1", "CarActive", S["car driver"], 5, active=not purchase),
+        trigger("Level4TriggerPoint2", "ShopingDrop", S["gym stop"], 5, size=[8, 3, 4]),
         point3,
-        trigger("Level4TriggerPoint4", "AtmCash", atm, 5),
-        trigger("Level4TriggerPoint5", "CarBuy", car_buy, 5),
-        trigger("Level4TriggerPoint6", "Home", (18, 0, 28), 5, size=[8, 3, 4],
+        trigger("Level4TriggerPoint4", "AtmCash", S["atm"], 5),
+        trigger("Level4TriggerPoint5", "CarBuy", S["car for sale"], 5),
+        trigger("Level4TriggerPoint6", "Home", S["home stop"], 5, size=[8, 3, 4],
                 comment="Where the bought car is driven: home."),
-        footsteps("Level4FootSetp1", walk_route(LEVEL_STARTS[5][0], (15.4, 0, 11.0)), 5,
+        footsteps("Level4FootSetp1", walk_route(LEVEL_STARTS[5][0], S["car driver"]), 5,
                   active=not purchase),
         steps2,
-        footsteps("Level4FootSetp3", walk_route(manager, atm), 5),
-        footsteps("Level4FootSetp4", walk_route(atm, car_buy), 5),
+        footsteps("Level4FootSetp3", walk_route(S["manager"], S["atm"]), 5),
+        footsteps("Level4FootSetp4", walk_route(S["atm"], S["car for sale"]), 5),
         obj("NewCarStartPosition", id="NewCarStartPosition", pos=[cx, cy, cz], rot=[0, yaw, 0]),
         prop("DummyOffCar", (106, 0, 80), (1.9, 1.4, 4.3), [0.9, 0.8, 0.1], id="DummyOffCar"),
         viewpoint("CameraViewPosition0", (99.5, 1.8, 76.0), (91.2, 1.5, 77.5)),
@@ -1138,17 +1235,14 @@ def level5():
 
 def level6():
     pet = story_plays("pet-shop")
-    dog_pick = (-238.5, 0, 110.0)
-    shop_out = (-225.2, 0, 112.0)
-    park_play = (70.0, 0, 172.0)
     return [
-        trigger("Level7TriggerPoint1", "BackHome", (60.3, 0, 159.4), 6, active=not pet,
+        trigger("Level7TriggerPoint1", "BackHome", S["park car"], 6, active=not pet,
                 comment="The level starts at the park, beside the car parked there."),
-        trigger("Level7TriggerPoint2", "ParkReachHome", (18, 0, 28), 6, size=[8, 3, 4]),
-        trigger("Level7TriggerPoint3", "HomeWork", (3.5, G, -4.6), 6),
-        trigger("Level7TriggerPoint4", "WatchTv", (6.2, G, 2.4), 6),
-        footsteps("Level7FootSetp1", walk_route(PLACED["home from the park"], (3.5, G, -4.6)), 6),
-        footsteps("Level7FootSetp2", walk_route((3.5, G, -4.6), (6.2, G, 2.4)), 6),
+        trigger("Level7TriggerPoint2", "ParkReachHome", S["home stop"], 6, size=[8, 3, 4]),
+        trigger("Level7TriggerPoint3", "HomeWork", S["study"], 6),
+        trigger("Level7TriggerPoint4", "WatchTv", S["sofa"], 6),
+        footsteps("Level7FootSetp1", walk_route(PLACED["home from the park"], S["study"]), 6),
+        footsteps("Level7FootSetp2", walk_route(S["study"], S["sofa"]), 6),
         obj("KidsWatchTv", id="KidsWatchTv", active=False, children=[
             prop("Boy", (5.6, G, 0.0), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
             prop("Girl", (6.8, G, 0.0), (0.4, 1.1, 0.4), [0.9, 0.5, 0.7], shape="capsule")]),
@@ -1161,16 +1255,16 @@ def level6():
             camera("Camera", None, (6.2, G + 2.2, 4.8), (6.2, G + 0.8, 0.0), active=True)]),
         # The pet shop story shares the evening's root; its own scene arms it instead of the
         # evening: the dog at the pet shop, the bought car outside, the park.
-        trigger("Level6TriggerPoint3", "DogPick", dog_pick, 6, active=pet),
-        trigger("Level6TriggerPoint4", "PetShopOut", shop_out, 6,
+        trigger("Level6TriggerPoint3", "DogPick", S["dog pen"], 6, active=pet),
+        trigger("Level6TriggerPoint4", "PetShopOut", S["pet shop out"], 6,
                 comment="Beside the bought car, parked on the road."),
-        trigger("Level6TriggerPoint5", "ParkStay", (52, 0, 159), 6, size=[4, 3, 8],
+        trigger("Level6TriggerPoint5", "ParkStay", S["park stop"], 6, size=[4, 3, 8],
                 comment="On the park road, short of where the family car stands in the evening."),
-        trigger("Level6TriggerPoint6", "ParkCutScene", park_play, 6),
-        footsteps("Level6FootSetp2", walk_route(STORIES["pet-shop"][1][0], dog_pick), 6,
+        trigger("Level6TriggerPoint6", "ParkCutScene", S["park play"], 6),
+        footsteps("Level6FootSetp2", walk_route(STORIES["pet-shop"][1][0], S["dog pen"]), 6,
                   active=pet),
-        footsteps("Level6FootSetp3", walk_route(PLACED["pet shop counter"], shop_out), 6),
-        footsteps("Level6FootSetp4", walk_route(PLACED["park from the car"], park_play), 6),
+        footsteps("Level6FootSetp3", walk_route(PLACED["pet shop counter"], S["pet shop out"]), 6),
+        footsteps("Level6FootSetp4", walk_route(PLACED["park from the car"], S["park play"]), 6),
         obj("CutSceneDogPlaying", id="CutSceneDogPlaying", active=False, children=[
             camera("Camera", None, (70, 3, 166), (72, 0.5, 176), active=True),
             prop("PlayingChild", (71, 0, 176), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
@@ -1181,18 +1275,17 @@ def level6():
 
 
 def level7():
-    cloth = (4.8, U, 4.0)
     return [
-        trigger("Level8TriggerPoint1", "MotherCloth1", (-9.0, U, -1.6), 7, active=True),
-        trigger("Level8TriggerPoint2", "MomSleep", (-7.4, U, -6.0), 7),
-        trigger("Level8TriggerPoint3", "GirlCloth", cloth, 7),
-        trigger("Level8TriggerPoint4", "GirlSleep", (6.5, G, -6.2), 7),
-        trigger("Level8TriggerPoint5", "BoyCloth", cloth, 7),
-        trigger("Level8TriggerPoint6", "BoySleep", (-0.5, G, -6.2), 7),
-        footsteps("Level8FootSetp1", walk_route(STARTS[7][0], (-9.0, U, -1.6)), 7, active=True),
-        footsteps("Level8FootSetp2", walk_route((-9.0, U, -1.6), (-7.4, U, -6.0)), 7),
-        footsteps("Level8FootSetp3", walk_route(cloth, (6.5, G, -6.2)), 7),
-        footsteps("Level8FootSetp4", walk_route(cloth, (-0.5, G, -6.2)), 7),
+        trigger("Level8TriggerPoint1", "MotherCloth1", S["parents wardrobe"], 7, active=True),
+        trigger("Level8TriggerPoint2", "MomSleep", S["parents bed"], 7),
+        trigger("Level8TriggerPoint3", "GirlCloth", S["closet"], 7),
+        trigger("Level8TriggerPoint4", "GirlSleep", S["girl bed"], 7),
+        trigger("Level8TriggerPoint5", "BoyCloth", S["closet"], 7),
+        trigger("Level8TriggerPoint6", "BoySleep", S["boy bed"], 7),
+        footsteps("Level8FootSetp1", walk_route(STARTS[7][0], S["parents wardrobe"]), 7, active=True),
+        footsteps("Level8FootSetp2", walk_route(S["parents wardrobe"], S["parents bed"]), 7),
+        footsteps("Level8FootSetp3", walk_route(S["closet"], S["girl bed"]), 7),
+        footsteps("Level8FootSetp4", walk_route(S["closet"], S["boy bed"]), 7),
         prop("DummyGirl", (5.0, G, -4.5), (0.4, 1.1, 0.4), [0.9, 0.5, 0.7], shape="capsule",
              id="DummyGirl"),
         prop("DummyBoy", (2.0, G, -4.5), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
@@ -1213,17 +1306,17 @@ def level7():
 
 def level8():
     return [
-        trigger("Level9TriggerPoint1", "ChildBad", (0.8, G, -6.0), 8, active=True),
-        trigger("Level9TriggerPoint2", "CarActive", (15.4, 0, 11.0), 8),
-        trigger("Level9TriggerPoint3", "ShopingDrop", (40, 0, 192), 8, size=[8, 3, 4]),
-        trigger("Level9TriggerPoint4", "DoctorMetting", (31.6, 0, 219), 8),
-        trigger("Level9TriggerPoint5", "BackHome", (37.3, 0, 192), 8),
-        trigger("Level9TriggerPoint6", "Home", (18, 0, 28), 8, size=[8, 3, 4],
+        trigger("Level9TriggerPoint1", "ChildBad", S["boy bedside"], 8, active=True),
+        trigger("Level9TriggerPoint2", "CarActive", S["car driver"], 8),
+        trigger("Level9TriggerPoint3", "ShopingDrop", S["hospital stop"], 8, size=[8, 3, 4]),
+        trigger("Level9TriggerPoint4", "DoctorMetting", S["doctor"], 8),
+        trigger("Level9TriggerPoint5", "BackHome", S["hospital car"], 8),
+        trigger("Level9TriggerPoint6", "Home", S["home stop"], 8, size=[8, 3, 4],
                 comment="The way home ends the level."),
-        footsteps("Level9FootSetp1", walk_route(STARTS[8][0], (0.8, G, -6.0)), 8, active=True),
-        footsteps("Level9FootSetp2", walk_route((0.8, G, -6.0), (15.4, 0, 11.0)), 8),
-        footsteps("Level9FootSetp3", walk_route(PLACED["hospital arrival"], (31.6, 0, 219)), 8),
-        footsteps("Level9FootSetp4", walk_route((31.6, 0, 219), (37.3, 0, 192)), 8),
+        footsteps("Level9FootSetp1", walk_route(STARTS[8][0], S["boy bedside"]), 8, active=True),
+        footsteps("Level9FootSetp2", walk_route(S["boy bedside"], S["car driver"]), 8),
+        footsteps("Level9FootSetp3", walk_route(PLACED["hospital arrival"], S["doctor"]), 8),
+        footsteps("Level9FootSetp4", walk_route(S["doctor"], S["hospital car"]), 8),
         obj("CameraViewHospital0", id="CameraViewHospital0", pos=[34, 1.7, 222], rot=[5, -120, 0]),
         obj("CameraViewHospital1", id="CameraViewHospital1", pos=[28, 1.7, 218], rot=[5, 60, 0]),
         prop("ChildPickBad", (-0.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8],
@@ -1235,8 +1328,8 @@ def level8():
 
 def level9():
     return [
-        trigger("Level10TriggerPoint1", "DropChildEnd", (0.8, G, -6.0), 9, active=True),
-        footsteps("Level10FootSetp1", walk_route(STARTS[9][0], (0.8, G, -6.0)), 9, active=True),
+        trigger("Level10TriggerPoint1", "DropChildEnd", S["boy bedside"], 9, active=True),
+        footsteps("Level10FootSetp1", walk_route(STARTS[9][0], S["boy bedside"]), 9, active=True),
         prop("DropChildBed", (-0.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8],
              id="DropChildBed", active=False),
     ]
@@ -1521,7 +1614,7 @@ def reset(story):
     """Fresh town data for one scene."""
     global STORY
     STORY = story
-    for table in (SOLIDS, WALK_LINKS, ROAD_LINKS, MISSING_BINDINGS):
+    for table in (SOLIDS, WALK_LINKS, ROAD_LINKS):
         table.clear()
     for table in (TRIGGERS, WALK, ROADS):
         table.clear()
@@ -1618,28 +1711,133 @@ def build(story):
     return scene, checks()
 
 
+# ================================================================ the shared town
+class SplitError(Exception):
+    pass
+
+
+OBJECT_PARTS = ("children", "components", "__comment")
+
+
+def shared(nodes):
+    """What the same object of every scene has in common: the first scene's keys; children kept
+    where every scene has the same ones by name, else left for each scene to give."""
+    first = nodes[0]
+    out = {k: v for k, v in first.items() if k != "children"}
+    kids = [n.get("children", []) for n in nodes]
+    if not kids[0] and all(not k for k in kids):
+        return out
+    names = [[c.get("name", c.get("prefab")) for c in k] for k in kids]
+    if all(n == names[0] for n in names):
+        out["children"] = [shared([k[i] for k in kids]) for i in range(len(kids[0]))]
+    else:
+        out["children"] = []
+    return out
+
+
+def differences(base, node, path, addressable, overrides):
+    """Adds to `overrides` what turns the shared `base` into a scene's `node`."""
+    ov = {}
+    for k, v in node.items():
+        if k not in OBJECT_PARTS and base.get(k) != v:
+            if k in ("prefab", "overrides"):
+                raise SplitError(f"{path}: {k} differs between the scenes; overrides cannot reach it")
+            ov[k] = v
+    for k in base:
+        if k not in OBJECT_PARTS and k not in node:
+            raise SplitError(f"{path}: \"{k}\" is written in one scene only; write it in every one")
+    bc, nc = base.get("components", []), node.get("components", [])
+    if [c["type"] for c in bc] != [c["type"] for c in nc]:
+        raise SplitError(f"{path}: the scenes have different components")
+    comps = []
+    for b, c in zip(bc, nc):
+        if b == c:
+            continue
+        if [x["type"] for x in nc].count(c["type"]) > 1:
+            raise SplitError(f"{path}: two {c['type']} components differ; overrides cannot tell them apart")
+        missing = [k for k in b if k not in c]
+        if missing:
+            raise SplitError(f"{path}: {c['type']}.{missing[0]} is written in one scene only")
+        comps.append({"type": c["type"], **{k: v for k, v in c.items() if b.get(k) != v}})
+    if comps:
+        ov["components"] = comps
+    bk, nk = base.get("children", []), node.get("children", [])
+    if not bk and nk:
+        ov["children"] = nk
+    else:
+        seen = set()
+        for b, c in zip(bk, nk):
+            name = c.get("name", c.get("prefab"))
+            differences(b, c, path + "/" + name, addressable and name not in seen, overrides)
+            seen.add(name)
+    if ov:
+        if not addressable:
+            raise SplitError(f"{path}: differs between the scenes but shares its name with a sibling")
+        if node.get("__comment") and node.get("__comment") != base.get("__comment"):
+            ov = {"__comment": node["__comment"], **ov}
+        overrides[path[1:]] = ov
+
+
+def split_town(scenes):
+    """The group of objects every scene shares, and each scene's overrides of it."""
+    names = [[o["name"] for o in sc["objects"]] for sc in scenes]
+    if any(n != names[0] for n in names):
+        raise SplitError("the scenes have different root objects")
+    town = [shared([sc["objects"][i] for sc in scenes]) for i in range(len(names[0]))]
+    result = []
+    for sc in scenes:
+        overrides = {}
+        for b, o in zip(town, sc["objects"]):
+            differences(b, o, "/" + o["name"], True, overrides)
+        result.append(overrides)
+    return town, result
+
+
 def main():
     failed = False
+    methods = registered_methods()
+    built = []
     for name, story, what in SCENES:
         scene, problems = build(story)
         for p in problems:
             print(f"CHECK {name}:", p)
-        if MISSING_BINDINGS:
-            print("bindings left out (method not registered yet):",
-                  ", ".join(sorted(set(MISSING_BINDINGS))))
+        unresolved = unresolved_bindings(scene, methods)
+        if unresolved:
+            for p in unresolved:
+                print(f"BINDING {name}: {p}", file=sys.stderr)
+            return 2
         failed = failed or bool(problems)
-        if "--check-only" in sys.argv:
-            continue
-        out = os.path.join(REPO, f"assets/scenes/{name}.scene.json")
+        built.append(scene)
+    try:
+        town, overrides = split_town(built)
+    except SplitError as e:
+        print("the scenes cannot share the town:", e, file=sys.stderr)
+        return 2
+    outputs = []
+    header = "".join("// " + line + "\n" for line in wrap(
+        "The town every gameplay scene stands in, as one group of objects: the level frame (the "
+        "managers, opening cut scenes, HUD and loading overlay), the family's two-storey house, "
+        "the school, the mall, the office, gym, hospital, showroom, pet shop and park, the roads "
+        "between them and the walking paths, the ten levels' task triggers, footsteps and props, "
+        "start markers, the player's body, cars and cameras. A scene instantiates it and "
+        "overrides what its story changes.", 92))
+    header += "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n"
+    outputs.append((os.path.join(REPO, "assets/prefabs/Town.prefab.json"),
+                    header + dump({"objects": town}) + "\n"))
+    for (name, story, what), ov in zip(SCENES, overrides):
         header = "".join("// " + line + "\n" for line in wrap(
-            f"The {what[0]}: the town (the family's two-storey house, the school, the mall, the "
-            "office, gym, hospital, showroom, pet shop and park, the roads between them and the "
-            f"walking paths), {what[1]}, opening cut scenes and start markers, the player's body, "
-            "cars and cameras, the HUD and the loading overlay.", 92))
+            f"The {what[0]}: the town (assets/prefabs/Town.prefab.json) with {what[1]}.", 92))
         header += "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n"
-        text = header + dump(scene) + "\n"
+        instance = {"prefab": "Town"}
+        if ov:
+            instance["overrides"] = ov
+        outputs.append((os.path.join(REPO, f"assets/scenes/{name}.scene.json"),
+                        header + dump({"objects": [instance]}) + "\n"))
+    if "--check-only" in sys.argv:
+        return 1 if failed else 0
+    for out, text in outputs:
         if "--compare" in sys.argv:
-            # The test suite's check that the committed scenes are what the generator writes.
+            # The test suite's check that the committed files are what the generator writes.
             same = os.path.exists(out) and open(out).read() == text
             print(out, "is up to date" if same else "differs from the generator: run it again")
             failed = failed or not same
