@@ -31,8 +31,10 @@ test-asan: bootstrap
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --preset asan -j $(JOBS)
 
+# The render benchmark runs twice: on two llvmpipe threads (a small phone's share) and on all.
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== build/default/bench/render_gl_bench (LP_NUM_THREADS=2)"; LP_NUM_THREADS=2 build/default/bench/render_gl_bench
 
 validate: build
 	./build/default/src/familyday validate

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/validate_command.h"
+#include "app/window/screenshot_command.h"
 #include "platform/ads/ad_policy.h"
 #include "platform/core/log.h"
 
@@ -32,11 +33,6 @@ void AddCommonOptions(CLI::App& app, CommonOptions& o) {
                        ? std::string()
                        : "unknown level \"" + level + "\" (trace, debug, info, warn, error, off)";
         });
-}
-
-int NotYet(const std::string& command, const std::string& why) {
-    std::cerr << "familyday " << command << ": " << why << "\n";
-    return kExitBadInput;
 }
 
 }  // namespace
@@ -64,11 +60,11 @@ int Main(int argc, char** argv) {
     bot->add_flag("--walk", play.walk, "Walk and drive through the physics");
 
     auto* screenshot = app.add_subcommand("screenshot", "Render one frame to a PNG file");
-    std::string out, scenario, size = "1280x720";
-    screenshot->add_option("OUT", out, "PNG file to write")->required();
-    screenshot->add_option("--scenario", scenario, "Scenario to run first")
+    ScreenshotArgs shot;
+    screenshot->add_option("OUT", shot.out, "PNG file to write")->required();
+    screenshot->add_option("--scenario", shot.scenario, "Scenario to run first")
         ->check(CLI::ExistingFile);
-    screenshot->add_option("--size", size, "WxH");
+    screenshot->add_option("--size", shot.size, "WxH")->capture_default_str();
 
     try {
         app.parse(argc, argv);
@@ -87,7 +83,7 @@ int Main(int argc, char** argv) {
         return autoplay::RunAutoplay(options, play, std::cout, std::cerr);
     }
     if (*screenshot) {
-        return NotYet("screenshot", "this build has no window front end yet");
+        return RunScreenshot(options, shot);
     }
     return RunHeadlessPlay(options, 3.0);
 }

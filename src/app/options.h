@@ -18,9 +18,10 @@ struct CommonOptions {
 /// Exit codes of the command line.
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailed = 1,     // expectations failed, a level did not complete
-    kExitBadInput = 2,   // bad scene data, scenario, settings or command line
-    kExitNoDataDir = 3,  // the data folder cannot be used
+    kExitFailed = 1,      // expectations failed, a level did not complete
+    kExitBadInput = 2,    // bad scene data, scenario, settings or command line
+    kExitNoDataDir = 3,   // the data folder cannot be used
+    kExitNoGraphics = 3,  // no display or GL context (screenshot, window)
 };
 
 /// The assets folder: --assets, else $FD_ASSETS, else the source tree's assets folder.

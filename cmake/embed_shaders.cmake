@@ -1,0 +1,15 @@
+# Writes OUT: a C++ table of the GLSL files in FILES (separated by |), by file name.
+string(REPLACE "|" ";" FILES "${FILES}")
+set(body "// Written by cmake/embed_shaders.cmake from src/platform/render/gl/shaders.\n")
+string(APPEND body "#include \"platform/render/gl/shader_sources.h\"\n\nnamespace fd::gl {\n\n")
+string(APPEND body "const std::vector<ShaderSource>& ShaderSources() {\n")
+string(APPEND body "    static const std::vector<ShaderSource> sources = {\n")
+foreach(file ${FILES})
+  get_filename_component(name ${file} NAME)
+  file(READ ${file} text)
+  string(APPEND body "        {\"${name}\", R\"glsl(${text})glsl\"},\n")
+endforeach()
+string(APPEND body "    };\n    return sources;\n}\n\n}  // namespace fd::gl\n")
+file(WRITE ${OUT}.tmp "${body}")
+# Only touch the output when it changed, so an unrelated build does not recompile it.
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUT}.tmp ${OUT})

@@ -1,0 +1,54 @@
+#pragma once
+// Renders a running game's frame into a framebuffer of its own through SDL's offscreen (EGL)
+// driver: for `familyday screenshot`, the GL tests and the render benchmarks.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/frame_builder.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/render_frame.h"
+
+namespace fd {
+class Process;
+namespace gl {
+class GlContext;
+class GlRenderer;
+class OffscreenTarget;
+}  // namespace gl
+}  // namespace fd
+
+namespace fd::app {
+
+class OffscreenRenderer {
+public:
+    /// nullptr with the reason in `error` when there is no GL context, a shader does not
+    /// compile or the framebuffer cannot be made.
+    static std::unique_ptr<OffscreenRenderer> Create(int width, int height, std::string& error);
+    ~OffscreenRenderer();
+
+    /// Builds and draws the process's current frame.
+    void Render(Process& process);
+    /// Waits until the frame is drawn (benchmarks).
+    void Finish();
+    /// The last frame's pixels, RGBA, top row first.
+    std::vector<uint8_t> ReadPixels() const;
+    /// What the last frame drew (its view projects world points to pixels).
+    const RenderFrame& frame() const { return frame_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    OffscreenRenderer() = default;
+    std::unique_ptr<gl::GlContext> context_;
+    std::unique_ptr<gl::GlRenderer> renderer_;
+    std::unique_ptr<gl::OffscreenTarget> target_;
+    std::unique_ptr<MeshLibrary> library_;
+    std::unique_ptr<FrameBuilder> builder_;
+    RenderFrame frame_;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace fd::app

@@ -1,0 +1,117 @@
+#include "app/window/screenshot_command.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+#include "app/driver_error.h"
+#include "app/game_host.h"
+#include "app/scenario.h"
+#include "app/scenario_runner.h"
+#include "app/window/offscreen_renderer.h"
+#include "app/window/scratch_folder.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/process.h"
+#include "platform/core/scene_data_error.h"
+#include "platform/core/settings.h"
+#include "platform/render/png_file.h"
+
+namespace fd::app {
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+int Fail(int code, const std::string& message) {
+    std::cerr << "familyday screenshot: " << message << "\n";
+    return code;
+}
+
+// Checked before the scenario runs, so a typo in the path does not cost the whole run.
+bool CanWrite(const std::string& path, std::string& error) {
+    std::ofstream probe(path, std::ios::binary | std::ios::app);
+    if (!probe) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    int w = 0, h = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [wEnd, wErr] = std::from_chars(begin, begin + x, w);
+    auto [hEnd, hErr] = std::from_chars(begin + x + 1, end, h);
+    if (wErr != std::errc() || hErr != std::errc() || wEnd != begin + x || hEnd != end || x == 0 ||
+        w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+        return std::nullopt;
+    }
+    return std::pair{w, h};
+}
+
+int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
+    const auto size = ParseSize(args.size);
+    if (!size) {
+        return Fail(kExitBadInput, "--size: expected WxH with each side 1 to " +
+                                       std::to_string(kMaxSide) + ", like 1280x720; got \"" +
+                                       args.size + "\"");
+    }
+    const auto [width, height] = *size;
+    std::string error;
+    if (!CanWrite(args.out, error)) {
+        return Fail(kExitBadInput, error);
+    }
+
+    CommonOptions options = given;
+    ScratchFolder scratch;
+    if (!options.dataDir) {
+        options.dataDir = scratch.Make("familyday-screenshot");
+        if (!options.dataDir) {
+            return Fail(kExitNoDataDir, "cannot make a scratch data folder");
+        }
+    }
+
+    int failed = 0;
+    std::unique_ptr<GameHost> host;
+    try {
+        host = std::make_unique<GameHost>(options, /*logToConsole=*/false);
+        if (args.scenario.empty()) {
+            host->Start(host->env().settings().scenes().front());
+            host->RunFrames(1);
+        } else {
+            driver::ScenarioRunner runner(*host, std::cout);
+            runner.Run(driver::LoadScenarioFile(args.scenario), args.scenario);
+            failed = runner.failed();
+        }
+    } catch (const driver::ScenarioError& e) {
+        return Fail(kExitBadInput, e.what());
+    } catch (const driver::DriverError& e) {
+        return Fail(kExitBadInput, e.what());
+    } catch (const SceneDataError& e) {
+        return Fail(kExitBadInput, e.what());
+    } catch (const DataFolderError& e) {
+        return Fail(kExitNoDataDir, e.what());
+    }
+    if (!host->hasProcess()) {
+        return Fail(kExitBadInput, "the scenario starts no scene, so there is nothing to draw");
+    }
+
+    auto renderer = OffscreenRenderer::Create(width, height, error);
+    if (!renderer) {
+        return Fail(kExitNoGraphics, error);
+    }
+    renderer->Render(host->process());
+    if (!WritePng(args.out, width, height, renderer->ReadPixels(), error)) {
+        return Fail(kExitBadInput, error);
+    }
+    return failed > 0 ? kExitFailed : kExitOk;
+}
+
+}  // namespace fd::app

@@ -1,0 +1,327 @@
+#include "platform/render/gl/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace fd::gl {
+
+namespace {
+
+static_assert(sizeof(MeshVertex) == 28, "the vertex layout below assumes 28-byte vertices");
+static_assert(sizeof(DrawInstance) == 24 * sizeof(float), "instances are a matrix and two colours");
+
+constexpr GLuint kInstanceModel = 4;  // four vec4 columns: 4..7
+constexpr GLuint kInstanceColor = 8;
+constexpr GLuint kInstanceColor2 = 9;
+
+float ToLinear(float c) {
+    return std::pow(Clamp01(c), 2.2f);
+}
+
+void SetColor(int location, const Color& c, float scale = 1) {
+    glUniform3f(location, ToLinear(c.r) * scale, ToLinear(c.g) * scale, ToLinear(c.b) * scale);
+}
+
+void SetVec3(int location, Vec3 v) {
+    glUniform3f(location, v.x, v.y, v.z);
+}
+
+template <class T>
+void Stream(GLenum target, GLuint buffer, const std::vector<T>& data, size_t& capacity) {
+    glBindBuffer(target, buffer);
+    const size_t bytes = data.size() * sizeof(T);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) {
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data.data());
+    }
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    const GLuint buffers[] = {vertexBuffer_, indexBuffer_, instanceBuffer_, blobCorners_,
+                              blobInstances_};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {meshVao_, skyVao_, blobVao_};
+    glDeleteVertexArrays(3, arrays);
+}
+
+bool GlRenderer::Init(std::string& error) {
+    if (!lit_.Build(api_, "lit.vert", "lit.frag", error) ||
+        !sky_.Build(api_, "sky.vert", "sky.frag", error) ||
+        !blob_.Build(api_, "blob.vert", "blob.frag", error)) {
+        return false;
+    }
+    glGenVertexArrays(1, &meshVao_);
+    glGenVertexArrays(1, &skyVao_);
+    glGenVertexArrays(1, &blobVao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &blobCorners_);
+    glGenBuffers(1, &blobInstances_);
+
+    glBindVertexArray(meshVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, paint)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint a = kInstanceModel; a <= kInstanceColor2; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+
+    glBindVertexArray(blobVao_);
+    const float corners[] = {-1, -1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1};
+    glBindBuffer(GL_ARRAY_BUFFER, blobCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BlobShadow), nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(BlobShadow),
+                          reinterpret_cast<void*>(offsetof(BlobShadow, strength)));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::UploadMeshes(const MeshLibrary& library) {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    ranges_.clear();
+    for (const Mesh& mesh : library.All()) {
+        const auto base = static_cast<uint32_t>(vertices.size());
+        ranges_.push_back(
+            {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(mesh.indices.size())});
+        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (uint32_t i : mesh.indices) {
+            indices.push_back(base + i);
+        }
+    }
+    glBindVertexArray(meshVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Render(const MeshLibrary& library, RenderFrame& frame, int width, int height) {
+    stats_ = &frame.stats;
+    if (ranges_.size() != library.All().size()) {
+        UploadMeshes(library);
+    }
+    glViewport(0, 0, width, height);
+    const Color& bg = frame.view.background;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClearDepthf(1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!frame.view.hasCamera) {
+        return;
+    }
+    DrawSky(frame);
+
+    glBindVertexArray(meshVao_);
+    Stream(GL_ARRAY_BUFFER, instanceBuffer_, frame.instances, instanceCapacity_);
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, frame.view.viewProjection.m);
+    SetLightUniforms(frame);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Scene data is left-handed and meshes wind clockwise seen from the front; the view's z flip
+    // keeps that winding on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    DrawBatches(frame, frame.opaque);
+
+    DrawShadows(frame);
+
+    if (!frame.glow.empty()) {
+        glBindVertexArray(meshVao_);
+        lit_.Use();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        DrawBatches(frame, frame.glow);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Finish() {
+    glFinish();
+}
+
+void GlRenderer::SetLightUniforms(const RenderFrame& frame) {
+    const RenderLight& l = frame.light;
+    SetVec3(lit_.Uniform("uSunDirection"), l.sunDirection);
+    SetColor(lit_.Uniform("uSunColor"), l.sunColor, l.sunIntensity);
+    SetColor(lit_.Uniform("uSkyAmbient"), l.skyAmbient);
+    SetColor(lit_.Uniform("uGroundAmbient"), l.groundAmbient);
+    SetColor(lit_.Uniform("uFogColor"), l.fogColor);
+    SetVec3(lit_.Uniform("uEye"), frame.view.eye);
+    glUniform1f(lit_.Uniform("uFogDensity"), l.fogDensity);
+}
+
+void GlRenderer::DrawSky(const RenderFrame& frame) {
+    const RenderLight& l = frame.light;
+    sky_.Use();
+    const Mat4 inverse = frame.view.viewProjection.Inverse();
+    glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
+    SetVec3(sky_.Uniform("uEye"), frame.view.eye);
+    SetColor(sky_.Uniform("uSkyTop"), l.skyTop);
+    SetColor(sky_.Uniform("uSkyHorizon"), l.skyHorizon);
+    SetColor(sky_.Uniform("uFogColor"), l.fogColor);
+    SetVec3(sky_.Uniform("uSunDirection"), l.sunDirection);
+    SetColor(sky_.Uniform("uSunColor"), l.sunColor, l.sunIntensity);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    stats_->drawCalls++;
+    stats_->triangles++;
+}
+
+void GlRenderer::PointInstances(uint32_t firstInstance) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
+    const size_t base = firstInstance * sizeof(DrawInstance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(kInstanceModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+    }
+    glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(DrawInstance, color)));
+    glVertexAttribPointer(kInstanceColor2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(DrawInstance, color2)));
+}
+
+void GlRenderer::DrawBatches(const RenderFrame& frame, const std::vector<DrawBatch>& batches) {
+    (void)frame;
+    int unlitLocation = lit_.Uniform("uUnlit");
+    int current = -1;
+    for (const DrawBatch& batch : batches) {
+        if (batch.mesh >= ranges_.size() || batch.instanceCount == 0) {
+            continue;
+        }
+        const int unlit =
+            batch.material == Material::Lit ? 0 : (batch.material == Material::Unlit ? 1 : 2);
+        if (unlit != current) {
+            glUniform1i(unlitLocation, unlit);
+            current = unlit;
+        }
+        PointInstances(batch.firstInstance);
+        const MeshRange& r = ranges_[batch.mesh];
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<size_t>(r.firstIndex) * 4),
+                                static_cast<GLsizei>(batch.instanceCount));
+        stats_->drawCalls++;
+        stats_->triangles += r.indexCount / 3 * batch.instanceCount;
+    }
+}
+
+void GlRenderer::DrawShadows(const RenderFrame& frame) {
+    if (frame.shadows.empty() || frame.light.shadowStrength <= 0) {
+        return;
+    }
+    glBindVertexArray(blobVao_);
+    std::vector<BlobShadow> shadows = frame.shadows;
+    for (BlobShadow& s : shadows) {
+        s.strength *= frame.light.shadowStrength;
+        s.position.y += 0.03f;  // above the ground it lies on, below anything standing there
+    }
+    Stream(GL_ARRAY_BUFFER, blobInstances_, shadows, blobCapacity_);
+    blob_.Use();
+    glUniformMatrix4fv(blob_.Uniform("uViewProjection"), 1, GL_FALSE, frame.view.viewProjection.m);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    stats_->drawCalls++;
+    stats_->triangles += static_cast<uint32_t>(shadows.size() * 2);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    const GLuint buffers[] = {color_, depth_};
+    glDeleteRenderbuffers(2, buffers);
+}
+
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height,
+                                                         std::string& error) {
+    std::unique_ptr<OffscreenTarget> t(new OffscreenTarget());
+    t->width_ = width;
+    t->height_ = height;
+    glGenFramebuffers(1, &t->framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer_);
+    glGenRenderbuffers(1, &t->color_);
+    glBindRenderbuffer(GL_RENDERBUFFER, t->color_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t->color_);
+    glGenRenderbuffers(1, &t->depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, t->depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t->depth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                " framebuffer";
+        return nullptr;
+    }
+    return t;
+}
+
+void OffscreenTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+std::vector<uint8_t> OffscreenTarget::ReadPixels() const {
+    const size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height_));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height_; ++y) {
+        std::copy_n(bottomUp.data() + static_cast<size_t>(height_ - 1 - y) * row, row,
+                    topDown.data() + static_cast<size_t>(y) * row);
+    }
+    return topDown;
+}
+
+}  // namespace fd::gl

@@ -1,0 +1,75 @@
+#pragma once
+// Draws a RenderFrame with GL: the sky, opaque instanced meshes, blob shadows, then glowing
+// surfaces. Meshes are uploaded once into one vertex and one index buffer (again only when the
+// library grows); instances are streamed each frame and each batch points the instance
+// attributes at its own range (GLES 3.0 has no base-instance draws).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/gl/gl_context.h"
+#include "platform/render/gl/shader_program.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/render_frame.h"
+
+namespace fd::gl {
+
+class GlRenderer {
+public:
+    explicit GlRenderer(GlApi api) : api_(api) {}
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    /// Compiles the shaders and makes the buffers; false with the log in `error`.
+    bool Init(std::string& error);
+    /// Draws into the bound framebuffer of `width` x `height`; adds draw calls and triangles to
+    /// frame.stats.
+    void Render(const MeshLibrary& library, RenderFrame& frame, int width, int height);
+    /// Waits until the GPU has drawn everything asked for (benchmarks).
+    void Finish();
+
+private:
+    struct MeshRange {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    void UploadMeshes(const MeshLibrary& library);
+    void DrawSky(const RenderFrame& frame);
+    void DrawBatches(const RenderFrame& frame, const std::vector<DrawBatch>& batches);
+    void DrawShadows(const RenderFrame& frame);
+    void SetLightUniforms(const RenderFrame& frame);
+    void PointInstances(uint32_t firstInstance);
+
+    GlApi api_;
+    ShaderProgram lit_, sky_, blob_;
+    unsigned meshVao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
+    unsigned skyVao_ = 0, blobVao_ = 0, blobCorners_ = 0, blobInstances_ = 0;
+    std::vector<MeshRange> ranges_;
+    size_t instanceCapacity_ = 0, blobCapacity_ = 0;
+    RenderStats* stats_ = nullptr;
+};
+
+/// A colour and depth framebuffer of its own, so a screenshot has the size asked for whatever
+/// the window system gives.
+class OffscreenTarget {
+public:
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    ~OffscreenTarget();
+    /// nullptr and `error` when the framebuffer cannot be made at that size.
+    static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string& error);
+    void Bind() const;
+    /// The pixels as RGBA bytes, top row first.
+    std::vector<uint8_t> ReadPixels() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    OffscreenTarget() = default;
+    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace fd::gl

@@ -1,0 +1,32 @@
+#pragma once
+// A linked GLSL program from two embedded sources, with its uniforms looked up by name.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/render/gl/gl_context.h"
+
+namespace fd::gl {
+
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+    ~ShaderProgram();
+
+    /// Compiles and links `vertex` and `fragment` (embedded file names) for `api`; false with the
+    /// compiler's log in `error` when either fails.
+    bool Build(GlApi api, std::string_view vertex, std::string_view fragment, std::string& error);
+    void Use() const;
+    /// -1 when the program has no such uniform (the driver may drop unused ones).
+    int Uniform(const char* name);
+    unsigned id() const { return program_; }
+
+private:
+    unsigned program_ = 0;
+    std::unordered_map<std::string, int> uniforms_;
+};
+
+}  // namespace fd::gl

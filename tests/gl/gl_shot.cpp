@@ -1,0 +1,106 @@
+#include "gl/gl_shot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/scenario.h"
+#include "app/scenario_runner.h"
+#include "platform/render/camera_view.h"
+#include "platform/render/png_file.h"
+
+namespace fd::test {
+
+namespace {
+
+const std::filesystem::path kGlTests = std::filesystem::path(FD_TEST_FIXTURES).parent_path() / "gl";
+
+}  // namespace
+
+GlShot::GlShot(const std::string& scenario, int width, int height)
+    : width_(width), height_(height) {
+    app::CommonOptions options;
+    options.dataDir = data_.path();
+    options.logLevel = "warn";
+    host_ = std::make_unique<app::GameHost>(options, /*logToConsole=*/false);
+    const auto file = kGlTests / "scenarios" / (scenario + ".scenario");
+    std::ostringstream out;
+    driver::ScenarioRunner runner(*host_, out);
+    runner.Run(driver::LoadScenarioFile(file), file.string());
+    EXPECT_EQ(runner.failed(), 0) << out.str();
+    std::string error;
+    renderer_ = app::OffscreenRenderer::Create(width, height, error);
+    EXPECT_NE(renderer_, nullptr) << error;
+}
+
+std::vector<uint8_t> GlShot::Render() {
+    renderer_->Render(host_->process());
+    return renderer_->ReadPixels();
+}
+
+bool GlShot::PixelAt(const std::vector<uint8_t>& pixels, Vec3 world, uint8_t rgba[4]) const {
+    const auto p =
+        WorldToScreen(frame().view, world, static_cast<float>(width_), static_cast<float>(height_));
+    if (!p || p->x < 0 || p->y < 0 || p->x >= static_cast<float>(width_) ||
+        p->y >= static_cast<float>(height_)) {
+        return false;
+    }
+    const size_t i =
+        (static_cast<size_t>(p->y) * static_cast<size_t>(width_) + static_cast<size_t>(p->x)) * 4;
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(i), 4, rgba);
+    return true;
+}
+
+bool MatchesGolden(const std::string& name, int width, int height,
+                   const std::vector<uint8_t>& pixels, std::string& why) {
+    const auto golden = kGlTests / "golden" / (name + ".png");
+    std::string error;
+    if (const char* update = std::getenv("FD_UPDATE_GOLDENS"); update && *update == '1') {
+        if (!WritePng(golden, width, height, pixels, error)) {
+            why = error;
+            return false;
+        }
+        return true;
+    }
+    int gw = 0, gh = 0;
+    std::vector<uint8_t> expected;
+    if (!ReadPng(golden, gw, gh, expected, error)) {
+        why = error + " (make it with FD_UPDATE_GOLDENS=1)";
+        return false;
+    }
+    if (gw != width || gh != height) {
+        why = "golden " + golden.string() + " is " + std::to_string(gw) + "x" + std::to_string(gh);
+        return false;
+    }
+    size_t differing = 0;
+    std::vector<uint8_t> diff(pixels.size());
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) {
+            worst = std::max(worst, std::abs(int(pixels[i + c]) - int(expected[i + c])));
+        }
+        const auto grey = static_cast<uint8_t>((pixels[i] + pixels[i + 1] + pixels[i + 2]) / 6);
+        const bool differs = worst > 32;
+        differing += differs ? 1 : 0;
+        diff[i] = differs ? 255 : grey;
+        diff[i + 1] = differs ? 0 : grey;
+        diff[i + 2] = differs ? 0 : grey;
+        diff[i + 3] = 255;
+    }
+    const double share = static_cast<double>(differing) / (static_cast<double>(width) * height);
+    if (share < 0.02) {
+        return true;
+    }
+    const auto out = std::filesystem::current_path() / (name + ".diff.png");
+    const auto actual = std::filesystem::current_path() / (name + ".actual.png");
+    WritePng(out, width, height, diff, error);
+    WritePng(actual, width, height, pixels, error);
+    std::ostringstream s;
+    s << name << ": " << share * 100 << "% of pixels differ from " << golden.string()
+      << "; diff in " << out.string() << ", picture in " << actual.string();
+    why = s.str();
+    return false;
+}
+
+}  // namespace fd::test

@@ -1,0 +1,82 @@
+// The real game drawn offscreen: a few golden pictures with a tolerance that survives a Mesa
+// update, and pixel probes at projected world points.
+
+#include <gtest/gtest.h>
+
+#include "gl/gl_shot.h"
+#include "platform/core/process.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
+
+namespace fd::test {
+
+namespace {
+
+SceneObject& ById(GlShot& shot, const char* id) {
+    SceneObject* o = shot.host().process().scenes().activeScene().FindById(id);
+    EXPECT_NE(o, nullptr) << id;
+    return *o;
+}
+
+class GoldenPictures : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenPictures, MatchTheirGolden) {
+    GlShot shot(GetParam());
+    ASSERT_TRUE(shot.ok());
+    const auto pixels = shot.Render();
+    std::string why;
+    EXPECT_TRUE(MatchesGolden(GetParam(), shot.width(), shot.height(), pixels, why)) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, GoldenPictures,
+                         ::testing::Values("house_level0", "street_chase", "kitchen_camera"));
+
+TEST(RenderDeterminism, TheSameFrameGivesTheSamePixels) {
+    GlShot shot("street_chase");
+    ASSERT_TRUE(shot.ok());
+    const auto first = shot.Render();
+    const auto second = shot.Render();
+    EXPECT_EQ(first, second);
+}
+
+TEST(PixelProbes, TheSkyIsBlueAboveTheStreet) {
+    GlShot shot("street_chase");
+    ASSERT_TRUE(shot.ok());
+    const auto pixels = shot.Render();
+    const uint8_t* top = &pixels[(5 * static_cast<size_t>(shot.width()) + shot.width() / 2) * 4];
+    EXPECT_GT(top[2], top[0] + 30) << "r " << int(top[0]) << " b " << int(top[2]);
+    EXPECT_GT(top[2], 150);
+}
+
+// An object is on screen where its world point projects: hiding it changes that pixel.
+void ExpectDrawnAt(GlShot& shot, SceneObject& object, Vec3 offset, const char* what) {
+    const Vec3 point = object.transform().position() + offset;
+    uint8_t shown[4], hidden[4];
+    const auto withObject = shot.Render();
+    ASSERT_TRUE(shot.PixelAt(withObject, point, shown)) << what << " is off screen";
+    object.SetActive(false);
+    const auto without = shot.Render();
+    ASSERT_TRUE(shot.PixelAt(without, point, hidden));
+    object.SetActive(true);
+    const int change = std::abs(shown[0] - hidden[0]) + std::abs(shown[1] - hidden[1]) +
+                       std::abs(shown[2] - hidden[2]);
+    EXPECT_GT(change, 30) << what << " is not drawn where it stands";
+}
+
+TEST(PixelProbes, TheCarIsDrawnWhereItIs) {
+    GlShot shot("street_chase");
+    ASSERT_TRUE(shot.ok());
+    ExpectDrawnAt(shot, ById(shot, "PlayerCar"), {0, 0.8f, 0}, "the family car");
+}
+
+TEST(PixelProbes, TheMotherIsDrawnWhereSheIs) {
+    GlShot shot("mother_front");
+    ASSERT_TRUE(shot.ok());
+    ExpectDrawnAt(shot, ById(shot, "mother"), {0, 1.1f, 0}, "the mother");
+}
+
+}  // namespace
+
+}  // namespace fd::test
