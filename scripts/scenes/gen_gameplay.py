@@ -403,8 +403,8 @@ def trigger(field, tag, pos, level, active=False, size=None, comment=None):
     TRIGGERS[field] = (tag, pos, level, active)
     height = (size[1] if size is not None else 2) + 0.6
     # The objective arrow points at whichever marker is shown: the trigger's, while it waits.
-    marker = obj("Marker", tag="Dir", pos=[0, height, 0],
-                 comps=[mesh("sphere", [1, 0.85, 0.2], [0.35, 0.35, 0.35])])
+    # It needs no look of its own: the glow ring and the footprints show the place.
+    marker = obj("Marker", tag="Dir", pos=[0, height, 0])
     o = obj(field, id=field, tag=tag, pos=pos, active=active, prefab="TaskTrigger",
             comment=comment, children=[marker])
     if size is not None:
@@ -573,8 +573,10 @@ def house():
              ("WashRoomWallEast", [6.5 - w / 2, u0, 1], [6.5 + w / 2, u1, 6]),
              ("WashRoomWallWestS", [0.5 - w / 2, u0, 1], [0.5 + w / 2, u1, 2.2]),
              ("WashRoomWallWestN", [0.5 - w / 2, u0, 4.4], [0.5 + w / 2, u1, 6])]
+    tiles = [0.84, 0.93, 0.96]  # the wash room's walls
     for name, lo, hi in upper:
-        parts.append(solid(name, lo, hi, inner, id="house" + name, cutaway=True))
+        parts.append(solid(name, lo, hi, tiles if name.startswith("WashRoom") else inner,
+                           id="house" + name, cutaway=True))
     # furniture (solid)
     parts.append(solid("WashBasin", [3.1, U, 1.1], [4.1, U + 0.9, 1.6], WHITE, id="houseWashBasin",
                        model="basin", color2=[0.75, 0.75, 0.78]))
@@ -864,8 +866,15 @@ def clear_of_places(x, z, r):
     for x0, z0, x1, z1 in KEEP_CLEAR:
         if x0 - r < x < x1 + r and z0 - r < z < z1 + r:
             return False
-    for p in WALK.values():
-        if math.hypot(p[0] - x, p[2] - z) < r + 2.5:
+    # off the walks and out of the walking camera's view: it rides 4.2 m behind (south of)
+    # whoever walks them
+    for a, b in WALK_LINKS + [(k, k) for k in WALK]:
+        pa, pb = WALK[a], WALK[b]
+        for dz in (0, -2.2, -4.5):
+            if seg_dist((x, z), (pa[0], 0, pa[2] + dz), (pb[0], 0, pb[2] + dz)) < r + 2.0:
+                return False
+    for p in list(S.values()) + list(PLACED.values()) + [v[0] for v in STARTS.values()]:
+        if math.hypot(p[0] - x, p[2] - 2 - z) < r + 4.5:
             return False
     for a, b in ROAD_LINKS:
         if seg_dist((x, z), ROADS[a], ROADS[b]) < r + 4.3:
@@ -921,11 +930,11 @@ def scenery():
     hills = []
     for n in range(12):
         ang = math.radians(n * 30 + 10)
-        x, z = -32 + math.cos(ang) * 330, 47 + math.sin(ang) * 300
-        hills.append(dressing(f"Hill{n}", "hill", (x, -2, z), [170 + 30 * (n % 3), 40 + 12 * (n % 4),
+        x, z = -32 + math.cos(ang) * 390, 47 + math.sin(ang) * 360
+        hills.append(dressing(f"Hill{n}", "hill", (x, -2, z), [170 + 30 * (n % 3), 16 + 5 * (n % 4),
                                                               120], [0.42, 0.66 - 0.03 * (n % 3), 0.36],
                               [0.35, 0.55, 0.3], yaw=-math.degrees(ang)))
-    meadow = obj("Meadow", pos=[-32, -0.06, 47], comps=[mesh("box", [0.47, 0.73, 0.36], [700, 0.1, 640])])
+    meadow = obj("Meadow", pos=[-32, -0.06, 47], comps=[mesh("box", [0.47, 0.73, 0.36], [820, 0.1, 760])])
     return obj("Scenery", children=[meadow, obj("Houses", children=houses),
                                     obj("Trees", children=trees), obj("Hills", children=hills)])
 
@@ -1061,16 +1070,17 @@ def walk_objects():
                        "clear of walls.")
 
 
-def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, glass_sides=(),
+def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, floor, glass_sides=(),
           sills=(1.2,), window=(1.6, 1.4), step=4.0, roof_height=None):
-    """A place's roof (hidden while the camera or the body is inside), windows on its walls and
-    a door frame in its doorway."""
+    """A place's floor, its roof (hidden while the camera or the body is inside), windows on its
+    walls and a door frame in its doorway."""
     x0, z0 = lo
     x1, z1 = hi
     cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
     w, d = x1 - x0 + 1.4, z1 - z0 + 1.4
     rh = roof_height or (3.0 if roof == "roof_gable" else 0.6)
-    out = [dressing("Roof", roof, (cx, height, cz), [w, rh, d], roof_color, TRIM, id=id + "Roof"),
+    out = [obj("Floor", pos=[cx, 0.015, cz], comps=[mesh("box", floor, [x1 - x0, 0.03, z1 - z0])]),
+           dressing("Roof", roof, (cx, height, cz), [w, rh, d], roof_color, TRIM, id=id + "Roof"),
            obj("Inside", pos=[cx, height / 2, cz],
                comps=[{"type": "Building", "size": r3([x1 - x0 - 1, height, z1 - z0 - 1]),
                        "hideWhenInside": ["#" + id + "Roof"]}])]
@@ -1116,7 +1126,7 @@ def town():
     # school north of the main road: red brick, slate roof, a yard with its flag, the clock
     school = building("School", "school", (-50, 70), (-24, 88), "S", -39.5, -34.5,
                       [0.86, 0.5, 0.38], height=8)
-    school += shell("school", (-50, 70), (-24, 88), 8, "roof_gable", SLATE, "S", -39.5, -34.5,
+    school += shell("school", (-50, 70), (-24, 88), 8, "roof_gable", SLATE, "S", -39.5, -34.5, [0.85, 0.78, 0.65],
                     sills=(1.2, 4.8))
     school += [
         obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18])]),
@@ -1143,7 +1153,7 @@ def town():
         solid("CheckOut", [-66, 0, 26], [-62, 1.0, 27.2], [0.95, 0.5, 0.35], model="checkout",
               color2=[0.35, 0.35, 0.4]),
     ]
-    mall += shell("mall", (-95, 16), (-55, 36), 7, "roof_flat", [0.85, 0.86, 0.9], "N", -77.5, -71.5,
+    mall += shell("mall", (-95, 16), (-55, 36), 7, "roof_flat", [0.85, 0.86, 0.9], "N", -77.5, -71.5, [0.92, 0.92, 0.9],
                   glass_sides=("N",))
     mall += [
         dressing("ShelfThird", "shelf", (-74, 0, 18.6), [7, 2.0, 1.2], goods[2], WHITE),
@@ -1162,7 +1172,7 @@ def town():
     office += [solid("OfficeDesk", [-251, 0, 129], [-247, 0.8, 131], [0.95, 0.95, 0.93],
                      model="office_desk", color2=[0.4, 0.42, 0.48])]
     office += shell("office", (-262, 124), (-236, 152), 10, "roof_flat", [0.5, 0.55, 0.62], "E",
-                    135.5, 139.5, sills=(1.2, 5.5), window=(2.4, 2.6), step=3.5)
+                    135.5, 139.5, [0.7, 0.74, 0.8], sills=(1.2, 5.5), window=(2.4, 2.6), step=3.5)
     tower = [obj("Tower", pos=[-250, 23, 138], comps=[mesh("box", [0.62, 0.72, 0.82], [20, 25, 22])])]
     for j in range(5):
         y = 12 + 4.6 * j
@@ -1187,7 +1197,7 @@ def town():
     kids.append(obj("Office", id="office", children=office))
     # the gym: big windows, its machines
     gym = building("Gym", "gym", (124, -124), (150, -94), "E", -111, -107, BUTTER)
-    gym += shell("gym", (124, -124), (150, -94), 7, "roof_flat", [0.95, 0.55, 0.3], "E", -111, -107,
+    gym += shell("gym", (124, -124), (150, -94), 7, "roof_flat", [0.95, 0.55, 0.3], "E", -111, -107, [0.55, 0.6, 0.68],
                  glass_sides=("N", "E"))
     gym += [dressing(f"Treadmill{k}", "treadmill", (129 + 3.2 * k, 0, -99), [1.0, 1.4, 2.0],
                      [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
@@ -1204,7 +1214,7 @@ def town():
     hospital += [solid("HospitalBed", [24, 0, 224], [26, 0.6, 227], WHITE, model="hospital_bed",
                        color2=[0.55, 0.75, 0.9])]
     hospital += shell("hospital", (15, 214), (50, 230), 9, "roof_flat", [0.85, 0.88, 0.92], "S",
-                      29.5, 33.5, sills=(1.2, 5.2))
+                      29.5, 33.5, [0.85, 0.93, 0.9], sills=(1.2, 5.2))
     red = [0.88, 0.15, 0.15]
     hospital += [
         obj("CrossFront", pos=[31.5, 6.6, 213.35], children=[
@@ -1229,7 +1239,7 @@ def town():
                         yaw=90),
                  solid("CashMachine", [108, 0, 66.6], [109.2, 1.8, 67.4], [0.3, 0.55, 0.45],
                        model="cash_machine", color2=[0.25, 0.25, 0.28], yaw=180)]
-    showroom += shell("showroom", (85, 68), (115, 86), 7, "roof_flat", [0.4, 0.45, 0.55], "S", 97, 103,
+    showroom += shell("showroom", (85, 68), (115, 86), 7, "roof_flat", [0.4, 0.45, 0.55], "S", 97, 103, [0.95, 0.95, 0.97],
                       glass_sides=("S", "E"))
     showroom += [
         dressing("PlinthForSale", "plinth", (106, 0, 80), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
@@ -1252,7 +1262,7 @@ def town():
                 solid("DogPen", [-241, 0, 107], [-236, 0.5, 107.3], HONEY, model="fence", color2=WOOD),
                 figure("PenDog", "dog", (-238.5, 0, 108.4), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8],
                        size=[0.25, 0.3, 0.5])]
-    petshop += shell("petshop", (-252, 106), (-232, 122), 5, "roof_gable", TERRACOTTA, "E", 110, 114)
+    petshop += shell("petshop", (-252, 106), (-232, 122), 5, "roof_gable", TERRACOTTA, "E", 110, 114, [0.85, 0.68, 0.45])
     paw = [0.45, 0.28, 0.18]
     petshop += [
         dressing("Kennel", "kennel", (-244.5, 0, 107.6), [1.3, 1.2, 1.3], [0.85, 0.45, 0.3], HONEY),
@@ -1298,7 +1308,7 @@ def town():
 def lighting():
     """A warm sun high in the south-west, cool sky above, warm bounce, a light fog."""
     return {"type": "Lighting", "sunRotation": [52, -35, 0], "sunColor": [1.0, 0.95, 0.85],
-            "sunIntensity": 1.05, "skyAmbient": [0.56, 0.66, 0.82], "groundAmbient": [0.5, 0.44, 0.34],
+            "sunIntensity": 1.0, "skyAmbient": [0.8, 0.82, 0.88], "groundAmbient": [0.74, 0.66, 0.54],
             "skyTop": [0.33, 0.58, 0.92], "skyHorizon": [0.8, 0.89, 0.97],
             "fogColor": [0.8, 0.89, 0.97], "fogDensity": 0.004, "shadowStrength": 0.35}
 
@@ -1641,11 +1651,11 @@ def level1():
         footsteps("Level2FootSetp7", walk_route(S["trolleys"], S["shelves"]), 1),
         footsteps("Level2FootSetp8", walk_route(S["shelves"], S["checkout"]), 1),
         obj("ChildSetting", id="ChildSetting", children=[
-            boy("SeatedBoy", (9.0, G, 0.25)),
-            girl("SeatedGirl", (12.0, G, 0.25))]),
+            boy("SeatedBoy", (9.0, G, 0.25), yaw=90),
+            girl("SeatedGirl", (12.0, G, 0.25), yaw=-90)]),
         obj("SchoolDummyChild", id="SchoolDummyChild", active=False, children=[
-            boy("Boy", (-38, 0, 66)),
-            girl("Girl", (-36, 0, 66))]),
+            boy("Boy", (-38, 0, 66), yaw=180),
+            girl("Girl", (-36, 0, 66), yaw=180)]),
         prop("DummyTrolly", (-82.0, 0, 31.5), (0.7, 1.0, 1.0), [0.75, 0.77, 0.8], id="DummyTrolly",
              model="trolley", color2=[0.3, 0.3, 0.35]),
     ]
@@ -1725,11 +1735,11 @@ def level4():
         prop("DropLunchTeray", (10.5, G + 0.8, 0.25), (0.5, 0.08, 0.35), [0.9, 0.7, 0.4], model="tray",
              color2=[0.95, 0.45, 0.3],
              id="DropLunchTeray", active=False),
-        boy("ChildDummyPick", (-37, 0, 66),
+        boy("ChildDummyPick", (-37, 0, 66), yaw=180,
              id="ChildDummyPick"),
         boy("ChildDummyDrop", (-3.6, 0, 9.2),
              id="ChildDummyDrop", active=False),
-        boy("ChildTableDummy", (9.0, G, 0.25),
+        boy("ChildTableDummy", (9.0, G, 0.25), yaw=90,
              id="ChildTableDummy", active=False),
         camera("KitchenLunchCamera", "KitchenLunchCamera", (9.5, G + 2.4, -7.0), (13.0, G + 1.0, -7.0)),
         prop("FirePot", (13.15, G + 0.95, -7.1), (0.45, 0.3, 0.45), [0.8, 0.3, 0.1], shape="cylinder",
@@ -1793,8 +1803,8 @@ def level6():
             boy("Boy", (5.6, G, 0.0)),
             girl("Girl", (6.8, G, 0.0))]),
         obj("DummyKidsHomeWork", id="DummyKidsHomeWork", active=False, children=[
-            boy("Boy", (2.5, G, -5.0)),
-            girl("Girl", (4.5, G, -5.0))]),
+            boy("Boy", (2.5, G, -5.0), yaw=-90),
+            girl("Girl", (4.5, G, -5.0), yaw=90)]),
         obj("CutSceneHomeWork", id="CutSceneHomeWork", active=False, children=[
             camera("Camera", None, (3.5, G + 2.5, -2.8), (3.5, G + 0.8, -5.5), active=True)]),
         obj("CutSceneWatchTv", id="CutSceneWatchTv", active=False, children=[
@@ -2193,13 +2203,6 @@ def build(story):
     for o in managers["children"]:
         if o["name"] == "CutSceneTimer":
             o["__comment"] = "Hands over from the opening cut scene to play after 12 s."
-    # the cut scenes look at where each level starts
-    for k, cs in enumerate(cutscenes["children"]):
-        (sx, sy, sz), _ = STARTS[k]
-        cam = cs["children"][0]
-        # from above the walls, behind the start
-        cam["position"] = r3([sx, sy + 9, sz - 8])
-        cam["rotation"] = [45, 0, 0]
     # HUD additions go in after the existing widgets, the fade under the buttons
     hud_kids = canvas["children"]
     extra = hud_children()
@@ -2254,7 +2257,42 @@ def build(story):
         driving_canvas(),
         loading,
     ]}
+    # the cut scenes look at where each level starts (once the town's walls are known)
+    for k, cs in enumerate(cutscenes["children"]):
+        pos, at = opening_view(STARTS[k][0])
+        view = camera("View", None, pos, at)
+        cs["children"][0]["position"] = view["position"]
+        cs["children"][0]["rotation"] = view["rotation"]
     return scene, checks()
+
+
+def sight_clear(a, b):
+    """Whether the straight line a-b passes no wall or furniture."""
+    n = max(2, int(dist(a, b) / 0.1))
+    for i in range(1, n):
+        p = [a[k] + (b[k] - a[k]) * i / n for k in range(3)]
+        for lo, hi, name in SOLIDS:
+            if name not in FLOORS and all(lo[k] <= p[k] <= hi[k] for k in range(3)):
+                return False
+    return True
+
+
+def opening_view(start):
+    """Where a level's opening cut scene films its start from: inside the house under the
+    ceiling, from whichever side sees the start past every wall; outdoors from behind and
+    above."""
+    sx, sy, sz = start
+    at = (sx, sy + 0.9, sz)
+    indoors = -11 < sx < 15 and -10 < sz < 6
+    if not indoors:
+        return (sx, sy + 6, sz - 9), at
+    ceiling = (U - SLAB if sy < U - 0.5 else 7.0) - 0.5
+    for dx, dz in [(0, -3.6), (0, 3.6), (-3.6, 0), (3.6, 0), (-2.6, -2.6), (2.6, -2.6),
+                   (-2.6, 2.6), (2.6, 2.6)]:
+        pos = (sx + dx, ceiling, sz + dz)
+        if -10.7 < pos[0] < 14.7 and -9.7 < pos[2] < 5.7 and sight_clear(pos, at):
+            return pos, at
+    raise SystemExit(f"no opening view of the start at {start}")
 
 
 # ================================================================ the shared town
