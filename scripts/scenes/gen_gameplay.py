@@ -1071,7 +1071,7 @@ def walk_objects():
 
 
 def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, floor, glass_sides=(),
-          sills=(1.2,), window=(1.6, 1.4), step=4.0, roof_height=None):
+          sills=(1.2,), window=(1.6, 1.4), step=4.0, roof_height=None, awning=TRIM):
     """A place's floor, its roof (hidden while the camera or the body is inside), windows on its
     walls and a door frame in its doorway."""
     x0, z0 = lo
@@ -1105,8 +1105,9 @@ def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, flo
     else:
         x = x0 - 0.55 if door_side == "W" else x1 + 0.55
         pos, yaw = (x, 0, mid), 90
-    out.append(dressing("DoorFrame", "door", pos, [span + 0.4, 2.8, 0.15], [0.55, 0.75, 0.85, 0.35],
-                        TRIM, yaw=yaw, material="glow"))
+    # an awning over the doorway marks the way in without standing in it
+    out.append(obj("Awning", pos=[pos[0], 3.1, pos[2]], rot=[0, yaw, 0] if yaw else None,
+                   comps=[mesh("box", awning, [span + 1.0, 0.15, 1.6])]))
     return out
 
 
@@ -1126,7 +1127,8 @@ def town():
     # school north of the main road: red brick, slate roof, a yard with its flag, the clock
     school = building("School", "school", (-50, 70), (-24, 88), "S", -39.5, -34.5,
                       [0.86, 0.5, 0.38], height=8)
-    school += shell("school", (-50, 70), (-24, 88), 8, "roof_gable", SLATE, "S", -39.5, -34.5, [0.85, 0.78, 0.65],
+    school += shell("school", (-50, 70), (-24, 88), 8, "roof_gable", SLATE, "S", -39.5, -34.5,
+        [0.85, 0.78, 0.65], awning=[0.25, 0.45, 0.85],
                     sills=(1.2, 4.8))
     school += [
         obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18])]),
@@ -1153,7 +1155,8 @@ def town():
         solid("CheckOut", [-66, 0, 26], [-62, 1.0, 27.2], [0.95, 0.5, 0.35], model="checkout",
               color2=[0.35, 0.35, 0.4]),
     ]
-    mall += shell("mall", (-95, 16), (-55, 36), 7, "roof_flat", [0.85, 0.86, 0.9], "N", -77.5, -71.5, [0.92, 0.92, 0.9],
+    mall += shell("mall", (-95, 16), (-55, 36), 7, "roof_flat", [0.85, 0.86, 0.9], "N", -77.5, -71.5,
+        [0.92, 0.92, 0.9], awning=[0.92, 0.3, 0.3],
                   glass_sides=("N",))
     mall += [
         dressing("ShelfThird", "shelf", (-74, 0, 18.6), [7, 2.0, 1.2], goods[2], WHITE),
@@ -1172,7 +1175,8 @@ def town():
     office += [solid("OfficeDesk", [-251, 0, 129], [-247, 0.8, 131], [0.95, 0.95, 0.93],
                      model="office_desk", color2=[0.4, 0.42, 0.48])]
     office += shell("office", (-262, 124), (-236, 152), 10, "roof_flat", [0.5, 0.55, 0.62], "E",
-                    135.5, 139.5, [0.7, 0.74, 0.8], sills=(1.2, 5.5), window=(2.4, 2.6), step=3.5)
+                    135.5, 139.5,
+                        [0.7, 0.74, 0.8], awning=[0.35, 0.4, 0.5], sills=(1.2, 5.5), window=(2.4, 2.6), step=3.5)
     tower = [obj("Tower", pos=[-250, 23, 138], comps=[mesh("box", [0.62, 0.72, 0.82], [20, 25, 22])])]
     for j in range(5):
         y = 12 + 4.6 * j
@@ -1197,7 +1201,8 @@ def town():
     kids.append(obj("Office", id="office", children=office))
     # the gym: big windows, its machines
     gym = building("Gym", "gym", (124, -124), (150, -94), "E", -111, -107, BUTTER)
-    gym += shell("gym", (124, -124), (150, -94), 7, "roof_flat", [0.95, 0.55, 0.3], "E", -111, -107, [0.55, 0.6, 0.68],
+    gym += shell("gym", (124, -124), (150, -94), 7, "roof_flat", [0.95, 0.55, 0.3], "E", -111, -107,
+        [0.55, 0.6, 0.68], awning=[0.95, 0.55, 0.3],
                  glass_sides=("N", "E"))
     gym += [dressing(f"Treadmill{k}", "treadmill", (129 + 3.2 * k, 0, -99), [1.0, 1.4, 2.0],
                      [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
@@ -1205,25 +1210,29 @@ def town():
                      [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
     gym += [dressing("WeightBench", "weight_bench", (140, 0, -113), [0.8, 1.0, 1.8], [0.3, 0.3, 0.34],
                      [0.9, 0.35, 0.3]),
-            dressing("GymMat", "rug", (145.5, 0, -111.5), [4.0, 0.02, 3.6], [0.3, 0.55, 0.85],
+            dressing("GymMat", "rug", (145.5, 0.03, -111.5), [4.0, 0.02, 3.6], [0.3, 0.55, 0.85],
                      [0.3, 0.55, 0.85]),
             sign("GymSign", (150.7, 4.2, -109), [0.2, 1.3, 5.0], [0.9, 0.35, 0.3], WHITE)]
     kids.append(obj("Gym", id="gym", children=gym))
     # the hospital: white walls, red crosses, beds, the doctor at the reception
-    hospital = building("Hospital", "hospital", (15, 214), (50, 230), "S", 29.5, 33.5, WHITE, height=9)
+    hospital = building("Hospital", "hospital", (15, 214), (50, 230), "S", 29.5, 33.5,
+                        [0.94, 0.95, 0.96], height=9)
     hospital += [solid("HospitalBed", [24, 0, 224], [26, 0.6, 227], WHITE, model="hospital_bed",
                        color2=[0.55, 0.75, 0.9])]
     hospital += shell("hospital", (15, 214), (50, 230), 9, "roof_flat", [0.85, 0.88, 0.92], "S",
-                      29.5, 33.5, [0.85, 0.93, 0.9], sills=(1.2, 5.2))
+                      29.5, 33.5, [0.66, 0.86, 0.8], awning=[0.88, 0.15, 0.15], sills=(1.2, 5.2))
     red = [0.88, 0.15, 0.15]
     hospital += [
-        obj("CrossFront", pos=[31.5, 6.6, 213.35], children=[
-            obj("Bar", comps=[mesh("box", red, [2.6, 0.8, 0.12], )]),
-            obj("Post", comps=[mesh("box", red, [0.8, 2.6, 0.12])])]),
+        obj("CrossFront", pos=[24.5, 4.2, 213.35], children=[
+            obj("Bar", comps=[mesh("box", red, [3.0, 1.0, 0.12])]),
+            obj("Post", comps=[mesh("box", red, [1.0, 3.0, 0.12])])]),
+        obj("CrossFrontEast", pos=[38.5, 4.2, 213.35], children=[
+            obj("Bar", comps=[mesh("box", red, [3.0, 1.0, 0.12])]),
+            obj("Post", comps=[mesh("box", red, [1.0, 3.0, 0.12])])]),
         obj("CrossRoof", pos=[22, 9.65, 222], children=[
             obj("Bar", comps=[mesh("box", red, [5, 0.05, 1.6])]),
             obj("Post", comps=[mesh("box", red, [1.6, 0.05, 5])])]),
-        dressing("Reception", "reception", (31.6, 0, 221.2), [2.6, 1.1, 0.8], WHITE, [0.55, 0.75, 0.9],
+        dressing("Reception", "reception", (31.6, 0.03, 221.2), [2.6, 1.1, 0.8], [0.45, 0.7, 0.85], WHITE,
                  yaw=180),
         figure("Doctor", "doctor", (31.6, 0, 222.3), WHITE, [0.45, 0.7, 0.8], yaw=180),
         dressing("BedSecond", "hospital_bed", (19, 0, 223.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
@@ -1239,7 +1248,8 @@ def town():
                         yaw=90),
                  solid("CashMachine", [108, 0, 66.6], [109.2, 1.8, 67.4], [0.3, 0.55, 0.45],
                        model="cash_machine", color2=[0.25, 0.25, 0.28], yaw=180)]
-    showroom += shell("showroom", (85, 68), (115, 86), 7, "roof_flat", [0.4, 0.45, 0.55], "S", 97, 103, [0.95, 0.95, 0.97],
+    showroom += shell("showroom", (85, 68), (115, 86), 7, "roof_flat", [0.4, 0.45, 0.55], "S", 97, 103,
+        [0.84, 0.86, 0.9], awning=[0.2, 0.3, 0.5],
                       glass_sides=("S", "E"))
     showroom += [
         dressing("PlinthForSale", "plinth", (106, 0, 80), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
@@ -1262,7 +1272,8 @@ def town():
                 solid("DogPen", [-241, 0, 107], [-236, 0.5, 107.3], HONEY, model="fence", color2=WOOD),
                 figure("PenDog", "dog", (-238.5, 0, 108.4), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8],
                        size=[0.25, 0.3, 0.5])]
-    petshop += shell("petshop", (-252, 106), (-232, 122), 5, "roof_gable", TERRACOTTA, "E", 110, 114, [0.85, 0.68, 0.45])
+    petshop += shell("petshop", (-252, 106), (-232, 122), 5, "roof_gable", TERRACOTTA, "E", 110, 114, [0.85, 0.68, 0.45],
+                     awning=[0.35, 0.7, 0.45])
     paw = [0.45, 0.28, 0.18]
     petshop += [
         dressing("Kennel", "kennel", (-244.5, 0, 107.6), [1.3, 1.2, 1.3], [0.85, 0.45, 0.3], HONEY),
