@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/autoplay.h"
-#include "app/headless_play.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/validate_command.h"
+#include "app/window/game_window.h"
 #include "app/window/screenshot_command.h"
 #include "platform/ads/ad_policy.h"
 #include "platform/core/log.h"
@@ -66,6 +66,11 @@ int Main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     screenshot->add_option("--size", shot.size, "WxH")->capture_default_str();
 
+    WindowArgs window;
+    app.add_option("--scene", window.scene, "Open straight at this scene (testers)");
+    app.add_option("--level", window.level, "Store this level index first (testers)")
+        ->check(CLI::Range(0, 9));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -85,7 +90,7 @@ int Main(int argc, char** argv) {
     if (*screenshot) {
         return RunScreenshot(options, shot);
     }
-    return RunHeadlessPlay(options, 3.0);
+    return RunWindow(options, window);
 }
 
 }  // namespace fd::app

@@ -2,6 +2,7 @@
 // see for bad scene data, bad settings, bad scenarios and an unusable data folder.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -156,11 +157,12 @@ TEST_F(CliTest, UnusableDataFolderIsAClearErrorNotAnInMemoryStore) {
     EXPECT_NE(r.output.find("cannot use data folder"), std::string::npos) << r.output;
 }
 
-TEST_F(CliTest, PlayWithoutAWindowSaysSoAndRunsHeadless) {
+TEST_F(CliTest, PlayWithoutADisplaySaysSoAndExitsThree) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // a driver with no display, whatever runs the test
     RunResult r = RunFamilyday({"--assets", Fixture("good"), "--data-dir", DataDir()});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("no window front end yet"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("the active scene is \"Room\""), std::string::npos) << r.output;
+    ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("no display to open the window on"), std::string::npos) << r.output;
 }
 
 }  // namespace

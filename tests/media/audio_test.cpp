@@ -38,29 +38,54 @@ public:
     AudioListener& Listener() { return AudioListener::Of(process()); }
 };
 
-TEST(AudioClips, EveryBuiltInClipIsMadeAsShortAudibleMonoAt44100) {
+TEST(AudioClips, EveryBuiltInClipIsAudibleMonoAt44100AndStartsAndEndsOnSilence) {
+    struct Case {
+        const char* name;
+        double longest;  // seconds
+    };
+    // Effects are short; the menu's tune is a few bars.
+    const Case cases[] = {{"click", 0.1},   {"horn", 1.0},      {"trigger", 0.5},
+                          {"collect", 0.5}, {"footsteps", 1.2}, {"task_done", 1.5},
+                          {"coins", 1.0},   {"menu_music", 20}};
+    ASSERT_EQ(std::size(cases), kBuiltInClips.size());
     AudioClipLibrary library;
-    ASSERT_EQ(library.clips().size(), kBuiltInClips.size());
-    for (std::string_view name : {"click", "horn", "trigger", "collect"}) {
-        SCOPED_TRACE(std::string(name));
-        const AudioClip* clip = library.Find(name);
+    ASSERT_EQ(library.All().size(), kBuiltInClips.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AudioClip* clip = library.Find(c.name);
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name, name);
+        EXPECT_EQ(clip->name, c.name);
         EXPECT_EQ(clip->sampleRate, 44100);
         EXPECT_GT(clip->duration(), 0.01);
-        EXPECT_LT(clip->duration(), 1.0);
+        EXPECT_LT(clip->duration(), c.longest);
         float peak = 0;
         for (float s : clip->samples) {
             ASSERT_TRUE(std::isfinite(s));
             peak = std::max(peak, std::fabs(s));
         }
-        EXPECT_GT(peak, 0.1f) << "audible";
-        EXPECT_LE(peak, 1.0f) << "never clips";
+        EXPECT_GT(peak, 0.3f) << "clearly audible";
+        EXPECT_LT(peak, 0.9f) << "headroom, so two sounds together do not clip";
         // Starting and ending near silence keeps the clip from popping.
-        EXPECT_LT(std::fabs(clip->samples.front()), 0.05f);
-        EXPECT_LT(std::fabs(clip->samples.back()), 0.05f);
+        EXPECT_LT(std::fabs(clip->samples.front()), 0.01f);
+        EXPECT_LT(std::fabs(clip->samples.back()), 0.01f);
     }
     EXPECT_EQ(library.Find("boing"), nullptr);
+}
+
+TEST(AudioClips, MenuMusicLoopsWithoutAStepAtTheSeam) {
+    const AudioClip music = SynthesiseClip("menu_music");
+    ASSERT_GT(music.samples.size(), 400u);
+    // Going from the last sample back to the first is no bigger a step than the wave takes
+    // between neighbours either side of the seam: no click.
+    const std::vector<float>& s = music.samples;
+    const size_t n = s.size();
+    float neighbours = 0;
+    for (size_t i = 0; i + 1 < 200; ++i) {
+        neighbours = std::max(neighbours, std::fabs(s[i + 1] - s[i]));
+        neighbours = std::max(neighbours, std::fabs(s[n - 1 - i] - s[n - 2 - i]));
+    }
+    EXPECT_LE(std::fabs(s.front() - s.back()), std::max(neighbours, 1e-4f));
+    EXPECT_LT(std::fabs(s.back()), 0.01f);
 }
 
 TEST(AudioClips, SynthesisIsTheSameEveryTime) {
@@ -254,10 +279,11 @@ TEST_F(MediaTest, AudioSourceSceneDataChecks) {
         {"no clip", R"("clip": null)", ""},
         {"an unknown clip", R"("clip": "hron")",
          "inline.scene.json:/S: AudioSource.clip: unknown clip \"hron\" (one of click, horn, "
-         "trigger, collect)"},
+         "trigger, collect, footsteps, task_done, coins, menu_music)"},
         {"a clip that is not a name", R"("clip": 3)",
          "inline.scene.json:/S: AudioSource.clip: expected a clip name (one of click, horn, "
-         "trigger, collect) or null, got the whole number 3"},
+         "trigger, collect, footsteps, task_done, coins, menu_music) or null, got the whole "
+         "number 3"},
         {"a volume above 1", R"("volume": 1.5)",
          "inline.scene.json:/S: AudioSource: volume must be 0 to 1, got 1.5"},
         {"a negative volume", R"("volume": -0.5)",

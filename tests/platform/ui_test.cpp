@@ -392,7 +392,7 @@ TEST_F(UiSceneTest, DataIsReadAndKeptInRange) {
     auto& fill = Get<Image>("fill");
     EXPECT_FLOAT_EQ(fill.fillAmount(), 1) << "fillAmount 1.5 in scene data";
     EXPECT_EQ(fill.fillMethod(), FillMethod::Radial360);
-    EXPECT_EQ(fill.sprite(), "Clock");
+    EXPECT_EQ(fill.sprite(), "circle");
 
     auto& label = Get<Text>("label");
     EXPECT_EQ(label.PlainText(), "Day 1");
@@ -468,6 +468,10 @@ TEST_F(UiSceneTest, ErrorsNameFileObjectAndField) {
         {"canvas without size", R"({"type": "Canvas", "referenceWidth": 0})",
          "Canvas: referenceWidth and referenceHeight must be positive"},
         {"misspelt field", R"({"type": "Button", "onclick": []})", "Button.onclick: unknown field"},
+        {"unknown sprite", R"({"type": "Image", "sprite": "Star"})",
+         "inline.scene.json:/B: Image: sprite: no built-in sprite \"Star\" (rounded, circle"},
+        {"colour above one", R"({"type": "Image", "color": [1.5, 0, 0]})",
+         "Image: color: every component must be between 0 and 1"},
     };
     for (const DataErrorCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/font_atlas.h"
 #include "platform/render/frame_builder.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/render_frame.h"
+#include "platform/render/ui_builder.h"
 
 namespace fd {
 class Process;
@@ -17,10 +19,14 @@ namespace gl {
 class GlContext;
 class GlRenderer;
 class OffscreenTarget;
+class UiPass;
 }  // namespace gl
 }  // namespace fd
 
 namespace fd::app {
+
+/// Where the DejaVu fonts are: $FD_FONTS, else Debian's folder.
+std::filesystem::path FontFolder();
 
 class OffscreenRenderer {
 public:
@@ -37,6 +43,8 @@ public:
     std::vector<uint8_t> ReadPixels() const;
     /// What the last frame drew (its view projects world points to pixels).
     const RenderFrame& frame() const { return frame_; }
+    /// The last frame's UI.
+    const UiFrame& ui() const { return ui_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -47,7 +55,11 @@ private:
     std::unique_ptr<gl::OffscreenTarget> target_;
     std::unique_ptr<MeshLibrary> library_;
     std::unique_ptr<FrameBuilder> builder_;
+    std::unique_ptr<FontAtlas> atlas_;
+    std::unique_ptr<UiBuilder> uiBuilder_;
+    std::unique_ptr<gl::UiPass> uiPass_;
     RenderFrame frame_;
+    UiFrame ui_;
     int width_ = 0, height_ = 0;
 };
 

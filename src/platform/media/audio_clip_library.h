@@ -1,11 +1,19 @@
 #pragma once
-// Every clip the game can play, synthesised once when the environment's media is installed and
-// shared by all its processes (the samples never change).
+// Every clip the game can play, shared by all the environment's processes. A clip is
+// synthesised the first time it is asked for, then kept: most runs play few sounds (headless
+// runs often none), and making them all up front was most of an empty run's time. A clip's
+// samples never change once made, and it keeps its address, so the sound device may read them
+// from its own thread.
 
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "platform/media/audio_clip.h"
+#include "platform/media/clip_synthesis.h"
 
 namespace fd {
 
@@ -14,18 +22,21 @@ class Environment;
 /// The synthesised clips, by name (an environment service).
 class AudioClipLibrary {
 public:
-    /// Synthesises every built-in clip.
-    AudioClipLibrary();
-    /// The library of an environment, synthesised on first use.
-    static const AudioClipLibrary& Of(Environment& env);
+    /// Makes no clip yet.
+    AudioClipLibrary() = default;
+    /// The library of an environment.
+    static AudioClipLibrary& Of(Environment& env);
 
-    /// The clip `name`, or nullptr.
-    const AudioClip* Find(std::string_view name) const;
-    /// Every clip, in the order of kBuiltInClips.
-    const std::vector<AudioClip>& clips() const { return clips_; }
+    /// The clip `name`, synthesised now if it was not yet; nullptr when there is no such clip.
+    const AudioClip* Find(std::string_view name);
+    /// Every clip, in the order of kBuiltInClips (synthesising those not made yet).
+    std::vector<const AudioClip*> All();
+    /// How many clips have been synthesised so far.
+    size_t synthesised() const;
 
 private:
-    std::vector<AudioClip> clips_;
+    mutable std::mutex mutex_;  // processes may share the environment across threads
+    std::array<std::unique_ptr<const AudioClip>, kBuiltInClips.size()> clips_;
 };
 
 }  // namespace fd

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace fd {
 
@@ -11,78 +13,270 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-// A clip of `seconds` whose sample at time t is fn(t).
-template <class F>
-AudioClip Make(std::string_view name, double seconds, F&& fn) {
-    AudioClip clip;
-    clip.name = std::string(name);
-    clip.sampleRate = kClipSampleRate;
-    const auto count = static_cast<size_t>(std::lround(seconds * kClipSampleRate));
-    clip.samples.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        double t = static_cast<double>(i) / kClipSampleRate;
-        clip.samples[i] = static_cast<float>(std::clamp(fn(t), -1.0, 1.0));
+size_t SampleAt(double seconds) {
+    return static_cast<size_t>(std::lround(std::max(0.0, seconds) * kClipSampleRate));
+}
+
+// One overtone of a voice: its frequency as a multiple of the note's, and its level.
+struct Partial {
+    double ratio;
+    double level;
+};
+
+// How a note swells and dies: it rises over `attack`, falls away with time constant `decay`
+// (0 holds it) and fades to silence over its last `release` seconds, so it never ends on a step.
+struct Envelope {
+    double attack;
+    double decay;
+    double release;
+
+    double At(double t, double length) const {
+        double rise = attack > 0 ? std::min(1.0, t / attack) : 1.0;
+        double fall = decay > 0 ? std::exp(-t / decay) : 1.0;
+        double end = release > 0 ? std::min(1.0, (length - t) / release) : 1.0;
+        return std::max(0.0, rise * fall * std::min(1.0, end));
     }
-    return clip;
-}
+};
 
-// Fades in over `in` seconds and out over the last `out` seconds, so clips start and end on
-// silence instead of a pop.
-double Fade(double t, double length, double in, double out) {
-    double a = in > 0 ? std::min(1.0, t / in) : 1.0;
-    double b = out > 0 ? std::min(1.0, (length - t) / out) : 1.0;
-    return std::max(0.0, std::min(a, b));
-}
+// A clip being built: samples summed in double, shaped and scaled at the end.
+class Score {
+public:
+    explicit Score(double seconds) : samples_(SampleAt(seconds), 0.0) {}
 
-// A button tap: a short high ping over a burst of noise.
-AudioClip Click() {
-    std::minstd_rand noise(7);
-    std::uniform_real_distribution<double> white(-1.0, 1.0);
-    return Make("click", 0.03, [&](double t) {
-        double ping = std::sin(kTwoPi * 1800.0 * t) * std::exp(-t / 0.004);
-        double burst = white(noise) * std::exp(-t / 0.0015);
-        return 0.8 * (0.7 * ping + 0.3 * burst) * Fade(t, 0.03, 0.0005, 0.002);
-    });
-}
-
-// A car horn: two reedy tones a third apart, held.
-AudioClip Horn() {
-    constexpr double kLength = 0.7;
-    return Make("horn", kLength, [](double t) {
-        double v = 0;
-        for (double f : {370.0, 466.0}) {
-            // Odd harmonics give the square-ish reed of a horn.
-            for (int h = 1; h <= 9; h += 2) {
-                v += std::sin(kTwoPi * f * h * t) / h;
+    // Adds a note of `freq` Hz from `start` for `length` seconds. Each partial turns a phasor
+    // by a fixed angle a sample instead of calling sin: the menu tune is half a million samples
+    // of a dozen voices.
+    void Note(double start, double length, double freq, double level,
+              std::initializer_list<Partial> partials, Envelope env) {
+        const size_t first = SampleAt(start);
+        const size_t last = std::min(samples_.size(), SampleAt(start + length));
+        constexpr size_t kMaxPartials = 8;
+        double re[kMaxPartials];
+        double im[kMaxPartials];
+        double turnRe[kMaxPartials];
+        double turnIm[kMaxPartials];
+        double levels[kMaxPartials];
+        size_t n = 0;
+        for (const Partial& p : partials) {
+            if (n == kMaxPartials) {
+                break;
             }
+            const double w = kTwoPi * freq * p.ratio / kClipSampleRate;
+            re[n] = 1;
+            im[n] = 0;
+            turnRe[n] = std::cos(w);
+            turnIm[n] = std::sin(w);
+            levels[n] = p.level;
+            ++n;
         }
-        return 0.35 * v * Fade(t, kLength, 0.02, 0.08);
-    });
+        for (size_t i = first; i < last; ++i) {
+            double t = static_cast<double>(i - first) / kClipSampleRate;
+            double e = env.At(t, length);
+            double v = 0;
+            for (size_t k = 0; k < n; ++k) {
+                v += levels[k] * im[k];
+                const double r = re[k] * turnRe[k] - im[k] * turnIm[k];
+                im[k] = re[k] * turnIm[k] + im[k] * turnRe[k];
+                re[k] = r;
+            }
+            samples_[i] += level * e * v;
+        }
+    }
+
+    // Adds a burst of noise through a two-pole low-pass (`smoothing` 0..1: lower is duller),
+    // for steps and taps. The noise is seeded, so every run hears the same burst.
+    void Noise(double start, double length, double level, double smoothing, Envelope env,
+               unsigned seed) {
+        std::minstd_rand noise(seed);
+        std::uniform_real_distribution<double> white(-1.0, 1.0);
+        const size_t first = SampleAt(start);
+        const size_t last = std::min(samples_.size(), SampleAt(start + length));
+        double low = 0;
+        double lower = 0;
+        for (size_t i = first; i < last; ++i) {
+            double t = static_cast<double>(i - first) / kClipSampleRate;
+            low += smoothing * (white(noise) - low);
+            lower += smoothing * (low - lower);
+            samples_[i] += level * env.At(t, length) * lower;
+        }
+    }
+
+    // A pitch sweeping linearly from `from` to `to` Hz.
+    void Sweep(double start, double length, double from, double to, double level,
+               std::initializer_list<Partial> partials, Envelope env) {
+        const size_t first = SampleAt(start);
+        const size_t last = std::min(samples_.size(), SampleAt(start + length));
+        double phase = 0;
+        for (size_t i = first; i < last; ++i) {
+            double t = static_cast<double>(i - first) / kClipSampleRate;
+            double v = 0;
+            for (const Partial& p : partials) {
+                v += p.level * std::sin(phase * p.ratio);
+            }
+            samples_[i] += level * env.At(t, length) * v;
+            phase += kTwoPi * (from + (to - from) * t / length) / kClipSampleRate;
+        }
+    }
+
+    // The clip, scaled so its loudest sample is `peak`: every clip sits at a level chosen for
+    // it, never clips, and the voices above can be written in relative levels.
+    AudioClip Finish(std::string_view name, double peak) const {
+        double loudest = 0;
+        for (double s : samples_) {
+            loudest = std::max(loudest, std::fabs(s));
+        }
+        const double scale = loudest > 0 ? peak / loudest : 0.0;
+        AudioClip clip;
+        clip.name = std::string(name);
+        clip.sampleRate = kClipSampleRate;
+        clip.samples.reserve(samples_.size());
+        for (double s : samples_) {
+            clip.samples.push_back(static_cast<float>(std::clamp(s * scale, -1.0, 1.0)));
+        }
+        return clip;
+    }
+
+private:
+    std::vector<double> samples_;
+};
+
+double Midi(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
 
-// A task trigger: a rising chirp.
+// A button tap: a short, round wooden tick.
+AudioClip Click() {
+    Score s(0.045);
+    s.Note(0, 0.045, 1250, 1.0, {{1, 1}, {2, 0.2}}, {0.0006, 0.008, 0.012});
+    s.Noise(0, 0.02, 0.35, 0.5, {0.0004, 0.002, 0.006}, 7);
+    return s.Finish("click", 0.6);
+}
+
+// A friendly car horn: two short beeps of a mellow two-tone reed a major third apart.
+AudioClip Horn() {
+    Score s(0.52);
+    const std::initializer_list<Partial> kReed = {
+        {1, 1}, {2, 0.45}, {3, 0.25}, {4, 0.12}, {5, 0.06}};
+    for (auto [start, length] : {std::pair{0.0, 0.17}, std::pair{0.23, 0.28}}) {
+        for (double f : {415.3, 523.25}) {
+            s.Note(start, length, f, 1.0, kReed, {0.012, 0, 0.045});
+        }
+    }
+    return s.Finish("horn", 0.55);
+}
+
+// The action button: a light rising chirp.
 AudioClip Trigger() {
-    constexpr double kLength = 0.25;
-    double phase = 0;
-    double last = 0;
-    return Make("trigger", kLength, [&](double t) {
-        double f = 520.0 + (1040.0 - 520.0) * (t / kLength);
-        phase += kTwoPi * f * (t - last);
-        last = t;
-        return 0.6 * std::sin(phase) * std::sin(std::numbers::pi * t / kLength);
-    });
+    Score s(0.24);
+    s.Sweep(0, 0.24, 520, 1040, 1.0, {{1, 1}, {2, 0.18}}, {0.015, 0, 0.09});
+    return s.Finish("trigger", 0.55);
 }
 
-// A pick-up: two bright notes, the second higher.
+// A pick-up: two bright notes, the second a fifth higher.
 AudioClip Collect() {
-    constexpr double kLength = 0.35;
-    constexpr double kSecond = 0.1;
-    return Make("collect", kLength, [](double t) {
-        double f = t < kSecond ? 1318.5 : 1975.5;
-        double since = t < kSecond ? t : t - kSecond;
-        return 0.5 * std::sin(kTwoPi * f * t) * std::exp(-since / 0.08) *
-               Fade(t, kLength, 0.002, 0.02);
-    });
+    Score s(0.4);
+    s.Note(0, 0.14, Midi(88), 1.0, {{1, 1}, {2, 0.2}}, {0.002, 0.06, 0.03});
+    s.Note(0.08, 0.32, Midi(95), 1.0, {{1, 1}, {2, 0.2}}, {0.002, 0.1, 0.05});
+    return s.Finish("collect", 0.55);
+}
+
+// Two soft steps at walking pace, heel then toe, the second foot a little lighter; a looping
+// source plays them while someone walks.
+AudioClip Footsteps() {
+    Score s(1.0);
+    struct Step {
+        double at;
+        double level;
+        double thump;
+        unsigned seed;
+    };
+    for (const Step& step : {Step{0.01, 1.0, 95, 11}, Step{0.51, 0.85, 86, 23}}) {
+        s.Note(step.at, 0.12, step.thump, step.level, {{1, 1}}, {0.002, 0.025, 0.03});
+        s.Noise(step.at, 0.14, 0.9 * step.level, 0.12, {0.002, 0.03, 0.04}, step.seed);
+        s.Noise(step.at + 0.05, 0.1, 0.45 * step.level, 0.2, {0.002, 0.02, 0.03}, step.seed + 1);
+    }
+    return s.Finish("footsteps", 0.5);
+}
+
+// A task done: a bright bell arpeggio rising up a major chord to the octave.
+AudioClip TaskDone() {
+    constexpr double kLength = 1.1;
+    Score s(kLength);
+    const std::initializer_list<Partial> kBell = {{1, 1}, {2, 0.35}, {3, 0.12}, {4.2, 0.05}};
+    const int notes[] = {84, 88, 91, 96};
+    for (int i = 0; i < 4; ++i) {
+        double start = 0.08 * i;
+        s.Note(start, kLength - start, Midi(notes[i]), i == 3 ? 1.0 : 0.8, kBell,
+               {0.003, i == 3 ? 0.45 : 0.25, 0.12});
+    }
+    return s.Finish("task_done", 0.6);
+}
+
+// Coins: a quick sparkle of high bell pings, tumbling and fading.
+AudioClip Coins() {
+    constexpr double kLength = 0.65;
+    Score s(kLength);
+    struct Ping {
+        double at;
+        int note;
+        double level;
+    };
+    const Ping pings[] = {{0.0, 96, 1.0},  {0.06, 100, 0.9}, {0.11, 103, 0.85},
+                          {0.17, 98, 0.7}, {0.24, 105, 0.6}, {0.32, 108, 0.45}};
+    for (const Ping& p : pings) {
+        s.Note(p.at, kLength - p.at, Midi(p.note), p.level, {{1, 1}, {2.0, 0.15}, {3.0, 0.05}},
+               {0.001, 0.07, 0.03});
+    }
+    return s.Finish("coins", 0.5);
+}
+
+// The menu's tune: four bars in C major (C, G, Am, F) at an easy 96 beats a minute: a music-box
+// melody over a soft triangle pad and a round sine bass. Every note has died away by the end,
+// and the first ones rise from silence, so the loop joins without a click.
+AudioClip MenuMusic() {
+    constexpr double kBeat = 60.0 / 96.0;
+    constexpr int kBars = 4;
+    constexpr double kLength = kBars * 4 * kBeat;
+    Score s(kLength);
+
+    struct Chord {
+        int bass;
+        int pad[3];
+    };
+    const Chord chords[kBars] = {
+        {48, {60, 64, 67}}, {43, {59, 62, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}}};
+    for (int bar = 0; bar < kBars; ++bar) {
+        const double start = bar * 4 * kBeat;
+        // Each pad chord overlaps the next a little so the harmony flows; the last one ends
+        // with the loop.
+        const double padLength = 4 * kBeat + (bar + 1 < kBars ? 0.3 : 0.0);
+        for (int note : chords[bar].pad) {
+            s.Note(start, padLength, Midi(note), 0.22, {{1, 1}, {3, 1.0 / 9}, {5, 1.0 / 25}},
+                   {0.35, 0, 0.45});
+        }
+        for (int beat : {0, 2}) {
+            const int root = chords[bar].bass + (beat == 2 ? 7 : 0);
+            s.Note(start + beat * kBeat, 1.8 * kBeat, Midi(root), 0.6, {{1, 1}, {2, 0.1}},
+                   {0.01, 0.5, 0.1});
+        }
+    }
+
+    struct MelodyNote {
+        double beat;
+        double beats;
+        int note;
+    };
+    const MelodyNote melody[] = {
+        {0, 1, 76},  {1, 1, 79},  {2, 1.5, 84},  {3.5, 0.5, 83},   // C
+        {4, 1, 83},  {5, 1, 79},  {6, 1.5, 74},  {7.5, 0.5, 79},   // G
+        {8, 1, 81},  {9, 1, 84},  {10, 1.5, 88}, {11.5, 0.5, 86},  // Am
+        {12, 1, 84}, {13, 1, 81}, {14, 1, 77},   {15, 0.75, 79},   // F, leading home
+    };
+    for (const MelodyNote& m : melody) {
+        s.Note(m.beat * kBeat, m.beats * kBeat, Midi(m.note), 0.8, {{1, 1}, {2, 0.12}, {3, 0.04}},
+               {0.01, 0.6, 0.08});
+    }
+    return s.Finish("menu_music", 0.4);
 }
 
 }  // namespace
@@ -100,17 +294,20 @@ std::string BuiltInClipList() {
 }
 
 AudioClip SynthesiseClip(std::string_view name) {
-    if (name == "click") {
-        return Click();
-    }
-    if (name == "horn") {
-        return Horn();
-    }
-    if (name == "trigger") {
-        return Trigger();
-    }
-    if (name == "collect") {
-        return Collect();
+    struct Maker {
+        std::string_view name;
+        AudioClip (*make)();
+    };
+    static constexpr Maker kMakers[] = {
+        {"click", Click},         {"horn", Horn},
+        {"trigger", Trigger},     {"collect", Collect},
+        {"footsteps", Footsteps}, {"task_done", TaskDone},
+        {"coins", Coins},         {"menu_music", MenuMusic},
+    };
+    for (const Maker& m : kMakers) {
+        if (m.name == name) {
+            return m.make();
+        }
     }
     AudioClip none;
     none.name = std::string(name);

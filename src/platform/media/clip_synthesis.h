@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds, made in code: short sine, chirp and noise envelopes, so no sound files ship
-// and every run hears the same samples.
+// The game's sounds, made in code: sine, bell, soft reed and filtered-noise envelopes and a
+// short menu tune, so no sound files ship and every run hears the same samples. Every clip
+// starts and ends on silence, so none pops when it starts, stops or loops.
 
 #include <array>
 #include <string>
@@ -13,9 +14,12 @@ namespace fd {
 /// Samples a second of every synthesised clip.
 inline constexpr int kClipSampleRate = 44100;
 
-/// The clips the game has, by name.
-inline constexpr std::array<std::string_view, 4> kBuiltInClips = {"click", "horn", "trigger",
-                                                                  "collect"};
+/// The clips the game has, by name: "click" (a button tap), "horn" (a friendly beep-beep),
+/// "trigger" (the action button), "collect" (a pick-up), "footsteps" (two steps at walking pace,
+/// for a looping source), "task_done" (a rising chime), "coins" (a sparkle) and "menu_music"
+/// (a few bars of a gentle tune that loops without a seam).
+inline constexpr std::array<std::string_view, 8> kBuiltInClips = {
+    "click", "horn", "trigger", "collect", "footsteps", "task_done", "coins", "menu_music"};
 
 /// True when `name` is one of kBuiltInClips.
 bool IsBuiltInClip(std::string_view name);

@@ -23,12 +23,13 @@ struct Frustum {
         float d = 0;  // n . p + d >= 0 inside
     } planes[6];
     static Frustum FromViewProjection(const Mat4& viewProjection);
-    /// A box of `size` around `center` under `model` (a world matrix) may be visible.
+    /// The box `local` under `model` (a world matrix) may be visible.
     bool MayShow(const Mat4& model, Bounds local) const;
 };
 
 /// A world point on the screen in pixels from the top left, or nothing when it is behind the
-/// camera or outside the clip range.
+/// camera or outside the clip range (nearer than the near clip, beyond the far one). A point
+/// beside the view gives pixels off the screen.
 std::optional<Vec2> WorldToScreen(const RenderView& view, Vec3 world, float width, float height);
 
 }  // namespace fd

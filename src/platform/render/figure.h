@@ -27,10 +27,16 @@ struct FigureInput {
 
 /// A figure's pose carried between frames (blend weights, walk phase).
 struct FigureState {
-    std::vector<float> weights;  // one per pose, blended towards the wanted one
-    float walkPhase = 0;
+    std::vector<float> weights;     // one per pose, blended towards the wanted one (upper body)
+    std::vector<float> legWeights;  // the same for the legs, which walk under a pushing body
+    float walkPhase = 0;            // walk cycles, 0..1
     bool started = false;
 };
+
+/// The renderer size at which a figure shows at true scale (its poses fill that box: a person's
+/// is a cube of their height, room to lie down). Any other size scales the figure by its height
+/// alone, so it keeps its build.
+Vec3 FigureSize(Model model);
 
 /// Builds the figure part meshes into the library (called by MeshLibrary's constructor).
 void AddFigureParts(MeshLibrary& library);

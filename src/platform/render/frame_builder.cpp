@@ -1,90 +1,214 @@
 #include "platform/render/frame_builder.h"
 
-#include <map>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/core/camera.h"
 #include "platform/core/lighting.h"
+#include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
-#include "platform/core/scene_manager.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/transform.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/frame_figure.h"
+#include "platform/render/models/models.h"
 
 namespace fd {
 
-// Stand-in until the full frame builder lands: no culling, no figures' poses, no cut-aways.
 namespace {
 
-void Gather(const SceneObject& o, std::vector<const SceneObject*>& out) {
-    if (!o.activeInHierarchy()) {
-        return;
-    }
-    out.push_back(&o);
-    for (int i = 0; i < o.transform().childCount(); ++i) {
-        Gather(o.transform().GetChild(i).gameObject(), out);
-    }
+RenderLight LightFrom(const Lighting* lighting) {
+    const Lighting defaults;
+    const Lighting& l = lighting != nullptr ? *lighting : defaults;
+    RenderLight out;
+    out.sunDirection = (Quat::FromEuler(l.sunRotation) * Vec3::Forward()).Normalized();
+    out.sunColor = l.sunColor;
+    out.sunIntensity = l.sunIntensity;
+    out.skyAmbient = l.skyAmbient;
+    out.groundAmbient = l.groundAmbient;
+    out.skyTop = l.skyTop;
+    out.skyHorizon = l.skyHorizon;
+    out.fogColor = l.fogColor;
+    out.fogDensity = l.fogDensity;
+    out.shadowStrength = l.shadowStrength;
+    return out;
 }
+
+uint64_t KeyOf(SlotId id) {
+    return (uint64_t{id.index} << 32) | id.generation;
+}
+
+// A first, cheap test: the sphere round the box is wholly behind a plane. Most of a town's
+// renderers are out of view, and this spares them their matrix.
+bool SphereOutside(const Frustum& f, Vec3 center, float radius) {
+    for (const Frustum::Plane& p : f.planes) {
+        if (Vec3::Dot(p.n, center) + p.d < -radius) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OutOfView(const Frustum& f, const WorldPose& pose, Vec3 size, const Bounds& local) {
+    const Vec3 extent = Vec3::Scale(Vec3::Scale(local.Size(), size), pose.scale);
+    return SphereOutside(f, pose.ToWorld(Vec3::Scale(local.Center(), size)),
+                         0.5f * extent.Length());
+}
+
+// Swinging limbs reach a little past a figure's unit box.
+constexpr Bounds kFigureReach{{-0.75f, -0.5f, -0.75f}, {0.75f, 0.5f, 0.75f}};
+constexpr Bounds kUnitBox{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
 
 }  // namespace
 
 void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
-    frame = RenderFrame{};
-    std::vector<const SceneObject*> objects;
-    for (Scene* scene : {&process.scenes().activeScene(), &process.scenes().persistentScene()}) {
-        for (const SceneObject* root : scene->roots()) {
-            Gather(*root, objects);
+    ++buildCount_;
+    frame.instances.clear();
+    frame.opaque.clear();
+    frame.glow.clear();
+    frame.shadows.clear();
+    frame.stats = {};
+    batches_.Clear();
+
+    scene_.Gather(process);
+    frame.light = LightFrom(scene_.lighting());
+    frame.view = scene_.camera() != nullptr ? MakeView(*scene_.camera(), aspect) : RenderView{};
+    if (frame.view.hasCamera) {
+        const Frustum frustum = Frustum::FromViewProjection(frame.view.viewProjection);
+        visibility_.Prepare(scene_, frame.view.eye, true);
+        for (const SceneRenderer& r : scene_.renderers()) {
+            AddRenderer(r, process, frustum, frame);
         }
     }
-    const Camera* best = nullptr;
-    const Lighting* lighting = nullptr;
-    for (const SceneObject* o : objects) {
-        if (auto* c = o->GetComponent<Camera>();
-            c && c->enabled() && (!best || c->depth > best->depth)) {
-            best = c;
-        }
-        if (auto* l = o->GetComponent<Lighting>(); l && l->enabled() && !lighting) {
-            lighting = l;
-        }
-    }
-    Lighting defaults;
-    const Lighting& l = lighting ? *lighting : defaults;
-    frame.light = {(Quat::FromEuler(l.sunRotation) * Vec3::Forward()).Normalized(),
-                   l.sunColor,
-                   l.sunIntensity,
-                   l.skyAmbient,
-                   l.groundAmbient,
-                   l.skyTop,
-                   l.skyHorizon,
-                   l.fogColor,
-                   l.fogDensity,
-                   l.shadowStrength};
-    if (best == nullptr) {
+    batches_.Finish(library_, frame);
+    DropUnseenTracks();
+}
+
+void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
+                               RenderFrame& frame) {
+    const MeshRenderer& mr = *r.renderer;
+    if (IsFigure(mr.model)) {
+        AddFigure(r, TrackOf(r, process), process, frustum, frame);
         return;
     }
-    frame.view = MakeView(*best, aspect);
-    std::map<MeshId, std::vector<DrawInstance>> byMesh;
-    for (const SceneObject* o : objects) {
-        for (const auto& c : o->components()) {
-            auto* r = dynamic_cast<const MeshRenderer*>(c.get());
-            if (r == nullptr || !r->enabled()) {
-                continue;
-            }
-            const Transform& t = o->transform();
-            const Mat4 world =
-                Mat4::TRS(t.position(), t.rotation(), t.lossyScale()) * Mat4::Scale(r->size);
-            MeshId mesh = r->model != Model::None && !IsFigure(r->model)
-                              ? library_.ModelMesh(r->model)
-                              : library_.Primitive(r->shape, r->size);
-            if (IsFigure(r->model)) {
-                mesh = library_.Find("box");
-            }
-            byMesh[mesh].push_back({world, r->color, r->color2});
-        }
+    const MeshId mesh = mr.model == Model::None ? PrimitiveMesh(mr) : library_.ModelMesh(mr.model);
+    if (mesh == kNoMesh) {
+        return;
     }
-    for (auto& [mesh, list] : byMesh) {
-        frame.opaque.push_back({mesh, Material::Lit, static_cast<uint32_t>(frame.instances.size()),
-                                static_cast<uint32_t>(list.size())});
-        frame.instances.insert(frame.instances.end(), list.begin(), list.end());
+    const Bounds& bounds = library_.Get(mesh).bounds;
+    Track* track = mr.model == Model::Car ? &TrackOf(r, process) : nullptr;
+    if (visibility_.Hides(r, bounds)) {
+        return;
+    }
+    if (OutOfView(frustum, r.pose, mr.size, bounds)) {
+        ++frame.stats.culled;
+        return;
+    }
+    const Mat4 world = r.pose.Matrix(mr.size);
+    if (!frustum.MayShow(world, bounds)) {
+        ++frame.stats.culled;
+        return;
+    }
+    const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
+    batches_.Add(mesh, mr.material, {world, mr.color, mr.color2}, distance);
+    if (track != nullptr) {
+        AddWheels(r, *track, distance);
+    }
+    if (CastsBlobShadow(mr.model)) {
+        AddShadow(r, frame);
+    }
+}
+
+void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
+                             const Frustum& frustum, RenderFrame& frame) {
+    const MeshRenderer& mr = *r.renderer;
+    if (visibility_.Hides(r, kUnitBox)) {
+        return;
+    }
+    const Mat4 world = r.pose.Matrix(mr.size);
+    if (!frustum.MayShow(world, kFigureReach)) {
+        ++frame.stats.culled;
+        return;
+    }
+    FigureInput& in = figureInput_;
+    ReadFigureAnimator(*r.object, in);
+    in.speed = track.motion.speed;
+    in.deltaTime = track.motion.stepTime;
+    in.time = process.time().time();
+    figureParts_.clear();
+    EmitFigure(mr.model, in, track.figure, world, mr.color, mr.color2, library_, figureParts_);
+    const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
+    for (const auto& [mesh, instance] : figureParts_) {
+        batches_.Add(mesh, mr.material, instance, distance);
+    }
+    if (CastsBlobShadow(mr.model)) {
+        AddShadow(r, frame);
+    }
+}
+
+void FrameBuilder::AddWheels(const SceneRenderer& r, Track& track, float distance) {
+    if (wheelMesh_ == kNoMesh) {
+        wheelMesh_ = library_.Find("car_wheel");
+        if (wheelMesh_ == kNoMesh) {
+            return;
+        }
+        wheelLayout_ = CarWheels();
+    }
+    const MeshRenderer& mr = *r.renderer;
+    const CarWheelLayout& layout = wheelLayout_;
+    // Rolling without slipping: the wheel turns by the distance over its radius.
+    const float radius = 0.5f * layout.size.y * mr.size.y * r.pose.scale.y;
+    if (radius > 1e-4f) {
+        track.wheelAngle =
+            std::fmod(track.wheelAngle + track.motion.travelled / radius * kRadToDeg, 360.0f);
+    }
+    // Placed in metres in the car's own space, so a spinning wheel is not sheared by the body's
+    // unequal sides.
+    const Mat4 body = r.pose.Matrix();
+    const Quat spin = Quat::AngleAxis(track.wheelAngle, Vec3::Right());
+    const Vec3 wheelSize = Vec3::Scale(layout.size, mr.size);
+    for (const Vec3& center : layout.centers) {
+        const Mat4 m = body * Mat4::TRS(Vec3::Scale(center, mr.size), spin, wheelSize);
+        batches_.Add(wheelMesh_, mr.material, {m, mr.color, mr.color2}, distance);
+    }
+}
+
+void FrameBuilder::AddShadow(const SceneRenderer& r, RenderFrame& frame) {
+    const Vec3 size = Vec3::Scale(r.renderer->size, r.pose.scale);
+    const Vec3 p = r.pose.position;
+    frame.shadows.push_back({{p.x, p.y - std::fabs(size.y) * 0.5f, p.z},
+                             0.5f * std::max(std::fabs(size.x), std::fabs(size.z)),
+                             1.0f});
+}
+
+FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& process) {
+    Track& t = tracks_[KeyOf(r.renderer->Id())];
+    t.motion.Step(r.pose.position, r.pose.rotation * Vec3::Forward(), process.time().time());
+    t.seenBuild = buildCount_;
+    return t;
+}
+
+MeshId FrameBuilder::PrimitiveMesh(const MeshRenderer& r) {
+    if (r.shape != MeshShape::Capsule) {
+        MeshId& id = primitives_[static_cast<size_t>(r.shape)];
+        if (id == kNoMesh) {
+            id = library_.Primitive(r.shape, r.size);
+        }
+        return id;
+    }
+    // The library names capsules by size; keyed here by millimetres so a frame builds no strings.
+    auto mm = [](float v) {
+        return static_cast<uint64_t>(std::clamp<long>(std::lround(v * 1000), 0, (1 << 21) - 1));
+    };
+    const uint64_t key = mm(r.size.x) | (mm(r.size.y) << 21) | (mm(r.size.z) << 42);
+    auto it = capsules_.find(key);
+    if (it == capsules_.end()) {
+        it = capsules_.emplace(key, library_.Primitive(MeshShape::Capsule, r.size)).first;
+    }
+    return it->second;
+}
+
+void FrameBuilder::DropUnseenTracks() {
+    for (auto it = tracks_.begin(); it != tracks_.end();) {
+        it = it->second.seenBuild == buildCount_ ? std::next(it) : tracks_.erase(it);
     }
 }
 

@@ -7,12 +7,18 @@
 #include <unordered_map>
 
 #include "platform/render/figure.h"
+#include "platform/render/frame_batches.h"
+#include "platform/render/frame_cutaway.h"
+#include "platform/render/frame_motion.h"
+#include "platform/render/frame_scene.h"
 #include "platform/render/mesh_library.h"
+#include "platform/render/models/models.h"
 #include "platform/render/render_frame.h"
 
 namespace fd {
 
 class Process;
+struct Frustum;
 
 class FrameBuilder {
 public:
@@ -22,8 +28,37 @@ public:
     void Build(Process& process, float aspect, RenderFrame& frame);
 
 private:
+    /// What is kept per drawn figure or car between frames: how it moves, the wheels' turn and
+    /// the figure's pose.
+    struct Track {
+        Motion motion;
+        float wheelAngle = 0;  // degrees
+        uint64_t seenBuild = 0;
+        FigureState figure;
+    };
+
+    Track& TrackOf(const SceneRenderer& r, Process& process);
+    void AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
+                     RenderFrame& frame);
+    void AddFigure(const SceneRenderer& r, Track& track, Process& process, const Frustum& frustum,
+                   RenderFrame& frame);
+    void AddWheels(const SceneRenderer& r, Track& track, float distance);
+    void AddShadow(const SceneRenderer& r, RenderFrame& frame);
+    MeshId PrimitiveMesh(const MeshRenderer& r);
+    void DropUnseenTracks();
+
     MeshLibrary& library_;
-    std::unordered_map<uint64_t, FigureState> figures_;  // by renderer component id
+    std::unordered_map<uint64_t, Track> tracks_;     // by renderer component id
+    std::unordered_map<uint64_t, MeshId> capsules_;  // by size in millimetres
+    MeshId primitives_[5] = {kNoMesh, kNoMesh, kNoMesh, kNoMesh, kNoMesh};  // by MeshShape
+    MeshId wheelMesh_ = kNoMesh;  // found with the layout on the first car drawn
+    CarWheelLayout wheelLayout_{};
+    uint64_t buildCount_ = 0;
+    SceneGather scene_;
+    VisibilityRules visibility_;
+    BatchCollector batches_;
+    FigureInput figureInput_;
+    std::vector<std::pair<MeshId, DrawInstance>> figureParts_;
 };
 
 }  // namespace fd

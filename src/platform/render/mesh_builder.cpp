@@ -193,6 +193,77 @@ MeshBuilder& MeshBuilder::Prism(Vec3 baseCenter, float width, float height, floa
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Extrusion(std::span<const Vec2> outline, float depth) {
+    const size_t n = outline.size();
+    if (n < 3) {
+        return *this;
+    }
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float z = depth * 0.5f, turn = area >= 0 ? 1.0f : -1.0f;
+    std::vector<Vec3> front(n), back(n);
+    for (size_t i = 0; i < n; ++i) {
+        front[i] = {outline[i].x, outline[i].y, z};
+        back[i] = {outline[i].x, outline[i].y, -z};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        const Vec2 d = outline[j] - outline[i];
+        // Counter-clockwise outlines have the outside on the right of each edge.
+        Quad(front[i], back[i], back[j], front[j], Vec3{d.y, -d.x, 0} * turn);
+    }
+    Polygon(front, {0, 0, 1});
+    return Polygon(back, {0, 0, -1});
+}
+
+MeshBuilder& MeshBuilder::Rod(Vec3 from, Vec3 to, float radius, int segments) {
+    const Vec3 d = to - from;
+    const float length = d.Length();
+    if (length < 1e-6f) {
+        return *this;
+    }
+    const Vec3 dir = d / length;
+    const Vec3 axis = Vec3::Cross(Vec3::Up(), dir);
+    Quat turn = Quat::Identity();
+    if (axis.Length() > 1e-6f) {
+        turn = Quat::AngleAxis(std::acos(Clamp(dir.y, -1, 1)) * kRadToDeg, axis);
+    } else if (dir.y < 0) {
+        turn = Quat::AngleAxis(180, Vec3::Right());
+    }
+    Push((from + to) * 0.5f, turn);
+    Cylinder({0, 0, 0}, radius, length, segments);
+    return Pop();
+}
+
+MeshBuilder& MeshBuilder::Ring(Vec3 center, float innerRadius, float outerRadius, float height,
+                               int segments) {
+    segments = std::max(segments, 3);
+    const float y0 = center.y - height * 0.5f, y1 = center.y + height * 0.5f;
+    auto at = [&](int i, float r, float y) {
+        const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+        return Vec3{center.x + std::sin(a) * r, y, center.z + std::cos(a) * r};
+    };
+    for (int i = 0; i < segments; ++i) {
+        const int j = i + 1;
+        const float a = kTwoPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
+        const Vec3 radial{std::sin(a), 0, std::cos(a)};
+        Quad(at(i, innerRadius, y1), at(i, outerRadius, y1), at(j, outerRadius, y1),
+             at(j, innerRadius, y1), {0, 1, 0});
+        if (height > 0) {
+            Quad(at(i, innerRadius, y0), at(j, innerRadius, y0), at(j, outerRadius, y0),
+                 at(i, outerRadius, y0), {0, -1, 0});
+            Quad(at(i, outerRadius, y0), at(j, outerRadius, y0), at(j, outerRadius, y1),
+                 at(i, outerRadius, y1), radial);
+            Quad(at(i, innerRadius, y0), at(i, innerRadius, y1), at(j, innerRadius, y1),
+                 at(j, innerRadius, y0), -radial);
+        }
+    }
+    return *this;
+}
+
 Mesh MeshBuilder::Finish(bool fitUnitBox) {
     Bounds b;
     if (!mesh_.vertices.empty()) {

@@ -38,6 +38,15 @@ public:
     /// A roof-like prism: a triangle of `width` (x) and `height` (y) running `length` along z,
     /// its base centred on `baseCenter`.
     MeshBuilder& Prism(Vec3 baseCenter, float width, float height, float length);
+    /// A convex `outline` in the xy plane pushed out `depth` along z, centred on z = 0 (car
+    /// bodies, arrows, slide walls); Push places and turns it.
+    MeshBuilder& Extrusion(std::span<const Vec2> outline, float depth);
+    /// A round bar from `from` to `to` (rails, handles, legs at a slant).
+    MeshBuilder& Rod(Vec3 from, Vec3 to, float radius, int segments = 6);
+    /// A washer upright along +y, `center` at mid-height; a height of 0 gives a flat ring facing
+    /// up.
+    MeshBuilder& Ring(Vec3 center, float innerRadius, float outerRadius, float height,
+                      int segments = 16);
     /// A flat convex polygon facing `outward`, the points in order round its edge.
     MeshBuilder& Polygon(std::span<const Vec3> points, Vec3 outward);
     MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 outward);

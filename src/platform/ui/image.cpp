@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ui/sprite_names.h"
+
 namespace fd {
 
 void Image::Describe(TypeBuilder<Image>& t) {
@@ -14,6 +16,21 @@ void Image::Describe(TypeBuilder<Image>& t) {
 
 void Image::SetFillAmount(float amount) {
     fillAmount_ = std::isnan(amount) ? 0 : Clamp01(amount);
+}
+
+std::string Image::CheckFields() const {
+    if (!IsKnownSprite(sprite_)) {
+        std::string known;
+        for (std::string_view n : kSpriteNames) {
+            known += (known.empty() ? "" : ", ") + std::string(n);
+        }
+        return "sprite: no built-in sprite \"" + sprite_ + "\" (" + known +
+               ", or \"\" for a plain rect)";
+    }
+    if (!IsUnitColor(color_)) {
+        return "color: every component must be between 0 and 1";
+    }
+    return {};
 }
 
 // Scene data goes straight into the field; the stored value is brought in range once live.

@@ -47,6 +47,9 @@ public:
     /// Sets the fill method.
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
 
+    /// The sprite must be built in and the colour within 0..1.
+    std::string CheckFields() const override;
+
 protected:
     /// Brings scene data into range once live.
     void OnActivated() override;

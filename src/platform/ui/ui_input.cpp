@@ -114,4 +114,9 @@ Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
     return best;
 }
 
+bool UiInput::IsPressed(const Button& button) const {
+    return std::any_of(presses_.begin(), presses_.end(),
+                       [&](const Press& p) { return p.button.Get() == &button; });
+}
+
 }  // namespace fd

@@ -42,6 +42,8 @@ public:
     /// RectTransform under a canvas, the one whose rect holds the point on the canvas with the
     /// highest sortOrder, the last in scene order among equals. nullptr when none.
     static Button* ButtonAt(Process& process, Vec2 screenPoint);
+    /// True while a finger that went down on `button` is still down.
+    bool IsPressed(const Button& button) const;
 
 private:
     struct Press {

@@ -1,0 +1,68 @@
+#pragma once
+// Glyphs as signed distances in one single-channel atlas, from DejaVu Sans (regular and bold) by
+// stb_truetype. A distance field stays sharp at any scale and gives outlines and shadows for free
+// in the shader. Built once when the window or a screenshot starts.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fd {
+
+enum class FontFace : uint8_t { Regular = 0, Bold = 1 };
+
+struct Glyph {
+    // Atlas cell in texels.
+    uint16_t x = 0, y = 0, width = 0, height = 0;
+    // Placement at the atlas's pixel size: offset of the cell's top left from the pen on the
+    // baseline (y down), and the pen's advance.
+    float left = 0, top = 0, advance = 0;
+};
+
+class FontAtlas {
+public:
+    /// The size glyphs are rasterised at, in pixels per em.
+    static constexpr float kPixelSize = 40;
+    /// Texels of distance either side of the outline the field spans.
+    static constexpr int kPadding = 6;
+
+    /// Loads both faces from `fontFolder` (DejaVuSans.ttf and DejaVuSans-Bold.ttf) and builds the
+    /// atlas; false with the reason in `error`.
+    bool Build(const std::filesystem::path& fontFolder, std::string& error);
+
+    /// The glyph for a code point, or the one for '?' when the font has none.
+    const Glyph& Find(FontFace face, char32_t codePoint) const;
+    /// Pen advance between two glyphs beyond their own advances (kerning), at kPixelSize.
+    float Kerning(FontFace face, char32_t left, char32_t right) const;
+    /// Ascent and descent (positive, below the baseline) and line gap, at kPixelSize.
+    float ascent(FontFace face) const { return metrics_[int(face)].ascent; }
+    float descent(FontFace face) const { return metrics_[int(face)].descent; }
+    float lineGap(FontFace face) const { return metrics_[int(face)].lineGap; }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Distance texels, 128 on the outline, more inside.
+    const std::vector<uint8_t>& texels() const { return texels_; }
+
+private:
+    struct Face {
+        std::vector<uint8_t> ttf;
+        std::vector<uint8_t> info;  // stbtt_fontinfo, kept opaque here
+        float scale = 0, ascent = 0, descent = 0, lineGap = 0;
+        std::unordered_map<char32_t, Glyph> glyphs;
+    };
+    Face metrics_[2];
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> texels_;
+};
+
+/// The code points the atlas holds: printable ASCII, Latin-1 and the punctuation and symbols the
+/// game's texts use.
+const std::vector<char32_t>& AtlasCodePoints();
+
+/// Decodes UTF-8; bad bytes come out as U+FFFD.
+std::u32string DecodeUtf8(const std::string& text);
+
+}  // namespace fd

@@ -1,0 +1,112 @@
+#include "platform/render/gl/ui_pass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace fd::gl {
+
+namespace {
+
+// What the vertex shader reads per quad: seven vec4s.
+struct GpuQuad {
+    float centerHalf[4];
+    float shape[4];
+    float extra[4];
+    float color[4];
+    float uv[4];
+    float outlineColor[4];
+};
+
+constexpr int kAttributes = 6;
+
+GpuQuad Pack(const UiQuad& q) {
+    return {{q.center.x, q.center.y, q.halfSize.x, q.halfSize.y},
+            {q.rotation, static_cast<float>(q.shape), q.radius, static_cast<float>(q.fill)},
+            {q.fillAmount, q.pixelsPerTexel, q.outline, 0},
+            {q.color.r, q.color.g, q.color.b, q.color.a},
+            {q.u0, q.v0, q.u1, q.v1},
+            {q.outlineColor.r, q.outlineColor.g, q.outlineColor.b, q.outlineColor.a}};
+}
+
+}  // namespace
+
+UiPass::~UiPass() {
+    const GLuint buffers[] = {corners_, instances_};
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteTextures(1, &atlas_);
+}
+
+bool UiPass::Init(const FontAtlas& atlas, std::string& error) {
+    if (!program_.Build(api_, "ui.vert", "ui.frag", error)) {
+        return false;
+    }
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &corners_);
+    glGenBuffers(1, &instances_);
+    glBindVertexArray(vao_);
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    for (int a = 0; a < kAttributes; ++a) {
+        const auto location = static_cast<GLuint>(a + 1);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(GpuQuad),
+                              reinterpret_cast<void*>(static_cast<size_t>(a) * 4 * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
+
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, atlas.texels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return true;
+}
+
+int UiPass::Draw(const UiFrame& frame) {
+    if (frame.quads.empty() || frame.width <= 0 || frame.height <= 0) {
+        return 0;
+    }
+    std::vector<GpuQuad> quads(frame.quads.size());
+    std::transform(frame.quads.begin(), frame.quads.end(), quads.begin(), Pack);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    const size_t bytes = quads.size() * sizeof(GpuQuad);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes, capacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
+
+    program_.Use();
+    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(frame.width),
+                static_cast<float>(frame.height));
+    glUniform1f(program_.Uniform("uAtlasPadding"), static_cast<float>(FontAtlas::kPadding));
+    glUniform1i(program_.Uniform("uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glViewport(0, 0, frame.width, frame.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vao_);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(quads.size()));
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return 1;
+}
+
+}  // namespace fd::gl

@@ -1,0 +1,31 @@
+#pragma once
+// Draws a UiFrame over the world: instanced quads, premultiplied alpha, no depth.
+
+#include <string>
+
+#include "platform/render/font_atlas.h"
+#include "platform/render/gl/shader_program.h"
+#include "platform/render/ui_frame.h"
+
+namespace fd::gl {
+
+class UiPass {
+public:
+    explicit UiPass(GlApi api) : api_(api) {}
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+    ~UiPass();
+
+    /// Compiles the shader and uploads the atlas; false with the log in `error`.
+    bool Init(const FontAtlas& atlas, std::string& error);
+    /// Draws the quads into the bound framebuffer; returns the draw calls made.
+    int Draw(const UiFrame& frame);
+
+private:
+    GlApi api_;
+    ShaderProgram program_;
+    unsigned vao_ = 0, corners_ = 0, instances_ = 0, atlas_ = 0;
+    size_t capacity_ = 0;
+};
+
+}  // namespace fd::gl

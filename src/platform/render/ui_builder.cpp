@@ -1,0 +1,189 @@
+#include "platform/render/ui_builder.h"
+
+#include <algorithm>
+
+#include "platform/core/process.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/text_layout.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_input.h"
+
+namespace fd {
+
+namespace {
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float Luminance(Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+struct Walk {
+    const FontAtlas& atlas;
+    const UiInput* input;
+    float scale;
+    float screenHeight;
+    std::vector<UiQuad>& out;
+
+    // Canvas units (y up, origin lower left) to pixels (y down, origin top left).
+    Vec2 TopLeft(const Rect& r) const {
+        return {r.x * scale, screenHeight - (r.y + r.height) * scale};
+    }
+
+    Color Tint(const SceneObject& o) const {
+        const Button* b = o.GetComponent<Button>();
+        if (b == nullptr || !b->enabled()) {
+            return {1, 1, 1, 1};
+        }
+        Color tint = b->graphicColor();
+        if (b->interactable() && input != nullptr && input->IsPressed(*b)) {
+            tint = Multiply(tint, {0.78f, 0.78f, 0.78f, 1});
+        }
+        return tint;
+    }
+
+    void DrawImage(const Image& image, const SceneObject& o, const Rect& rect) {
+        const Vec2 tl = TopLeft(rect);
+        const Vec2 half{rect.width * scale / 2, rect.height * scale / 2};
+        const size_t first = out.size();
+        AppendSprite(image.sprite(), tl + half, half, Multiply(image.color(), Tint(o)), out);
+        if (image.fillMethod() != FillMethod::None && image.fillAmount() < 1) {
+            const UiFill fill = image.fillMethod() == FillMethod::Horizontal ? UiFill::Horizontal
+                                : image.fillMethod() == FillMethod::Vertical ? UiFill::Vertical
+                                                                             : UiFill::Radial;
+            for (size_t i = first; i < out.size(); ++i) {
+                out[i].fill = fill;
+                out[i].fillAmount = image.fillAmount();
+                // The fill runs across the whole image, not each part of an icon.
+                out[i].center = tl + half;
+                out[i].halfSize = half;
+            }
+            out.resize(first + 1);
+        }
+    }
+
+    void DrawSlider(const Slider& slider, const SceneObject& o, const Rect& rect) {
+        const Vec2 tl = TopLeft(rect);
+        const Vec2 half{rect.width * scale / 2, rect.height * scale / 2};
+        UiQuad track;
+        track.shape = UiShape::RoundedRect;
+        track.center = tl + half;
+        track.halfSize = half;
+        track.radius = std::min(half.x, half.y);
+        track.color = {0.1f, 0.12f, 0.16f, 0.55f};
+        out.push_back(track);
+        const Image* image = o.GetComponent<Image>();
+        UiQuad fill = track;
+        fill.color = image != nullptr ? image->color() : Color{0.3f, 0.78f, 0.35f, 1};
+        fill.halfSize = {half.x - 3, half.y - 3};
+        fill.radius = std::min(fill.halfSize.x, fill.halfSize.y);
+        fill.fill = UiFill::Horizontal;
+        fill.fillAmount = slider.normalizedValue();
+        if (fill.fillAmount > 0 && fill.halfSize.x > 0 && fill.halfSize.y > 0) {
+            out.push_back(fill);
+        }
+    }
+
+    void DrawText(const Text& text, const SceneObject& o, const Rect& rect) {
+        TextStyle style;
+        const Transform* parent = o.transform().parent();
+        const bool onButton = o.GetComponent<Button>() != nullptr ||
+                              (parent != nullptr && parent->gameObject().GetComponent<Button>());
+        style.face = onButton || text.fontSize() >= 34 ? FontFace::Bold : FontFace::Regular;
+        style.color = text.color();
+        // Light text sits on the world or on coloured buttons: an outline and a shadow keep it
+        // readable; dark text sits on light panels and needs neither.
+        if (Luminance(text.color()) > 0.55f) {
+            style.outline = std::max(1.0f, text.fontSize() * scale * 0.06f);
+            style.outlineColor = {0.08f, 0.1f, 0.16f, 0.85f * text.color().a};
+            style.shadow = true;
+        }
+        LayoutText(atlas, text.Runs(), text.alignment(), style, TopLeft(rect),
+                   {rect.width * scale, rect.height * scale}, scale, out);
+    }
+
+    void Visit(const SceneObject& o, const Rect& parentRect) {
+        if (!o.activeInHierarchy()) {
+            return;
+        }
+        const RectTransform* rt = o.GetComponent<RectTransform>();
+        Draw(o, rt != nullptr ? rt->RectIn(parentRect) : parentRect);
+    }
+
+    void Draw(const SceneObject& o, const Rect& rect) {
+        if (const Canvas* c = o.GetComponent<Canvas>(); c != nullptr && !c->enabled()) {
+            return;
+        }
+        if (const Image* image = o.GetComponent<Image>();
+            image != nullptr && image->enabled() && o.GetComponent<Slider>() == nullptr) {
+            DrawImage(*image, o, rect);
+        }
+        if (const Slider* slider = o.GetComponent<Slider>();
+            slider != nullptr && slider->enabled()) {
+            DrawSlider(*slider, o, rect);
+        }
+        if (const Text* text = o.GetComponent<Text>(); text != nullptr && text->enabled()) {
+            DrawText(*text, o, rect);
+        }
+        for (int i = 0; i < o.transform().childCount(); ++i) {
+            Visit(o.transform().GetChild(i).gameObject(), rect);
+        }
+    }
+};
+
+void GatherCanvases(const SceneObject& o, std::vector<const SceneObject*>& out) {
+    if (!o.activeInHierarchy()) {
+        return;
+    }
+    if (o.GetComponent<Canvas>() != nullptr) {
+        out.push_back(&o);  // nested canvases draw with their parent
+        return;
+    }
+    for (int i = 0; i < o.transform().childCount(); ++i) {
+        GatherCanvases(o.transform().GetChild(i).gameObject(), out);
+    }
+}
+
+}  // namespace
+
+void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
+    frame.quads.clear();
+    frame.width = width;
+    frame.height = height;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    canvases_.clear();
+    for (Scene* scene : {&process.scenes().activeScene(), &process.scenes().persistentScene()}) {
+        for (const SceneObject* root : scene->roots()) {
+            GatherCanvases(*root, canvases_);
+        }
+    }
+    std::stable_sort(
+        canvases_.begin(), canvases_.end(), [](const SceneObject* a, const SceneObject* b) {
+            return a->GetComponent<Canvas>()->sortOrder() < b->GetComponent<Canvas>()->sortOrder();
+        });
+    const UiInput* input = process.FindSystem<UiInput>();
+    for (const SceneObject* o : canvases_) {
+        const Canvas& canvas = *o->GetComponent<Canvas>();
+        if (!canvas.enabled()) {
+            continue;
+        }
+        const Vec2 size = canvas.SizeOn(width, height);
+        Walk walk{atlas_, input, canvas.ScaleFor(width, height), static_cast<float>(height),
+                  frame.quads};
+        walk.Draw(*o, Rect{0, 0, size.x, size.y});
+    }
+}
+
+}  // namespace fd
