@@ -295,17 +295,20 @@ def dressing(name, model, pos, size, color, color2=None, yaw=0, material=None, i
                comps=[look(model, color, size, color2, material, cutaway)], children=children)
 
 
-def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=False, size=None):
-    """A person or the dog standing (or lying, head to -z) on pos, in the object layout of a
-    prop: the figure's renderer on its child "Mesh"."""
+def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=False, size=None,
+           pose=None):
+    """A person or the dog on pos, in the object layout of a prop: the figure's renderer on its
+    child "Mesh". The figure poses itself from an animator: `pose` names the one state of its
+    own (a lying figure sleeps, head to -z, on whatever pos stands on)."""
     size = size or {"boy": CHILD, "girl": CHILD, "dog": DOG}.get(kind, ADULT)
-    if lying:
-        mesh_obj = obj("Mesh", pos=[0, size[2] / 2, 0], rot=[-90, 0, 0],
-                       comps=[look(kind, top, size, trousers)])
-    else:
-        mesh_obj = obj("Mesh", pos=[0, size[1] / 2, 0], comps=[look(kind, top, size, trousers)])
-    return obj(name, id=id, active=active, pos=pos, rot=[0, yaw, 0] if yaw else None,
-               children=[mesh_obj])
+    pose = "Sleeping" if lying else pose
+    comps = None
+    if pose:
+        comps = [{"type": "Animator", "defaultState": pose,
+                  "states": [{"name": pose, "duration": 1, "loop": True}]}]
+    return obj(name, id=id, active=active, pos=pos, rot=[0, yaw, 0] if yaw else None, comps=comps,
+               children=[obj("Mesh", pos=[0, size[1] / 2, 0],
+                             comps=[look(kind, top, size, trousers)])])
 
 
 def boy(name, pos, **kw):
@@ -584,8 +587,8 @@ def house():
                        collide=False, id="houseMirror", model="mirror", color2=TRIM))
     parts.append(solid("KitchenCounter", [12.6, G, -9.85], [14.85, G + 0.9, -4.0], [0.93, 0.93, 0.9],
                        model="counter", color2=[0.55, 0.6, 0.65], yaw=-90))
-    parts.append(solid("Stove", [12.7, G + 0.9, -7.6], [13.6, G + 0.95, -6.6], [0.25, 0.25, 0.27],
-                       collide=False, model="stove", color2=[0.85, 0.2, 0.15]))
+    parts.append(solid("Stove", [12.7, G + 0.9, -7.6], [13.6, G + 0.95, -6.6], [0.22, 0.22, 0.24],
+                       collide=False, model="stove", color2=[0.9, 0.35, 0.2]))
     parts.append(solid("Sink", [12.7, G + 0.85, -6.4], [13.6, G + 0.92, -5.6], [0.8, 0.83, 0.87],
                        collide=False, model="kitchen_sink", color2=[0.6, 0.62, 0.66]))
     parts.append(solid("DiningTable", [9.5, G, -0.5], [11.5, G + 0.8, 1.0], HONEY, model="table",
@@ -1112,7 +1115,12 @@ def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, flo
 
 
 def sign(name, pos, size, color, color2, yaw=0, children=None):
-    return dressing(name, "sign", pos, size, color, color2, yaw=yaw, children=children)
+    """A panel on a wall over pos (its lower edge), framed in color2; thin along its local z."""
+    w, h, d = size if yaw in (0, 180) else (size[2], size[1], size[0])
+    return obj(name, pos=[pos[0], pos[1] + h / 2, pos[2]], rot=[0, yaw, 0] if yaw else None,
+               comps=[mesh("box", color, [w, h, d])],
+               children=[obj("Frame", comps=[mesh("box", color2, [w + 0.2, h + 0.2, d * 0.6])])]
+               + (children or []))
 
 
 def town():
@@ -1134,7 +1142,7 @@ def town():
         obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18])]),
         dressing("YardLine", "rug", (-14, 0.022, 79), [8, 0.004, 8], [0.95, 0.95, 0.9], [0.95, 0.95, 0.9]),
         dressing("FlagPole", "flag_pole", (-46, 0, 66.2), [1.4, 8, 0.3], [0.2, 0.45, 0.9], WHITE),
-        dressing("Clock", "clock", (-37, 5.3, 69.4), [1.6, 1.6, 0.2], WHITE, [0.2, 0.2, 0.25], yaw=180),
+        dressing("Clock", "clock", (-37, 5.0, 69.4), [1.8, 1.8, 0.2], WHITE, [0.2, 0.2, 0.25], yaw=180),
         sign("SchoolSign", (-37, 3.2, 69.35), [5.0, 1.0, 0.15], [0.25, 0.45, 0.85], WHITE, yaw=180),
         dressing("YardSlide", "slide", (-12, 0, 84), [1.2, 2.2, 3.6], [0.95, 0.75, 0.25], [0.35, 0.55, 0.85]),
         dressing("YardBench", "bench", (-19, 0, 72), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
@@ -1190,7 +1198,7 @@ def town():
     office += [
         dressing("DeskChair", "office_chair", (-249, 0, 132.1), [0.6, 1.1, 0.6], [0.25, 0.28, 0.35],
                  [0.5, 0.5, 0.55], yaw=180),
-        dressing("AttendanceBoard", "sign", (-241, 0.5, 140.2), [1.4, 1.8, 0.15], [0.95, 0.85, 0.4],
+        dressing("AttendanceBoard", "sign", (-241, 0.03, 140.2), [1.4, 1.8, 0.15], [0.95, 0.85, 0.4],
                  [0.4, 0.42, 0.48], yaw=180),
     ]
     for k, (x, z) in enumerate([(-257, 130), (-257, 143), (-250, 143), (-257, 148), (-250, 148)]):
@@ -1212,7 +1220,8 @@ def town():
                      [0.9, 0.35, 0.3]),
             dressing("GymMat", "rug", (145.5, 0.03, -111.5), [4.0, 0.02, 3.6], [0.3, 0.55, 0.85],
                      [0.3, 0.55, 0.85]),
-            sign("GymSign", (150.7, 4.2, -109), [0.2, 1.3, 5.0], [0.9, 0.35, 0.3], WHITE)]
+            sign("GymSign", (150.7, 4.2, -109), [0.2, 1.3, 5.0], [0.9, 0.35, 0.3], WHITE,
+                 yaw=90)]
     kids.append(obj("Gym", id="gym", children=gym))
     # the hospital: white walls, red crosses, beds, the doctor at the reception
     hospital = building("Hospital", "hospital", (15, 214), (50, 230), "S", 29.5, 33.5,
@@ -1234,7 +1243,8 @@ def town():
             obj("Post", comps=[mesh("box", red, [1.6, 0.05, 5])])]),
         dressing("Reception", "reception", (31.6, 0.03, 221.2), [2.6, 1.1, 0.8], [0.45, 0.7, 0.85], WHITE,
                  yaw=180),
-        figure("Doctor", "doctor", (31.6, 0, 222.3), WHITE, [0.45, 0.7, 0.8], yaw=180),
+        figure("Doctor", "doctor", (31.6, 0.03, 222.3), WHITE, [0.45, 0.7, 0.8], yaw=180,
+               pose="Talking"),
         dressing("BedSecond", "hospital_bed", (19, 0, 223.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
         dressing("BedThird", "hospital_bed", (42, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
         dressing("BedFourth", "hospital_bed", (46, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
@@ -1245,7 +1255,7 @@ def town():
     showroom += [solid("ManagerDesk", [92, 0, 76], [93, 0.8, 79], [0.95, 0.95, 0.93], model="desk",
                        color2=[0.4, 0.42, 0.48], yaw=90),
                  figure("Manager", "salesman", (91.2, 0, 77.5), [0.25, 0.3, 0.45], [0.2, 0.2, 0.25],
-                        yaw=90),
+                        yaw=90, pose="Talking"),
                  solid("CashMachine", [108, 0, 66.6], [109.2, 1.8, 67.4], [0.3, 0.55, 0.45],
                        model="cash_machine", color2=[0.25, 0.25, 0.28], yaw=180)]
     showroom += shell("showroom", (85, 68), (115, 86), 7, "roof_flat", [0.4, 0.45, 0.55], "S", 97, 103,
@@ -1268,7 +1278,7 @@ def town():
     petshop += [solid("PetCounter", [-244.2, 0, 118.5], [-243.2, 1.0, 121.5], HONEY, model="counter",
                       color2=WOOD, yaw=90),
                 figure("ShopKipper", "shopkeeper", (-245.2, 0, 120), [0.3, 0.65, 0.45],
-                       [0.35, 0.3, 0.28], yaw=90),
+                       [0.35, 0.3, 0.28], yaw=90, pose="Talking"),
                 solid("DogPen", [-241, 0, 107], [-236, 0.5, 107.3], HONEY, model="fence", color2=WOOD),
                 figure("PenDog", "dog", (-238.5, 0, 108.4), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8],
                        size=[0.25, 0.3, 0.5])]
@@ -1283,10 +1293,10 @@ def town():
         figure("KennelDog", "dog", (-248, 0, 109.2), [0.95, 0.92, 0.85], [0.4, 0.3, 0.25],
                size=[0.25, 0.3, 0.5]),
         dressing("PetShelf", "shelf", (-250.8, 0, 118), [0.8, 1.8, 4], [0.95, 0.6, 0.3], WHITE, yaw=90),
-        sign("PawSign", (-231.35, 3.0, 112), [0.2, 1.6, 2.6], [0.98, 0.92, 0.75], HONEY, yaw=90,
-             children=[obj("Pad", pos=[0.12, -0.15, 0], comps=[mesh("sphere", paw, [0.05, 0.6, 0.7])])]
-             + [obj(f"Toe{k}", pos=[0.12, 0.35, dz], comps=[mesh("sphere", paw, [0.05, 0.28, 0.28])])
-                for k, dz in enumerate([-0.45, -0.16, 0.16, 0.45])]),
+        sign("PawSign", (-231.35, 3.0, 112), [0.2, 1.6, 2.6], [0.98, 0.92, 0.75], HONEY, yaw=-90,
+             children=[obj("Pad", pos=[0, -0.15, -0.12], comps=[mesh("sphere", paw, [0.7, 0.6, 0.05])])]
+             + [obj(f"Toe{k}", pos=[dx, 0.35, -0.12], comps=[mesh("sphere", paw, [0.28, 0.28, 0.05])])
+                for k, dx in enumerate([-0.45, -0.16, 0.16, 0.45])]),
     ]
     kids.append(obj("PetShop", id="petshop", children=petshop))
     kids.append(obj("Park", id="park", pos=[72, 0.015, 180],
@@ -1611,13 +1621,13 @@ def level0():
         footsteps("Level1FootSetp3", walk_route(S["child room door"], S["stove"]), 0),
         footsteps("Level1FootSetp4", walk_route(PLACED["stove"], S["table"]), 0),
         obj("Child", id="Child", pos=[-0.5, G + 0.5, -8.4], rot=[0, 0, 0],
-            children=[obj("Mesh", pos=[0, 0.13, 0], rot=[-90, 0, 0],
+            children=[obj("Mesh", pos=[0, CHILD[1] / 2, 0],
                           comps=[look("boy", [0.6, 0.75, 0.95], CHILD, [0.6, 0.75, 0.95])])],
             comps=[{"type": "Animator", "defaultState": "Sleeping",
                     "states": [{"name": "Sleeping", "duration": 1, "loop": True},
                                {"name": "Getting Up", "duration": 2}]}]),
         obj("Girl", id="Girl", pos=[6.5, G + 0.5, -8.4],
-            children=[obj("Mesh", pos=[0, 0.13, 0], rot=[-90, 0, 0],
+            children=[obj("Mesh", pos=[0, CHILD[1] / 2, 0],
                           comps=[look("girl", [0.98, 0.8, 0.88], CHILD, [0.98, 0.8, 0.88])])],
             comps=[{"type": "Animator", "defaultState": "Sleeping",
                     "states": [{"name": "Sleeping", "duration": 1, "loop": True},
@@ -1662,8 +1672,8 @@ def level1():
         footsteps("Level2FootSetp7", walk_route(S["trolleys"], S["shelves"]), 1),
         footsteps("Level2FootSetp8", walk_route(S["shelves"], S["checkout"]), 1),
         obj("ChildSetting", id="ChildSetting", children=[
-            boy("SeatedBoy", (9.0, G, 0.25), yaw=90),
-            girl("SeatedGirl", (12.0, G, 0.25), yaw=-90)]),
+            boy("SeatedBoy", (9.0, G, 0.25), yaw=90, pose="Sitting"),
+            girl("SeatedGirl", (12.0, G, 0.25), yaw=-90, pose="Sitting")]),
         obj("SchoolDummyChild", id="SchoolDummyChild", active=False, children=[
             boy("Boy", (-38, 0, 66), yaw=180),
             girl("Girl", (-36, 0, 66), yaw=180)]),
@@ -1726,7 +1736,8 @@ def level3():
                                "method": "CutSceneOffice.Complete"}]},
                    {"type": "CutSceneOffice"}],
             children=[camera("OfficeCutCamera", None, (-243, 3, 126), (-249, 1, 131), active=True),
-                      figure("FatherAtDesk", "father", (-249, 0, 132.0), *OUTFITS[10][1:], yaw=180)]),
+                      figure("FatherAtDesk", "father", (-249, 0, 132.0), *OUTFITS[10][1:], yaw=180,
+                             pose="Sitting")]),
     ]
 
 
@@ -1750,7 +1761,7 @@ def level4():
              id="ChildDummyPick"),
         boy("ChildDummyDrop", (-3.6, 0, 9.2),
              id="ChildDummyDrop", active=False),
-        boy("ChildTableDummy", (9.0, G, 0.25), yaw=90,
+        boy("ChildTableDummy", (9.0, G, 0.25), yaw=90, pose="Sitting",
              id="ChildTableDummy", active=False),
         camera("KitchenLunchCamera", "KitchenLunchCamera", (9.5, G + 2.4, -7.0), (13.0, G + 1.0, -7.0)),
         prop("FirePot", (13.15, G + 0.95, -7.1), (0.45, 0.3, 0.45), [0.8, 0.3, 0.1], shape="cylinder",
@@ -1811,11 +1822,11 @@ def level6():
         footsteps("Level7FootSetp1", walk_route(PLACED["home from the park"], S["study"]), 6),
         footsteps("Level7FootSetp2", walk_route(S["study"], S["sofa"]), 6),
         obj("KidsWatchTv", id="KidsWatchTv", active=False, children=[
-            boy("Boy", (5.6, G, 0.0)),
-            girl("Girl", (6.8, G, 0.0))]),
+            boy("Boy", (5.7, G, -1.15), pose="Sitting"),
+            girl("Girl", (6.8, G, -1.15), pose="Sitting")]),
         obj("DummyKidsHomeWork", id="DummyKidsHomeWork", active=False, children=[
-            boy("Boy", (2.5, G, -5.0), yaw=-90),
-            girl("Girl", (4.5, G, -5.0), yaw=90)]),
+            boy("Boy", (2.5, G, -5.0), yaw=-90, pose="Sitting"),
+            girl("Girl", (4.5, G, -5.0), yaw=90, pose="Sitting")]),
         obj("CutSceneHomeWork", id="CutSceneHomeWork", active=False, children=[
             camera("Camera", None, (3.5, G + 2.5, -2.8), (3.5, G + 0.8, -5.5), active=True)]),
         obj("CutSceneWatchTv", id="CutSceneWatchTv", active=False, children=[
