@@ -587,8 +587,8 @@ def house():
                        collide=False, id="houseMirror", model="mirror", color2=TRIM))
     parts.append(solid("KitchenCounter", [12.6, G, -9.85], [14.85, G + 0.9, -4.0], [0.93, 0.93, 0.9],
                        model="counter", color2=[0.55, 0.6, 0.65], yaw=-90))
-    parts.append(solid("Stove", [12.7, G + 0.9, -7.6], [13.6, G + 0.95, -6.6], [0.22, 0.22, 0.24],
-                       collide=False, model="stove", color2=[0.9, 0.35, 0.2]))
+    parts.append(solid("Stove", [12.7, G + 0.9, -7.6], [13.6, G + 0.95, -6.6], [0.93, 0.93, 0.9],
+                       collide=False, model="stove", color2=[0.78, 0.78, 0.8]))
     parts.append(solid("Sink", [12.7, G + 0.85, -6.4], [13.6, G + 0.92, -5.6], [0.8, 0.83, 0.87],
                        collide=False, model="kitchen_sink", color2=[0.6, 0.62, 0.66]))
     parts.append(solid("DiningTable", [9.5, G, -0.5], [11.5, G + 0.8, 1.0], HONEY, model="table",
@@ -1164,7 +1164,7 @@ def town():
               color2=[0.35, 0.35, 0.4]),
     ]
     mall += shell("mall", (-95, 16), (-55, 36), 7, "roof_flat", [0.85, 0.86, 0.9], "N", -77.5, -71.5,
-        [0.92, 0.92, 0.9], awning=[0.92, 0.3, 0.3],
+        [0.78, 0.76, 0.72], awning=[0.92, 0.3, 0.3],
                   glass_sides=("N",))
     mall += [
         dressing("ShelfThird", "shelf", (-74, 0, 18.6), [7, 2.0, 1.2], goods[2], WHITE),
@@ -1184,7 +1184,7 @@ def town():
                      model="office_desk", color2=[0.4, 0.42, 0.48])]
     office += shell("office", (-262, 124), (-236, 152), 10, "roof_flat", [0.5, 0.55, 0.62], "E",
                     135.5, 139.5,
-                        [0.7, 0.74, 0.8], awning=[0.35, 0.4, 0.5], sills=(1.2, 5.5), window=(2.4, 2.6), step=3.5)
+                        [0.6, 0.64, 0.7], awning=[0.35, 0.4, 0.5], sills=(1.2, 5.5), window=(2.4, 2.6), step=3.5)
     tower = [obj("Tower", pos=[-250, 23, 138], comps=[mesh("box", [0.62, 0.72, 0.82], [20, 25, 22])])]
     for j in range(5):
         y = 12 + 4.6 * j
@@ -1229,7 +1229,7 @@ def town():
     hospital += [solid("HospitalBed", [24, 0, 224], [26, 0.6, 227], WHITE, model="hospital_bed",
                        color2=[0.55, 0.75, 0.9])]
     hospital += shell("hospital", (15, 214), (50, 230), 9, "roof_flat", [0.85, 0.88, 0.92], "S",
-                      29.5, 33.5, [0.66, 0.86, 0.8], awning=[0.88, 0.15, 0.15], sills=(1.2, 5.2))
+                      29.5, 33.5, [0.6, 0.78, 0.74], awning=[0.88, 0.15, 0.15], sills=(1.2, 5.2))
     red = [0.88, 0.15, 0.15]
     hospital += [
         obj("CrossFront", pos=[24.5, 4.2, 213.35], children=[
@@ -1259,7 +1259,7 @@ def town():
                  solid("CashMachine", [108, 0, 66.6], [109.2, 1.8, 67.4], [0.3, 0.55, 0.45],
                        model="cash_machine", color2=[0.25, 0.25, 0.28], yaw=180)]
     showroom += shell("showroom", (85, 68), (115, 86), 7, "roof_flat", [0.4, 0.45, 0.55], "S", 97, 103,
-        [0.84, 0.86, 0.9], awning=[0.2, 0.3, 0.5],
+        [0.7, 0.72, 0.77], awning=[0.2, 0.3, 0.5],
                       glass_sides=("S", "E"))
     showroom += [
         dressing("PlinthForSale", "plinth", (106, 0, 80), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
@@ -1329,7 +1329,7 @@ def town():
 def lighting():
     """A warm sun high in the south-west, cool sky above, warm bounce, a light fog."""
     return {"type": "Lighting", "sunRotation": [52, -35, 0], "sunColor": [1.0, 0.95, 0.85],
-            "sunIntensity": 1.0, "skyAmbient": [0.8, 0.82, 0.88], "groundAmbient": [0.74, 0.66, 0.54],
+            "sunIntensity": 1.0, "skyAmbient": [0.7, 0.74, 0.82], "groundAmbient": [0.64, 0.57, 0.46],
             "skyTop": [0.33, 0.58, 0.92], "skyHorizon": [0.8, 0.89, 0.97],
             "fogColor": [0.8, 0.89, 0.97], "fogDensity": 0.004, "shadowStrength": 0.35}
 
@@ -1735,7 +1735,7 @@ def level3():
                     "onEnd": [{"target": "#OfficeCutSceneAssest",
                                "method": "CutSceneOffice.Complete"}]},
                    {"type": "CutSceneOffice"}],
-            children=[camera("OfficeCutCamera", None, (-243, 3, 126), (-249, 1, 131), active=True),
+            children=[camera("OfficeCutCamera", None, (-245.2, 2.5, 135.2), (-249.2, 0.9, 130.8), active=True),
                       figure("FatherAtDesk", "father", (-249, 0, 132.0), *OUTFITS[10][1:], yaw=180,
                              pose="Sitting")]),
     ]
