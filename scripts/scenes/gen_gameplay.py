@@ -1,13 +1,20 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/Gameplay.scene.json: the level frame (kept from the base file) plus the
-town, the house, the player rig, the levels' triggers, props and walking paths; and the two
-story scenes, CarPurchase.scene.json and PetShop.scene.json: the same town and frame, with the
-story's chain armed in the level root whose references it shares (index 5 for the car
-purchase, 6 for the pet shop) and that level's start marker where the story begins.
+"""Writes the town the gameplay scenes share and the three scenes that stand in it.
+
+Each scene is built whole first: the level frame (kept from the base file) plus the town, the
+house, the player rig, the levels' triggers, props and walking paths; "Gameplay" plays the ten
+levels, "CarPurchase" and "PetShop" arm a story's chain in the level root whose references it
+shares (index 5 for the car purchase, 6 for the pet shop) with that level's start marker where
+the story begins. What the three have in common is written once, as the group prefab
+assets/prefabs/Town.prefab.json; each scene file instantiates it and overrides only what its
+story changes.
 
 Run from anywhere:  python3 scripts/scenes/gen_gameplay.py [--check-only | --compare]
+                                                            [--familyday PATH]
+The methods bindings may call come from the game itself (`familyday validate --list-methods`,
+by default build/default/src/familyday); a binding no registered method answers stops the run.
 The level frame (HUD, timer, cut scenes, markers) is kept in Gameplay.base.scene.json next to
-this file; edit the town here, not in the generated scenes.
+this file; edit the town here, not in the generated files.
 """
 import json
 import math
