@@ -12,12 +12,16 @@ build: bootstrap
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-# Builds the game and lets the bot play every level headless, walking and driving; the window
-# front end is still to come, so no window opens.
+# Builds the game and opens its window; without a display it says so and lets the bot play the
+# ten levels headless instead, walking and driving.
 play: build
-	@echo "familyday: the window front end is still to come; no window opens."
-	@echo "familyday: the autoplay bot plays the ten levels headless instead, walking and driving."
-	./build/default/src/familyday autoplay --levels 0-9 --walk
+	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+		./build/default/src/familyday; \
+	else \
+		echo "familyday: no display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window opens."; \
+		echo "familyday: the autoplay bot plays the ten levels headless instead, walking and driving."; \
+		./build/default/src/familyday autoplay --levels 0-9 --walk; \
+	fi
 
 # Every test, in the release build and again under the address and undefined-behaviour sanitizers.
 test: test-default test-asan

@@ -470,6 +470,8 @@ TEST_F(UiSceneTest, ErrorsNameFileObjectAndField) {
         {"misspelt field", R"({"type": "Button", "onclick": []})", "Button.onclick: unknown field"},
         {"unknown sprite", R"({"type": "Image", "sprite": "Star"})",
          "inline.scene.json:/B: Image: sprite: no built-in sprite \"Star\" (rounded, circle"},
+        {"unknown shortcut key", R"({"type": "Button", "shortcut": "Enter"})",
+         "Button: shortcut: no key named \"Enter\""},
         {"colour above one", R"({"type": "Image", "color": [1.5, 0, 0]})",
          "Image: color: every component must be between 0 and 1"},
     };
@@ -989,6 +991,42 @@ TEST_F(UiInputTest, TouchPressesReleasesAndClicksTheButtonUnderTheFinger) {
     Frame();
     EXPECT_THAT(Calls(), ElementsAre("down", "up", "Record", "RecordInt 7", "RecordFloat 2.5",
                                      "RecordFloat 3", "Pause"));
+}
+
+TEST_F(ButtonTest, AShortcutKeyPressesTheTopmostShownButtonLikeAFinger) {
+    SceneObject& probe = MakeProbe();
+    SceneObject& low = MakeCanvas("Low");
+    SceneObject& high = MakeCanvas("High");
+    high.GetComponent<Canvas>()->SetSortOrder(5);
+    Button& hud = MakeButton(low, "Hud", {0, 0, 100, 100}, probe);
+    Button& panel = MakeButton(high, "Panel", {0, 0, 100, 100}, probe);
+    Button& other = MakeButton(low, "Other", {200, 0, 100, 100}, probe);
+    hud.SetShortcut("E");
+    panel.SetShortcut("E");
+    other.SetShortcut("Space");
+    Frame();
+    Input& input = Input::Of(process());
+    // Down presses, up releases and clicks: a hold-to-fill button fills while the key is held.
+    input.FeedKey(Key::E, true);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Panel down"));
+    Calls().clear();
+    input.FeedKey(Key::E, false);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Panel up", "Panel"));
+    // With the upper canvas hidden the key reaches the button below.
+    Calls().clear();
+    high.SetActive(false);
+    input.FeedKey(Key::E, true);
+    input.FeedKey(Key::Space, true);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Hud down", "Other down"));
+    // Released in the frame the key goes up, whatever became of the canvas order.
+    Calls().clear();
+    input.FeedKey(Key::E, false);
+    input.FeedKey(Key::Space, false);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Hud up", "Hud", "Other up", "Other"));
 }
 
 TEST_F(UiInputTest, LiftingOffTheButtonReleasesWithoutAClick) {

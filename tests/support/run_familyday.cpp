@@ -11,6 +11,12 @@ extern char** environ;
 namespace fd::test {
 
 RunResult RunFamilyday(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {FD_FAMILYDAY_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunCommand(all);
+}
+
+RunResult RunCommand(std::vector<std::string> all) {
     RunResult result;
     int fds[2];
     if (pipe(fds) != 0) {
@@ -21,15 +27,13 @@ RunResult RunFamilyday(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<std::string> all = {FD_FAMILYDAY_EXE};
-    all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, FD_FAMILYDAY_EXE, &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (rc != 0) {

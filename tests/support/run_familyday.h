@@ -14,4 +14,7 @@ struct RunResult {
 /// Runs familyday with `args`, without a shell, and waits for it.
 RunResult RunFamilyday(const std::vector<std::string>& args);
 
+/// Runs a program found on PATH (args[0]) with the rest of `args`, without a shell.
+RunResult RunCommand(std::vector<std::string> args);
+
 }  // namespace fd::test

@@ -6,6 +6,7 @@
 #include "platform/render/figure_body.h"
 #include "platform/render/figure_parts.h"
 #include "platform/render/figure_pose.h"
+#include "platform/render/figure_pose_choice.h"
 #include "platform/render/mesh_library.h"
 
 namespace fd {
@@ -178,9 +179,7 @@ void EmitFigure(Model model, const FigureInput& input, FigureState& state, const
     const float dt = std::max(0.0f, Finite(input.deltaTime));
     const float speed = Clamp(Finite(input.speed), 0, kMaxWalkSpeed);
     const double time = std::isfinite(input.time) ? input.time : 0.0;
-    FigureInput clean = input;
-    clean.speed = speed;
-    const PoseChoice choice = ChoosePose(model, clean);
+    const PoseChoice choice = ChoosePose(model, input);
 
     const float stride = dog ? DogBuild().stride : BodyOf(model).stride;
     state.walkPhase = std::fmod(Finite(state.walkPhase) + speed * dt / stride, 1.0f);

@@ -35,7 +35,7 @@ struct FigureState {
 
 /// The renderer size at which a figure shows at true scale (its poses fill that box: a person's
 /// is a cube of their height, room to lie down). Any other size scales the figure by its height
-/// alone, so it keeps its build.
+/// alone, so it keeps its build. Figures face +z; lying, a person's head is towards -z.
 Vec3 FigureSize(Model model);
 
 /// Builds the figure part meshes into the library (called by MeshLibrary's constructor).

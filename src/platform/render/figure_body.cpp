@@ -20,7 +20,7 @@ FigureBody Child() {
     b.thighRadius = 0.056f;
     b.shinRadius = 0.043f;
     b.shoeLength = 0.17f;
-    b.torsoLength = 0.34f;
+    b.torsoLength = 0.33f;
     b.waistHalfWidth = 0.1f;
     b.chestHalfWidth = 0.115f;
     b.shoulderHalfWidth = 0.135f;
@@ -30,7 +30,7 @@ FigureBody Child() {
     b.armRadius = 0.036f;
     b.handLength = 0.065f;
     b.neckLength = 0.04f;
-    b.headRadius = 0.105f;
+    b.headRadius = 0.118f;
     b.stride = 1.1f;
     b.envelope = {1.2f, 1.2f, 1.2f};
     return b;

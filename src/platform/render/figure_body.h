@@ -35,7 +35,7 @@ struct FigureBody {
     float handLength = 0.09f;
     // head
     float neckLength = 0.07f;
-    float headRadius = 0.11f;
+    float headRadius = 0.12f;
     HairStyle hair = HairStyle::Short;
     Garment garment = Garment::None;
     bool whiteSleeves = false;  // the doctor's coat covers the arms

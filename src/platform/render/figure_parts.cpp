@@ -2,91 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "platform/core/field_codec.h"
+#include "platform/render/figure_solids.h"
 #include "platform/render/mesh_builder.h"
 
 namespace fd {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kEye{0.1f, 0.08f, 0.08f, 1};
-
-/// A cross-section of a loft: an ellipse at height y, centred at z.
-struct Ring {
-    float y, rx, rz, z = 0;
-};
-
-Vec3 RingPoint(const Ring& r, float angle) {
-    return {r.rx * std::sin(angle), r.y, r.z + r.rz * std::cos(angle)};
-}
-
-/// A tube through the rings (low poly: `sides` flat faces, one face looking straight forward),
-/// closed at the ends asked for. `skipFront` leaves the forward face open (an open coat).
-void Loft(MeshBuilder& b, std::initializer_list<Ring> rings, int sides, bool capFirst, bool capLast,
-          bool skipFront = false) {
-    const std::vector<Ring> r(rings);
-    const float step = 2 * kPi / static_cast<float>(sides);
-    const float offset = -step * 0.5f;  // a face, not an edge, looks forward
-    for (size_t k = 0; k + 1 < r.size(); ++k) {
-        for (int i = 0; i < sides; ++i) {
-            if (skipFront && i == 0) {
-                continue;
-            }
-            const float a0 = offset + step * static_cast<float>(i);
-            const float a1 = a0 + step;
-            const float mid = a0 + step * 0.5f;
-            b.Quad(RingPoint(r[k], a0), RingPoint(r[k], a1), RingPoint(r[k + 1], a1),
-                   RingPoint(r[k + 1], a0), {std::sin(mid), 0, std::cos(mid)});
-        }
-    }
-    auto cap = [&](const Ring& ring, float outwardY) {
-        std::vector<Vec3> pts;
-        for (int i = 0; i < sides; ++i) {
-            pts.push_back(RingPoint(ring, offset + step * static_cast<float>(i)));
-        }
-        b.Polygon(pts, {0, outwardY, 0});
-    };
-    if (capFirst) {
-        cap(r.front(), r.front().y > r[1].y ? 1.0f : -1.0f);
-    }
-    if (capLast) {
-        cap(r.back(), r.back().y > r[r.size() - 2].y ? 1.0f : -1.0f);
-    }
-}
-
-/// Part of an ellipsoid from its top down to a latitude (radians from the top) that runs from
-/// `frontLat` at the face to `backLat` at the nape: hair over a head. From `topLat` down when it
-/// is above zero (a ring of hair round a bald crown).
-void HairCap(MeshBuilder& b, Vec3 c, Vec3 radii, float frontLat, float backLat, float topLat = 0,
-             int rings = 3, int segments = 8) {
-    auto point = [&](int ring, int seg) {
-        const float lon = 2 * kPi * static_cast<float>(seg) / static_cast<float>(segments);
-        const float end = frontLat + (backLat - frontLat) * (1 - std::cos(lon)) * 0.5f;
-        const float lat = topLat + (end - topLat) * static_cast<float>(ring) / rings;
-        return Vec3{c.x + radii.x * std::sin(lat) * std::sin(lon), c.y + radii.y * std::cos(lat),
-                    c.z + radii.z * std::sin(lat) * std::cos(lon)};
-    };
-    for (int ring = 0; ring < rings; ++ring) {
-        for (int seg = 0; seg < segments; ++seg) {
-            const Vec3 p0 = point(ring, seg), p1 = point(ring, seg + 1);
-            const Vec3 p2 = point(ring + 1, seg + 1), p3 = point(ring + 1, seg);
-            const Vec3 out = (p0 + p1 + p2 + p3) * 0.25f - c;
-            if (ring == 0 && topLat <= 0) {
-                b.Triangle(p0, p2, p3, out);
-            } else {
-                b.Quad(p0, p1, p2, p3, out);
-            }
-        }
-    }
-}
-
-Color Shade(Color c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
 
 Mesh Pelvis(Model model, const FigureBody& body) {
     MeshBuilder b(FigurePartName(model, FigurePart::Pelvis));
@@ -130,15 +55,27 @@ Mesh Head(Model model, const FigureBody& body) {
     b.SetPaint(Paint::Fixed, body.skin);
     const float neckR = r * 0.4f;
     Loft(b, {{-0.02f, neckR, neckR}, {yc - r * 0.5f, neckR, neckR}}, 5, false, false);
-    b.Sphere(c, {r * 0.9f, r, r * 0.95f}, 4, 8);
-    // Eyes on the face, a little above its middle.
-    b.SetPaint(Paint::Fixed, kEye);
+    // Three rings round: the face is one upright band of facets, the eyes lie on it.
+    const Vec3 radii{r * 0.9f, r, r * 0.95f};
+    b.Sphere(c, radii, 3, 8);
+    const float band = std::sin(kPi / 3);  // the band's edge, 60 degrees from the top
+    const Vec3 front{0, 0, radii.z * band};
+    const Vec3 beside{radii.x * band * std::sin(kPi / 4), 0, radii.z * band * std::cos(kPi / 4)};
     for (float side : {-1.0f, 1.0f}) {
-        const float ex = side * r * 0.34f, ey = yc + r * 0.12f;
-        const float ez = r * 0.95f * std::sqrt(std::max(0.0f, 1 - 0.15f)) + 0.004f;
-        const float w = r * 0.08f, h = r * 0.12f;
-        b.Quad({ex - w, ey - h, ez}, {ex + w, ey - h, ez}, {ex + w, ey + h, ez},
-               {ex - w, ey + h, ez}, {0, 0, 1});
+        const Vec3 along = Vec3{side * beside.x, 0, beside.z - front.z}.Normalized();
+        const Vec3 out = Vec3{-along.z * side, 0, along.x * side}.Normalized();
+        const float t = r * 0.34f / beside.x;
+        const Vec3 e = c +
+                       Vec3{side * beside.x * t, r * 0.12f, front.z + (beside.z - front.z) * t} +
+                       out * 0.002f;
+        // A white round a dark pupil: the eyes read on every skin.
+        const Vec3 w = along * (r * 0.13f), h{0, r * 0.1f, 0};
+        b.SetPaint(Paint::Fixed, kFigureWhite);
+        b.Quad(e - w - h, e + w - h, e + w + h, e - w + h, out);
+        const Vec3 p = e + out * 0.0015f + along * (side * -r * 0.02f);
+        const Vec3 pw = along * (r * 0.07f), ph{0, r * 0.1f, 0};
+        b.SetPaint(Paint::Fixed, kEye);
+        b.Quad(p - pw - ph, p + pw - ph, p + pw + ph, p - pw + ph, out);
     }
     b.SetPaint(Paint::Fixed, body.hairColor);
     const Vec3 hr{r * 0.98f, r * HairLift(body), r * 1.04f};
@@ -149,10 +86,14 @@ Mesh Head(Model model, const FigureBody& body) {
             b.Box({0, yc - r * 0.9f, -r * 0.55f}, {r * 1.9f, r * 1.9f, r * 0.55f});
             break;
         case HairStyle::Ponytail:
+            // Bunches at both sides, seen from the front.
             HairCap(b, c, hr, 0.95f, 1.9f, 0, 2);
-            b.Push({0, yc + r * 0.3f, -r * 1.05f}, Quat::AngleAxis(-20, Vec3::Right()));
-            Loft(b, {{0, r * 0.26f, r * 0.26f}, {-r * 1.4f, 0.01f, 0.01f}}, 4, true, false);
-            b.Pop();
+            for (float side : {-1.0f, 1.0f}) {
+                b.Push({side * r * 0.85f, yc + r * 0.1f, -r * 0.35f},
+                       Quat::AngleAxis(side * 35, Vec3::Forward()));
+                Loft(b, {{0, r * 0.3f, r * 0.3f}, {-r * 1.1f, 0.01f, 0.01f}}, 4, false, false);
+                b.Pop();
+            }
             break;
         case HairStyle::Cropped:
             HairCap(b, c, {r * 0.96f, r * 1.06f, r * 1.0f}, 0.85f, 1.7f, 0, 2);
@@ -169,7 +110,7 @@ Mesh Head(Model model, const FigureBody& body) {
 
 Mesh UpperArm(Model model, const FigureBody& body) {
     MeshBuilder b(FigurePartName(model, FigurePart::UpperArm));
-    b.SetPaint(body.whiteSleeves ? Paint::Fixed : Paint::Main, kWhite);
+    b.SetPaint(body.whiteSleeves ? Paint::Fixed : Paint::Main, kFigureWhite);
     const float r = body.armRadius;
     Loft(b, {{r * 0.6f, r * 1.1f, r * 1.1f}, {-body.upperArmLength, r * 0.9f, r * 0.9f}}, 5, false,
          false);
@@ -178,7 +119,7 @@ Mesh UpperArm(Model model, const FigureBody& body) {
 
 Mesh LowerArm(Model model, const FigureBody& body) {
     MeshBuilder b(FigurePartName(model, FigurePart::LowerArm));
-    b.SetPaint(body.whiteSleeves ? Paint::Fixed : Paint::Main, kWhite);
+    b.SetPaint(body.whiteSleeves ? Paint::Fixed : Paint::Main, kFigureWhite);
     const float r = body.armRadius;
     Loft(b, {{r * 0.5f, r * 0.9f, r * 0.9f}, {-body.lowerArmLength, r * 0.72f, r * 0.72f}}, 5, true,
          false);
@@ -203,7 +144,7 @@ Mesh Thigh(Model model, const FigureBody& body) {
 
 Mesh Shin(Model model, const FigureBody& body) {
     MeshBuilder b(FigurePartName(model, FigurePart::Shin));
-    b.SetPaint(Paint::Second, Shade(kWhite, 0.92f));
+    b.SetPaint(Paint::Second, Shade(kFigureWhite, 0.92f));
     const float r = body.shinRadius;
     Loft(b, {{0.03f, r * 1.05f, r * 1.05f}, {-body.shinLength - 0.01f, r * 0.8f, r * 0.8f}}, 6,
          false, false);
@@ -245,7 +186,7 @@ Mesh Garments(Model model, const FigureBody& body) {
             b.Quad({-0.03f, l * 0.82f, z}, {0.03f, l * 0.82f, z}, {0.035f, l * 0.4f, z + 0.01f},
                    {-0.035f, l * 0.4f, z + 0.01f}, {0, 0, 1});
             // The white shirt's open collar round the tie.
-            b.SetPaint(Paint::Fixed, kWhite);
+            b.SetPaint(Paint::Fixed, kFigureWhite);
             b.Triangle({-0.08f, l * 0.95f, z - 0.02f}, {-0.02f, l * 0.86f, z + 0.005f},
                        {-0.02f, l * 0.95f, z}, {0, 0, 1});
             b.Triangle({0.08f, l * 0.95f, z - 0.02f}, {0.02f, l * 0.86f, z + 0.005f},
@@ -279,87 +220,6 @@ Mesh GarmentLow(Model model, const FigureBody& body) {
     return b.Finish(false);
 }
 
-// The dog: the body along +z from its centre, the head from the top of the chest.
-Mesh DogBodyMesh(const DogBody& dog) {
-    MeshBuilder b(FigurePartName(Model::Dog, FigurePart::DogBody));
-    const float l = dog.bodyHalfLength, w = dog.bodyHalfWidth, h = dog.bodyHalfDepth;
-    b.SetPaint(Paint::Main);
-    b.Push({0, 0, 0}, Quat::AngleAxis(90, Vec3::Right()));
-    Loft(b,
-         {{-l, w * 0.85f, h * 0.85f},
-          {-l * 0.2f, w * 0.9f, h * 0.95f},
-          {l * 0.6f, w * 1.05f, h * 1.1f},
-          {l, w * 0.9f, h}},
-         6, true, true);
-    b.Pop();
-    // A patch over the back.
-    b.SetPaint(Paint::Second);
-    b.Box({0, h * 0.92f, -l * 0.15f}, {w * 1.5f, 0.03f, l * 0.8f});
-    return b.Finish(false);
-}
-
-Mesh DogHeadMesh(const DogBody& dog) {
-    MeshBuilder b(FigurePartName(Model::Dog, FigurePart::DogHead));
-    const float r = dog.headRadius;
-    // Neck from the joint up and forward to the head.
-    const Vec3 c{0, 0.07f, 0.1f};
-    b.SetPaint(Paint::Main);
-    b.Push({0, 0, 0}, Quat::AngleAxis(45, Vec3::Right()));
-    Loft(b, {{-0.02f, 0.06f, 0.07f}, {0.1f, 0.05f, 0.055f}}, 5, false, false);
-    b.Pop();
-    b.Sphere(c, {r * 0.9f, r * 0.9f, r}, 3, 6);
-    // Snout, nose and eyes.
-    b.SetPaint(Paint::Main, Shade(kWhite, 0.9f));
-    b.Box({0, c.y - r * 0.3f, c.z + r * 0.95f}, {r * 0.9f, r * 0.7f, r * 1.0f});
-    b.SetPaint(Paint::Fixed, dog.nose);
-    b.Box({0, c.y - r * 0.1f, c.z + r * 1.45f}, {r * 0.4f, r * 0.3f, r * 0.1f});
-    for (float side : {-1.0f, 1.0f}) {
-        const float ex = side * r * 0.4f, ey = c.y + r * 0.25f, ez = c.z + r * 0.8f;
-        const float s = r * 0.12f;
-        b.Quad({ex - s, ey - s, ez}, {ex + s, ey - s, ez}, {ex + s, ey + s, ez},
-               {ex - s, ey + s, ez}, {0, 0, 1});
-    }
-    // Floppy ears at the sides.
-    b.SetPaint(Paint::Second);
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = side * r * 0.92f, top = c.y + r * 0.6f, low = c.y - r * 0.7f;
-        const float z0 = c.z - r * 0.45f, z1 = c.z + r * 0.15f;
-        b.Quad({x, top, z0}, {x, top, z1}, {x + side * r * 0.25f, low, z1},
-               {x + side * r * 0.25f, low, z0}, {side, 0, 0});
-        b.Quad({x, top, z0}, {x, top, z1}, {x + side * r * 0.25f, low, z1},
-               {x + side * r * 0.25f, low, z0}, {-side, 0, 0});
-    }
-    return b.Finish(false);
-}
-
-Mesh DogUpperLeg(const DogBody& dog) {
-    MeshBuilder b(FigurePartName(Model::Dog, FigurePart::DogUpperLeg));
-    b.SetPaint(Paint::Main);
-    const float r = dog.legRadius;
-    Loft(b, {{0.03f, r * 1.3f, r * 1.5f}, {-dog.upperLegLength, r, r}}, 5, true, false);
-    return b.Finish(false);
-}
-
-Mesh DogLowerLeg(const DogBody& dog) {
-    MeshBuilder b(FigurePartName(Model::Dog, FigurePart::DogLowerLeg));
-    b.SetPaint(Paint::Main);
-    const float r = dog.legRadius, l = dog.lowerLegLength;
-    Loft(b, {{0.02f, r, r}, {-l + 0.03f, r * 0.8f, r * 0.8f}}, 5, false, false);
-    b.SetPaint(Paint::Second);
-    b.Box({0, -l + 0.02f, 0.015f}, {r * 2.1f, 0.04f, r * 2.6f});
-    return b.Finish(false);
-}
-
-Mesh DogTail(const DogBody& dog) {
-    MeshBuilder b(FigurePartName(Model::Dog, FigurePart::DogTail));
-    b.SetPaint(Paint::Main);
-    // Along -z (out behind) from the root; posed up by the tail's pitch.
-    b.Push({0, 0, 0}, Quat::AngleAxis(-90, Vec3::Right()));
-    Loft(b, {{0, 0.025f, 0.025f}, {dog.tailLength, 0.008f, 0.008f}}, 4, true, true);
-    b.Pop();
-    return b.Finish(false);
-}
-
 }  // namespace
 
 std::string FigurePartName(Model model, FigurePart part) {
@@ -378,13 +238,7 @@ float HeadCenterAboveNeck(const FigureBody& body) {
 std::vector<Mesh> BuildFigureParts(Model model) {
     std::vector<Mesh> parts;
     if (model == Model::Dog) {
-        const DogBody dog = DogBuild();
-        parts.push_back(DogBodyMesh(dog));
-        parts.push_back(DogHeadMesh(dog));
-        parts.push_back(DogUpperLeg(dog));
-        parts.push_back(DogLowerLeg(dog));
-        parts.push_back(DogTail(dog));
-        return parts;
+        return BuildDogParts();
     }
     const FigureBody body = BodyOf(model);
     parts.push_back(Pelvis(model, body));

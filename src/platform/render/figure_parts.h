@@ -39,6 +39,9 @@ std::string FigurePartName(Model model, FigurePart part);
 /// body wears one).
 std::vector<Mesh> BuildFigureParts(Model model);
 
+/// The dog's body, head, upper and lower leg and tail.
+std::vector<Mesh> BuildDogParts();
+
 /// Where the head's centre sits above the neck's base, so that the hair tops out at the height.
 float HeadCenterAboveNeck(const FigureBody& body);
 

@@ -1,110 +1,13 @@
 #include "platform/render/figure_pose.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <initializer_list>
-#include <utility>
 
 namespace fd {
 
 namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
-
-struct NamedPose {
-    const char* name;
-    FigurePose pose;
-};
-
-// The names the game's animators use, exactly as they spell them.
-constexpr NamedPose kExactNames[] = {
-    {"Idle", FigurePose::Idle},
-    {"HumanoidIdle", FigurePose::Idle},
-    {"Brushing", FigurePose::Brush},
-    {"Bursh", FigurePose::Brush},
-    {"Washing", FigurePose::Wash},
-    {"WashDish", FigurePose::Wash},
-    {"Carrying", FigurePose::Carry},
-    {"PickDish", FigurePose::Carry},
-    {"Serving", FigurePose::Carry},
-    {"PlaceFoodServe", FigurePose::Carry},
-    {"Pushing", FigurePose::Push},
-    {"ShopingCart", FigurePose::Push},
-    {"Vacuuming", FigurePose::Vacuum},
-    {"Vacume", FigurePose::Vacuum},
-    {"Waking", FigurePose::Wave},  // calling the children out of bed
-    {"WakeUpInstruction", FigurePose::Wave},
-    {"Sleeping", FigurePose::Lie},
-    {"Getting Up", FigurePose::GetUp},
-    {"Cooking", FigurePose::Cook},
-    {"First", FigurePose::Exercise},  // the gym: running, then the dumbbell
-    {"Second", FigurePose::Lift},
-    {"Third", FigurePose::Exercise},
-    {"jazz", FigurePose::Dance},
-    {"Flok", FigurePose::Dance},
-    {"Hiphop", FigurePose::Dance},
-    {"irish", FigurePose::Dance},
-};
-
-struct KeywordPose {
-    std::initializer_list<const char*> words;  // lower case
-    FigurePose pose;
-};
-
-// Any other name by what it contains, first match wins.
-const KeywordPose kKeywords[] = {
-    {{"getup", "get up", "getting up"}, FigurePose::GetUp},
-    {{"sleep", "bed", "lie", "lying"}, FigurePose::Lie},
-    {{"sit", "driv", "seat"}, FigurePose::Sit},
-    {{"dance"}, FigurePose::Dance},
-    {{"exercise", "excersice", "gym", "run", "jog"}, FigurePose::Exercise},
-    {{"lift", "dumb"}, FigurePose::Lift},
-    {{"push", "trolley", "trolly", "cart"}, FigurePose::Push},
-    {{"carry", "hold", "serve", "tray"}, FigurePose::Carry},
-    {{"brush", "bursh"}, FigurePose::Brush},
-    {{"wash"}, FigurePose::Wash},
-    {{"vacuum", "vacume"}, FigurePose::Vacuum},
-    {{"cook", "stir"}, FigurePose::Cook},
-    {{"wave"}, FigurePose::Wave},
-    {{"talk", "speak", "convers"}, FigurePose::Talk},
-};
-
-bool Exact(const std::string& name, FigurePose& out) {
-    for (const NamedPose& n : kExactNames) {
-        if (name == n.name) {
-            out = n.pose;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool ByKeyword(const std::string& name, FigurePose& out) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const KeywordPose& k : kKeywords) {
-        for (const char* word : k.words) {
-            if (lower.find(word) != std::string::npos) {
-                out = k.pose;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-FigurePose ForDog(FigurePose pose) {
-    switch (pose) {
-        case FigurePose::Sit:
-        case FigurePose::Lie:
-        case FigurePose::GetUp:
-            return FigurePose::DogSit;
-        default:
-            return FigurePose::DogStand;
-    }
-}
 
 void RelaxedArms(JointAngles& a) {
     a.shoulderOut = {6, 6};
@@ -254,6 +157,18 @@ JointAngles BasePose(FigurePose pose) {
     return a;
 }
 
+/// Lowers the hips by `drop` (a share of their height) and bends the knees to match, the thighs
+/// forward and the shins back by half the bend each, so the feet stay flat on the ground.
+void Crouch(JointAngles& a, float drop) {
+    const float half = std::acos(Clamp(1 - drop, -1, 1)) * kRadToDeg;
+    a.hipHeight -= drop;
+    for (int i = 0; i < 2; ++i) {
+        a.hipPitch[i] += half;
+        a.knee[i] += 2 * half;
+        a.ankle[i] += half;
+    }
+}
+
 float Wave(double time, double hertz, double phase = 0) {
     return static_cast<float>(std::sin(std::fmod(time * hertz, 1.0) * kTwoPi + phase));
 }
@@ -327,45 +242,6 @@ PoseTraits TraitsOf(FigurePose pose) {
     }
 }
 
-FigurePose PoseFromAnimator(Model model, const std::string& state,
-                            const std::vector<std::string>& bools) {
-    FigurePose pose = FigurePose::Idle;
-    bool found = false;
-    for (const std::string& b : bools) {
-        if ((found = Exact(b, pose))) {
-            break;
-        }
-    }
-    for (size_t i = 0; !found && i < bools.size(); ++i) {
-        found = ByKeyword(bools[i], pose);
-    }
-    if (!found && !Exact(state, pose) && !ByKeyword(state, pose)) {
-        pose = FigurePose::Idle;
-    }
-    return model == Model::Dog ? ForDog(pose) : pose;
-}
-
-PoseChoice ChoosePose(Model model, const FigureInput& input) {
-    const FigurePose named = PoseFromAnimator(model, input.state, input.bools);
-    const bool moving = std::isfinite(input.speed) && input.speed > kWalkSpeed;
-    if (model == Model::Dog) {
-        const FigurePose p = moving ? FigurePose::DogWalk : named;
-        return {p, p};
-    }
-    if (!moving) {
-        return {named, named};
-    }
-    switch (TraitsOf(named).onMove) {
-        case OnMove::Walk:
-            return {FigurePose::Walk, FigurePose::Walk};
-        case OnMove::WalkLegs:
-            return {named, FigurePose::Walk};
-        case OnMove::Keep:
-            break;
-    }
-    return {named, named};
-}
-
 JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float speed) {
     JointAngles a = BasePose(pose);
     const float breath = Wave(time, 0.3);
@@ -374,12 +250,16 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
     const float s = std::sin(walkPhase * kTwoPi), c = std::cos(walkPhase * kTwoPi);
     switch (pose) {
         case FigurePose::Walk:
-            a.hipPitch = {28 * size * s, -28 * size * s};
+            a.hipPitch = {24 * size * s, -24 * size * s};
             a.knee = {5 + 45 * size * std::max(0.0f, c), 5 + 45 * size * std::max(0.0f, -c)};
-            a.ankle = {6 * size * s, -6 * size * s};
+            // The leg behind rolls onto its toes, the one in front lands on its heel.
+            a.ankle = {std::max(0.0f, 0.65f * -a.hipPitch[kRight]),
+                       std::max(0.0f, 0.65f * -a.hipPitch[kLeft])};
             a.shoulderPitch = {-24 * size * s, 24 * size * s};
             a.elbow = {15 + 14 * size * std::max(0.0f, -s), 15 + 14 * size * std::max(0.0f, s)};
-            a.hipHeight = 1 - 0.022f * size * s * s;
+            // The hips ride as high as the spread legs let them: heel and toe meet the ground.
+            a.hipHeight = std::cos(24 * size * s * kDegToRad) +
+                          0.1f * std::abs(std::sin(24 * size * s * kDegToRad)) - 0.004f;
             a.spineYaw = -5 * size * s;
             a.headYaw = 3 * size * s;
             a.spinePitch += 3 * size;
@@ -390,7 +270,7 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
             a.hipPitch = {-26 * s, 26 * s};
             a.elbow = {35 * std::max(0.0f, c), 35 * std::max(0.0f, -c)};
             a.knee = {30 * std::max(0.0f, -c), 30 * std::max(0.0f, c)};
-            a.hipHeight = 1 - 0.02f * s * s;
+            a.hipHeight = std::cos(26 * s * kDegToRad) + 0.08f * s * s;  // the paws tip
             a.headPitch = 4 * s * s;
             a.tailYaw = 25 * Wave(time, 3.5);
             break;
@@ -406,11 +286,15 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
         case FigurePose::Carry:
         case FigurePose::Talk:
         case FigurePose::Sit:
-            a.hipHeight -= 0.006f * (1 + breath) * (pose == FigurePose::Sit ? 0 : 1);
+            // Breathing: standing, the knees give a little; sitting, only the chest moves.
+            if (pose != FigurePose::Sit) {
+                Crouch(a, 0.003f * (1 + breath));
+            }
             a.spinePitch += 1.2f * breath;
             a.shoulderOut[kRight] += 1.5f * breath;
             a.shoulderOut[kLeft] += 1.5f * breath;
             if (pose == FigurePose::Talk) {
+                // Hands and head follow the words.
                 a.elbow = {55 + 14 * Wave(time, 0.8), 55 - 12 * Wave(time, 0.8, 1.0)};
                 a.shoulderOut[kRight] += 6 * Wave(time, 0.5);
                 a.headYaw = 10 * Wave(time, 0.25);
@@ -425,18 +309,18 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
             a.shoulderOut = {22 + 8 * Wave(time, 0.4), 22 - 8 * Wave(time, 0.4)};
             break;
         case FigurePose::Push:
-            a.hipHeight -= 0.006f * (1 + breath);
+            Crouch(a, 0.003f * (1 + breath));
             break;
         case FigurePose::Brush:
             a.elbow[kRight] += 7 * Wave(time, 4);
             a.shoulderOut[kRight] += 4 * Wave(time, 4, 1.5);
-            a.hipHeight -= 0.004f * (1 + breath);
+            Crouch(a, 0.003f * (1 + breath));
             break;
         case FigurePose::Cook:
             // Stirring in small circles with the right hand.
             a.shoulderPitch[kRight] += 7 * Wave(time, 1.2);
             a.shoulderOut[kRight] += 7 * Wave(time, 1.2, kTwoPi / 4);
-            a.hipHeight -= 0.004f * (1 + breath);
+            Crouch(a, 0.003f * (1 + breath));
             break;
         case FigurePose::Wash:
             a.shoulderOut[kRight] += 8 * Wave(time, 1.8);
@@ -477,12 +361,12 @@ JointAngles EvaluatePose(FigurePose pose, double time, float walkPhase, float sp
         case FigurePose::Lift: {
             const float r = Wave(time, 0.6);
             a.elbow = {75 + 55 * r, 75 - 55 * r};
-            a.hipHeight -= 0.01f * (1 + r * r);
+            Crouch(a, 0.006f * (1 + r * r));
             break;
         }
         case FigurePose::Wave:
             a.elbow[kRight] += 22 * Wave(time, 1.6);
-            a.hipHeight -= 0.006f * (1 + breath);
+            Crouch(a, 0.003f * (1 + breath));
             break;
         case FigurePose::Count:
             break;

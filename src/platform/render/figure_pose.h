@@ -1,14 +1,13 @@
 #pragma once
-// Poses as joint angles, which pose a figure's animator asks for, and how poses blend. Angles are
-// degrees; for every joint a positive pitch moves the part forward (a leg or arm swings to the
-// front, the trunk or head leans forward), a positive "out" raises a limb sideways away from the
-// body, a positive bend folds a knee backwards or an elbow forwards.
+// Poses as joint angles, and how poses blend. Angles are degrees; for every joint a positive pitch
+// moves the part forward (a leg or arm swings to the front, the trunk or head leans forward), a
+// positive "out" raises a limb sideways away from the body, a positive bend folds a knee backwards
+// or an elbow forwards.
 
 #include <array>
-#include <string>
 #include <vector>
 
-#include "platform/render/figure.h"
+#include "platform/core/math.h"
 
 namespace fd {
 
@@ -67,23 +66,6 @@ struct PoseTraits {
     float blendSeconds = 0.2f;  // how long blending into this pose takes
 };
 PoseTraits TraitsOf(FigurePose pose);
-
-/// What the animator names, without movement: exact state and boolean names first, then
-/// keywords in them; a true boolean wins over the state. Idle (the dog: DogStand) when nothing
-/// matches.
-FigurePose PoseFromAnimator(Model model, const std::string& state,
-                            const std::vector<std::string>& bools);
-
-/// The poses wanted for the upper body (trunk, arms, head) and for the legs (and the hips'
-/// place), once movement is taken into account.
-struct PoseChoice {
-    FigurePose upper = FigurePose::Idle;
-    FigurePose legs = FigurePose::Idle;
-};
-PoseChoice ChoosePose(Model model, const FigureInput& input);
-
-/// Below this speed a figure stands; above it walks.
-inline constexpr float kWalkSpeed = 0.3f;
 
 /// The joint angles of one pose at this moment: `time` drives breathing, swaying and the
 /// time-driven moves, `walkPhase` (cycles) the walk, `speed` the walk's size.

@@ -94,7 +94,11 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
         return;
     }
     const Bounds& bounds = library_.Get(mesh).bounds;
+    // A car's wheels turn as it drives, seen or not.
     Track* track = mr.model == Model::Car ? &TrackOf(r, process) : nullptr;
+    if (track != nullptr) {
+        TurnWheels(r, *track);
+    }
     if (visibility_.Hides(r, bounds)) {
         return;
     }
@@ -144,7 +148,7 @@ void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& proc
     }
 }
 
-void FrameBuilder::AddWheels(const SceneRenderer& r, Track& track, float distance) {
+void FrameBuilder::TurnWheels(const SceneRenderer& r, Track& track) {
     if (wheelMesh_ == kNoMesh) {
         wheelMesh_ = library_.Find("car_wheel");
         if (wheelMesh_ == kNoMesh) {
@@ -152,14 +156,20 @@ void FrameBuilder::AddWheels(const SceneRenderer& r, Track& track, float distanc
         }
         wheelLayout_ = CarWheels();
     }
-    const MeshRenderer& mr = *r.renderer;
-    const CarWheelLayout& layout = wheelLayout_;
     // Rolling without slipping: the wheel turns by the distance over its radius.
-    const float radius = 0.5f * layout.size.y * mr.size.y * r.pose.scale.y;
+    const float radius = 0.5f * wheelLayout_.size.y * r.renderer->size.y * r.pose.scale.y;
     if (radius > 1e-4f) {
         track.wheelAngle =
             std::fmod(track.wheelAngle + track.motion.travelled / radius * kRadToDeg, 360.0f);
     }
+}
+
+void FrameBuilder::AddWheels(const SceneRenderer& r, const Track& track, float distance) {
+    if (wheelMesh_ == kNoMesh) {
+        return;
+    }
+    const MeshRenderer& mr = *r.renderer;
+    const CarWheelLayout& layout = wheelLayout_;
     // Placed in metres in the car's own space, so a spinning wheel is not sheared by the body's
     // unequal sides.
     const Mat4 body = r.pose.Matrix();

@@ -42,7 +42,8 @@ private:
                      RenderFrame& frame);
     void AddFigure(const SceneRenderer& r, Track& track, Process& process, const Frustum& frustum,
                    RenderFrame& frame);
-    void AddWheels(const SceneRenderer& r, Track& track, float distance);
+    void TurnWheels(const SceneRenderer& r, Track& track);
+    void AddWheels(const SceneRenderer& r, const Track& track, float distance);
     void AddShadow(const SceneRenderer& r, RenderFrame& frame);
     MeshId PrimitiveMesh(const MeshRenderer& r);
     void DropUnseenTracks();

@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/core/process.h"
+#include "platform/device/input.h"
 #include "platform/ui/canvas.h"
 
 namespace fd {
@@ -11,7 +12,8 @@ void Button::Describe(TypeBuilder<Button>& t) {
         .Field("disabledColor", &Button::disabledColor_)
         .Field("onClick", &Button::onClick_)
         .Field("onPointerDown", &Button::onPointerDown_)
-        .Field("onPointerUp", &Button::onPointerUp_);
+        .Field("onPointerUp", &Button::onPointerUp_)
+        .Field("shortcut", &Button::shortcut_);
 }
 
 bool Button::IsShown() const {
@@ -104,6 +106,10 @@ std::string Button::CheckFields() const {
     check(onClick_, "onClick");
     check(onPointerDown_, "onPointerDown");
     check(onPointerUp_, "onPointerUp");
+    if (!shortcut_.empty() && !ParseKey(shortcut_)) {
+        out += (out.empty() ? "" : "; ") + std::string("shortcut: no key named \"") + shortcut_ +
+               "\" (a key name such as E, Space, Escape, Return)";
+    }
     return out;
 }
 

@@ -17,7 +17,8 @@ namespace fd {
 class Button : public Component {
 public:
     static constexpr const char* kTypeName = "Button";
-    /// Fields: interactable, normalColor, disabledColor, onClick, onPointerDown, onPointerUp.
+    /// Fields: interactable, normalColor, disabledColor, onClick, onPointerDown, onPointerUp,
+    /// shortcut.
     static void Describe(TypeBuilder<Button>& t);
 
     /// False when presses do nothing and the button shows its disabled colour.
@@ -28,6 +29,11 @@ public:
     Color normalColor() const { return normalColor_; }
     /// The colour of the button's graphic while not interactable.
     Color disabledColor() const { return disabledColor_; }
+    /// The key that presses the button like a finger on it ("" for none; a key name as
+    /// KeyName gives it: "E", "Space", "Escape"...).
+    const std::string& shortcut() const { return shortcut_; }
+    /// Sets the key.
+    void SetShortcut(std::string key) { shortcut_ = std::move(key); }
     /// The colour the button's graphic shows now.
     Color graphicColor() const { return interactable_ ? normalColor_ : disabledColor_; }
 
@@ -76,6 +82,7 @@ private:
     std::vector<Binding> onClick_;
     std::vector<Binding> onPointerDown_;
     std::vector<Binding> onPointerUp_;
+    std::string shortcut_;
 };
 
 }  // namespace fd

@@ -18,6 +18,58 @@ void UiInput::Queue(ObjectRef button, PointerKind kind) {
 void UiInput::Input(Process& process) {
     DeliverQueue(process);
     DeliverTouches(process);
+    DeliverKeys(process);
+}
+
+namespace {
+
+// Keys press like fingers with ids of their own, well away from any finger's.
+constexpr int kKeyFingerBase = -1000000;
+
+Button* ButtonWithShortcut(Process& process, std::string_view key) {
+    Button* best = nullptr;
+    int bestOrder = 0;
+    process.ForEachLiveComponent([&](Component& c) {
+        auto* button = dynamic_cast<Button*>(&c);
+        if (button == nullptr || button->shortcut() != key || !button->IsShown()) {
+            return;
+        }
+        const Canvas* canvas = NearestCanvas(button->gameObject());
+        const int order = canvas != nullptr ? canvas->sortOrder() : 0;
+        if (best == nullptr || order >= bestOrder) {
+            best = button;
+            bestOrder = order;
+        }
+    });
+    return best;
+}
+
+}  // namespace
+
+void UiInput::DeliverKeys(Process& process) {
+    const fd::Input& input = fd::Input::Of(process);
+    for (int k = 0; k < static_cast<int>(Key::kCount); ++k) {
+        const Key key = static_cast<Key>(k);
+        const int finger = kKeyFingerBase - k;
+        if (input.GetKeyDown(key)) {
+            if (Button* b = ButtonWithShortcut(process, KeyName(key))) {
+                presses_.push_back({finger, b->SelfRef<Button>()});
+                b->PointerDown();
+            }
+        }
+        if (input.GetKeyUp(key)) {
+            auto it = std::find_if(presses_.begin(), presses_.end(),
+                                   [&](const Press& p) { return p.fingerId == finger; });
+            if (it != presses_.end()) {
+                Ref<Button> pressed = it->button;
+                presses_.erase(it);
+                if (Button* b = pressed.Get()) {
+                    b->PointerUp();
+                    b->Click();
+                }
+            }
+        }
+    }
 }
 
 void UiInput::DeliverQueue(Process& process) {

@@ -5,7 +5,9 @@
 //   press (pointer-down, pointer-up, then onClick bindings) in that one frame;
 // - the device's touches (the mouse is one finger): a finger going down presses the topmost
 //   shown button under it, lifting it releases that button, and clicks it when the finger is
-//   still over it.
+//   still over it;
+// - keys: a key going down presses the topmost shown button whose shortcut it is, as a finger
+//   would, and going up releases and clicks it.
 
 #include <vector>
 
@@ -52,6 +54,7 @@ private:
     };
     void DeliverQueue(Process& process);
     void DeliverTouches(Process& process);
+    void DeliverKeys(Process& process);
 
     std::vector<PointerAction> queue_;
     std::vector<Press> presses_;

@@ -10,6 +10,7 @@
 #include "platform/render/figure.h"
 #include "platform/render/figure_parts.h"
 #include "platform/render/figure_pose.h"
+#include "platform/render/figure_pose_choice.h"
 #include "platform/render/mesh_library.h"
 
 namespace fd {
@@ -166,6 +167,37 @@ TEST(Figure, StandingFiguresFillTheirBoxFromFeetToHead) {
     }
 }
 
+// The lowest point of the feet (shoes; the dog's paws) in the unit box.
+float LowestFoot(Model m, const Instances& out) {
+    const MeshId foot = Library().Find(
+        FigurePartName(m, m == Model::Dog ? FigurePart::DogLowerLeg : FigurePart::Shoe));
+    float lo = 1e9f;
+    for (const auto& [id, inst] : out) {
+        if (id == foot) {
+            for (const MeshVertex& v : Library().Get(id).vertices) {
+                lo = std::min(lo, inst.model.TransformPoint(v.position).y / FigureSize(m).y);
+            }
+        }
+    }
+    return lo;
+}
+
+TEST(Figure, FeetStayOnTheGroundBreathingAndInMidStride) {
+    for (Model m : kFigures) {
+        const float tolerance = 0.015f;  // of the height
+        for (double t : {0.0, 0.8, 1.7, 2.9}) {
+            EXPECT_NEAR(LowestFoot(m, EmitSnapped(m, {"Idle", {}, 0}, t)), -0.5f, tolerance)
+                << Name(m) << " idle at " << t;
+        }
+        // legs apart: the front heel and the back toe both on the ground
+        for (float phase : {0.25f, 0.75f}) {
+            EXPECT_NEAR(LowestFoot(m, EmitSnapped(m, {"Idle", {}, 1.4f}, 0, phase)), -0.5f,
+                        tolerance)
+                << Name(m) << " walking at phase " << phase;
+        }
+    }
+}
+
 struct ChoiceCase {
     Model model;
     const char* state;
@@ -211,6 +243,9 @@ TEST(Figure, PoseFollowsTheAnimatorsNamesAndMovement) {
         {Model::Doctor, "Idle", {"IsTalking"}, 0, P::Talk, P::Talk},
         {Model::Salesman, "GymRun", {}, 0, P::Exercise, P::Exercise},
         {Model::Shopkeeper, "", {}, 0, P::Idle, P::Idle},
+        {Model::Boy, "is_sitting", {}, 0, P::Sit, P::Sit},
+        {Model::Doctor, "Visiting", {}, 0, P::Idle, P::Idle},  // "sit" inside a word
+        {Model::Doctor, "ClientWaits", {}, 0, P::Idle, P::Idle},
         // the dog
         {Model::Dog, "", {}, 0, P::DogStand, P::DogStand},
         {Model::Dog, "", {}, 1, P::DogWalk, P::DogWalk},

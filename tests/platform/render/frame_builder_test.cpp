@@ -269,6 +269,27 @@ TEST_F(FrameBuilderTest, CarFacingSidewaysTurnsItsWheelsAboutItsOwnAxle) {
     }
 }
 
+TEST_F(FrameBuilderTest, CarWheelsTurnWhileTheCarIsOutOfView) {
+    Camera& camera = AddCamera({0, 3, -15});
+    MeshRenderer& car = AddRenderer("Car", {0, 0.75f, 0});
+    car.model = Model::Car;
+    car.size = {1.8f, 1.5f, 4.0f};
+    Build();
+    camera.transform().SetEulerAngles({0, 180, 0});
+    car.gameObject().transform().SetPosition({0, 0.75f, 0.5f});
+    Frames(1);
+    Build();
+    ASSERT_TRUE(InstancesOf(library().Find("car_wheel")).empty()) << "the car is behind the camera";
+    camera.transform().SetEulerAngles({0, 0, 0});
+    Build();
+    const float angle = 0.5f / (0.5f * CarWheels().size.y * car.size.y);
+    const std::vector<Vec3> ups = WheelUps(InstancesOf(library().Find("car_wheel")));
+    ASSERT_EQ(ups.size(), 4u);
+    for (Vec3 up : ups) {
+        ExpectPoint(up, {0, std::cos(angle), std::sin(angle)}, 1e-3f);
+    }
+}
+
 TEST_F(FrameBuilderTest, TreesCarsAndFiguresCastBlobShadowsAtTheirBase) {
     AddCamera({0, 2, -10});
     MeshRenderer& tree = AddRenderer("Tree", {0, 2, 10});

@@ -277,6 +277,33 @@ void GlRenderer::DrawShadows(const RenderFrame& frame) {
     stats_->triangles += static_cast<uint32_t>(shadows.size() * 2);
 }
 
+namespace {
+
+std::vector<uint8_t> ReadBound(int width, int height) {
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row,
+                    topDown.data() + static_cast<size_t>(y) * row);
+    }
+    return topDown;
+}
+
+}  // namespace
+
+void BindWindowFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<uint8_t> ReadWindowPixels(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    return ReadBound(width, height);
+}
+
 OffscreenTarget::~OffscreenTarget() {
     glDeleteFramebuffers(1, &framebuffer_);
     const GLuint buffers[] = {color_, depth_};
@@ -311,17 +338,8 @@ void OffscreenTarget::Bind() const {
 }
 
 std::vector<uint8_t> OffscreenTarget::ReadPixels() const {
-    const size_t row = static_cast<size_t>(width_) * 4;
-    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height_));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    std::vector<uint8_t> topDown(bottomUp.size());
-    for (int y = 0; y < height_; ++y) {
-        std::copy_n(bottomUp.data() + static_cast<size_t>(height_ - 1 - y) * row, row,
-                    topDown.data() + static_cast<size_t>(y) * row);
-    }
-    return topDown;
+    return ReadBound(width_, height_);
 }
 
 }  // namespace fd::gl

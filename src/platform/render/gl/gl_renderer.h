@@ -51,6 +51,11 @@ private:
     RenderStats* stats_ = nullptr;
 };
 
+/// Draws into the window's own framebuffer from here on.
+void BindWindowFramebuffer();
+/// The window's back buffer as RGBA bytes, top row first.
+std::vector<uint8_t> ReadWindowPixels(int width, int height);
+
 /// A colour and depth framebuffer of its own, so a screenshot has the size asked for whatever
 /// the window system gives.
 class OffscreenTarget {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "platform/render/models/model_set.h"
@@ -22,16 +23,51 @@ void SideProfileFrame(MeshBuilder& b) {
     b.Push({0, 0, 0}, Quat::AngleAxis(-90, Vec3::Up()));
 }
 
-// A window lying on a sloped face of the cabin between outline points `a` and `b` (z, y).
-void SlopedGlass(MeshBuilder& b, Vec2 a, Vec2 c, float halfWidth) {
+// The cabin leans in as it rises (tumblehome): its half width at height y.
+float CabinHalf(float y) {
+    return 0.78f - 0.2f * (y - 0.9f);
+}
+
+// A point on the cabin's side at `side` (+1 or -1), `inset` in from its face.
+Vec3 CabinSide(float side, Vec2 zy, float inset = 0) {
+    return Side(side * (CabinHalf(zy.y) - inset), zy);
+}
+
+// The cabin: a convex solid between two leaning side outlines (z, y), counter-clockwise.
+void Cabin(MeshBuilder& b, std::span<const Vec2> outline) {
+    std::vector<Vec3> left, right;
+    for (Vec2 p : outline) {
+        left.push_back(CabinSide(-1, p));
+        right.push_back(CabinSide(1, p));
+    }
+    b.Polygon(left, {-1, 0.2f, 0});
+    b.Polygon(right, {1, 0.2f, 0});
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const size_t j = (i + 1) % outline.size();
+        const Vec2 d = outline[j] - outline[i];
+        // Outward is to the right of each edge round a counter-clockwise outline.
+        b.Quad(left[i], left[j], right[j], right[i], {0, -d.x, d.y});
+    }
+}
+
+// A window lying on a sloped face of the cabin between outline points `a` and `c` (z, y).
+void SlopedGlass(MeshBuilder& b, Vec2 a, Vec2 c) {
     const Vec2 d = c - a;
     const float len = std::hypot(d.x, d.y);
-    // Outward is to the right of a -> c round the counter-clockwise cabin outline.
     const Vec3 n{0, -d.x / len, d.y / len};
     const Vec2 p = a + d * 0.12f, q = a + d * 0.9f;
     const Vec3 lift = n * 0.006f;
-    b.Quad(Side(-halfWidth, p) + lift, Side(halfWidth, p) + lift, Side(halfWidth, q) + lift,
-           Side(-halfWidth, q) + lift, n);
+    b.Quad(CabinSide(-1, p, 0.07f) + lift, CabinSide(1, p, 0.07f) + lift,
+           CabinSide(1, q, 0.07f) + lift, CabinSide(-1, q, 0.07f) + lift, n);
+}
+
+// A side window: its outline (z, y) just proud of the cabin's leaning side.
+void SideGlass(MeshBuilder& b, float side, std::span<const Vec2> outline) {
+    std::vector<Vec3> p;
+    for (Vec2 zy : outline) {
+        p.push_back(CabinSide(side, zy, -0.004f));
+    }
+    b.Polygon(p, {side, 0.2f, 0});
 }
 
 }  // namespace
@@ -39,7 +75,7 @@ void SlopedGlass(MeshBuilder& b, Vec2 a, Vec2 c, float halfWidth) {
 // Family car, front +z, without its wheels (drawn as "car_wheel" parts): color the body, color2
 // the bumpers, skirts and door handles; glass fixed dark, headlights and tail lights fixed.
 void Car(MeshBuilder& b) {
-    const float bodyHalf = 0.87f, cabinHalf = 0.75f;
+    const float bodyHalf = 0.87f;
     // Side outlines, counter-clockwise in (z, y): the body from bumper to bumper, then the cabin.
     const Vec2 body[] = {{-2.04f, 0.25f}, {2.0f, 0.25f},   {2.06f, 0.42f},  {2.04f, 0.7f},
                          {1.0f, 0.9f},    {-1.75f, 0.95f}, {-2.05f, 0.85f}, {-2.06f, 0.45f}};
@@ -47,22 +83,20 @@ void Car(MeshBuilder& b) {
     b.SetPaint(Paint::Main);
     SideProfileFrame(b);
     b.Extrusion(body, 2 * bodyHalf);
-    b.Extrusion(cabin, 2 * cabinHalf);
     b.Pop();
-    // Mirrors reach out to the car's full width.
+    Cabin(b, cabin);
+    // Mirrors reach out from the door to the car's full width.
     for (float side : {-1.0f, 1.0f}) {
-        b.Box({side * (kCarHalfWidth - 0.06f), 1.0f, 0.85f}, {0.12f, 0.09f, 0.12f});
+        b.Box({side * (kCarHalfWidth - 0.09f), 1.0f, 0.85f}, {0.18f, 0.09f, 0.12f});
     }
     b.SetPaint(Paint::Fixed, kDarkGlass);
-    SlopedGlass(b, cabin[1], cabin[2], cabinHalf - 0.07f);
-    SlopedGlass(b, cabin[3], cabin[0], cabinHalf - 0.07f);
+    SlopedGlass(b, cabin[1], cabin[2]);
+    SlopedGlass(b, cabin[3], cabin[0]);
+    const Vec2 front[] = {{0.79f, 1.0f}, {0.2f, 1.4f}, {-0.35f, 1.4f}, {-0.35f, 1.0f}};
+    const Vec2 rear[] = {{-0.45f, 1.0f}, {-0.45f, 1.4f}, {-1.23f, 1.4f}, {-1.53f, 1.0f}};
     for (float side : {-1.0f, 1.0f}) {
-        const float x = side * (cabinHalf + 0.004f);
-        const Vec3 out{side, 0, 0};
-        b.Quad(Side(x, {0.79f, 1.0f}), Side(x, {0.2f, 1.4f}), Side(x, {-0.35f, 1.4f}),
-               Side(x, {-0.35f, 1.0f}), out);
-        b.Quad(Side(x, {-0.45f, 1.0f}), Side(x, {-0.45f, 1.4f}), Side(x, {-1.23f, 1.4f}),
-               Side(x, {-1.53f, 1.0f}), out);
+        SideGlass(b, side, front);
+        SideGlass(b, side, rear);
     }
     // Dark wheel wells behind the wheels; they reach the ground so the body's box does too.
     b.SetPaint(Paint::Fixed, kRubber);

@@ -1,0 +1,231 @@
+#include "app/window/window_session.h"
+
+#include <algorithm>
+
+#include "app/window/offscreen_renderer.h"
+#include "app/window/sdl_input.h"
+#include "platform/core/process.h"
+#include "platform/device/application.h"
+#include "platform/device/input.h"
+#include "platform/device/screen.h"
+#include "platform/media/audio_listener.h"
+#include "platform/render/font_atlas.h"
+#include "platform/render/frame_builder.h"
+#include "platform/render/gl/gl_context.h"
+#include "platform/render/gl/gl_renderer.h"
+#include "platform/render/gl/ui_pass.h"
+#include "platform/render/ui_builder.h"
+
+namespace fd::app {
+
+namespace {
+
+// Real time per frame is clamped, so a stall (a drag of the window, a slow load) does not throw
+// the game forward.
+constexpr double kMaxFrameSeconds = 0.1;
+
+}  // namespace
+
+// Everything drawn into the window, made once it has a context.
+struct WindowSession::Renderer {
+    std::unique_ptr<gl::GlContext> context;
+    std::unique_ptr<gl::GlRenderer> world;
+    std::unique_ptr<gl::UiPass> ui;
+    FontAtlas atlas;
+    MeshLibrary library;
+    std::unique_ptr<FrameBuilder> frames;
+    std::unique_ptr<UiBuilder> uiFrames;
+    RenderFrame frame;
+    UiFrame uiFrame;
+
+    bool Init(SDL_Window* window, std::string& error) {
+        context = gl::GlContext::CreateForWindow(window, error);
+        if (!context) {
+            return false;
+        }
+        // Vsync where the driver has it; adaptive first, so a late frame tears instead of waiting.
+        if (SDL_GL_SetSwapInterval(-1) != 0) {
+            SDL_GL_SetSwapInterval(1);
+        }
+        world = std::make_unique<gl::GlRenderer>(context->api());
+        ui = std::make_unique<gl::UiPass>(context->api());
+        if (!world->Init(error) || !atlas.Build(FontFolder(), error) || !ui->Init(atlas, error)) {
+            return false;
+        }
+        frames = std::make_unique<FrameBuilder>(library);
+        uiFrames = std::make_unique<UiBuilder>(atlas);
+        return true;
+    }
+
+    ~Renderer() {
+        // GL objects go before their context.
+        ui.reset();
+        world.reset();
+        context.reset();
+    }
+};
+
+void DrawableSize(SDL_Window* window, int& width, int& height) {
+    SDL_GL_GetDrawableSize(window, &width, &height);
+}
+
+std::unique_ptr<WindowSession> WindowSession::Open(int width, int height, std::string& error) {
+    std::unique_ptr<WindowSession> s(new WindowSession());
+    SDL_GL_ResetAttributes();
+    s->window_ = SDL_CreateWindow(
+        "Family Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (s->window_ == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(s->window_, 320, 180);
+    s->renderer_ = std::make_unique<Renderer>();
+    if (!s->renderer_->Init(s->window_, error)) {
+        return nullptr;
+    }
+    return s;
+}
+
+WindowSession::~WindowSession() {
+    renderer_.reset();
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+void WindowSession::Attach(Process& process) {
+    process_ = &process;
+    paused_ = false;
+    heldSound_ = false;
+}
+
+int WindowSession::pixelWidth() const {
+    int w = 0, h = 0;
+    DrawableSize(window_, w, h);
+    return w;
+}
+
+int WindowSession::pixelHeight() const {
+    int w = 0, h = 0;
+    DrawableSize(window_, w, h);
+    return h;
+}
+
+void WindowSession::SetPaused(bool paused) {
+    paused_ = paused;
+    if (process_ == nullptr) {
+        return;
+    }
+    // The game holds the listener too (its sound setting): keep what it asked for.
+    AudioListener& listener = AudioListener::Of(*process_);
+    if (paused && !heldSound_) {
+        heldSound_ = true;
+        gameHadPaused_ = listener.pause();
+        listener.SetPause(true);
+    } else if (!paused && heldSound_) {
+        heldSound_ = false;
+        listener.SetPause(gameHadPaused_);
+    }
+}
+
+bool WindowSession::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    return false;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
+            return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return true;
+        case SDL_APP_TERMINATING:
+            return false;
+        case SDL_CONTROLLERDEVICEADDED:
+            SDL_GameControllerOpen(e.cdevice.which);
+            return true;
+        default:
+            break;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
+        fullScreen_ = !fullScreen_;
+        SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return true;
+    }
+    if (process_ != nullptr) {
+        DrawableSpace space;
+        SDL_GetWindowSize(window_, &space.windowWidth, &space.windowHeight);
+        DrawableSize(window_, space.pixelWidth, space.pixelHeight);
+        FeedSdlEvent(e, space, Input::Of(*process_));
+    }
+    return true;
+}
+
+bool WindowSession::Step(double realSeconds) {
+    if (process_ == nullptr || paused_) {
+        return true;
+    }
+    int w = 0, h = 0;
+    DrawableSize(window_, w, h);
+    if (w > 0 && h > 0) {
+        Screen::Of(*process_).SetSize(w, h);
+    }
+    process_->RunFrame(std::clamp(realSeconds, 0.0, kMaxFrameSeconds));
+    if (Application::Of(*process_).quitRequested()) {
+        return false;
+    }
+    // The screen stays awake while the game asks it to.
+    if (Screen::Of(*process_).sleepTimeout() == Screen::kNeverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+    Draw();
+    SDL_GL_SwapWindow(window_);
+    return true;
+}
+
+void WindowSession::Draw() {
+    int w = 0, h = 0;
+    DrawableSize(window_, w, h);
+    if (w <= 0 || h <= 0) {
+        return;  // minimised: nothing to draw into
+    }
+    Renderer& r = *renderer_;
+    gl::BindWindowFramebuffer();
+    r.frames->Build(*process_, static_cast<float>(w) / static_cast<float>(h), r.frame);
+    r.world->Render(r.library, r.frame, w, h);
+    r.uiFrames->Build(*process_, w, h, r.uiFrame);
+    r.ui->Draw(r.uiFrame);
+    ++framesDrawn_;
+}
+
+std::vector<uint8_t> WindowSession::ReadPixels() {
+    // What a swap leaves in the back buffer is undefined: draw the frame again, unshown.
+    if (process_ != nullptr) {
+        Draw();
+    }
+    int w = 0, h = 0;
+    DrawableSize(window_, w, h);
+    return gl::ReadWindowPixels(w, h);
+}
+
+}  // namespace fd::app

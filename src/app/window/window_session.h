@@ -1,0 +1,67 @@
+#pragma once
+// The game in a window: SDL events in (input, focus, full screen, quit), frames run on real
+// time, the world and the UI drawn and shown. RunWindow drives it from SDL's event loop; tests
+// drive it on the offscreen driver with pushed events.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fd {
+class Process;
+}
+
+namespace fd::app {
+
+class WindowSession {
+public:
+    /// A window of `width` x `height` with its GL context and renderers; SDL's video must be up.
+    /// nullptr with the reason in `error` when the window or the context cannot be made.
+    static std::unique_ptr<WindowSession> Open(int width, int height, std::string& error);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    /// Plays `process` in the window from now on.
+    void Attach(Process& process);
+    /// Takes one SDL event; false once the window was closed.
+    bool HandleEvent(const SDL_Event& event);
+    /// Runs one frame of `realSeconds` (clamped to 0.1 s) unless play is paused, then draws it;
+    /// false once the game asked to quit.
+    bool Step(double realSeconds);
+
+    /// Lost focus, minimised or sent to the background: no frames run, no sound plays.
+    bool paused() const { return paused_; }
+    bool fullScreen() const { return fullScreen_; }
+    SDL_Window* window() const { return window_; }
+    /// Drawable size in pixels.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// The current frame drawn again, unshown, as RGBA, top row first (tests).
+    std::vector<uint8_t> ReadPixels();
+    /// How many frames have been drawn.
+    int64_t framesDrawn() const { return framesDrawn_; }
+
+private:
+    struct Renderer;
+    WindowSession() = default;
+    void SetPaused(bool paused);
+    void Draw();
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    Process* process_ = nullptr;
+    bool paused_ = false;
+    bool fullScreen_ = false;
+    bool heldSound_ = false;      // the session paused the listener
+    bool gameHadPaused_ = false;  // what the game had asked of it before
+    int64_t framesDrawn_ = 0;
+};
+
+/// The pixel size of a window's drawable, as SDL reports it.
+void DrawableSize(SDL_Window* window, int& width, int& height);
+
+}  // namespace fd::app
