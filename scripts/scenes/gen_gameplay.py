@@ -1,32 +1,37 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/Gameplay.scene.json: the level frame (kept from the base file) plus the
-town, the house, the player rig, the levels' triggers, props and walking paths; and the two
-story scenes, CarPurchase.scene.json and PetShop.scene.json: the same town and frame, with the
-story's chain armed in the level root whose references it shares (index 5 for the car
-purchase, 6 for the pet shop) and that level's start marker where the story begins.
+"""Writes the town the gameplay scenes share and the three scenes that stand in it.
+
+Each scene is built whole first: the level frame (kept from the base file) plus the town, the
+house, the player rig, the levels' triggers, props and walking paths; "Gameplay" plays the ten
+levels, "CarPurchase" and "PetShop" arm a story's chain in the level root whose references it
+shares (index 5 for the car purchase, 6 for the pet shop) with that level's start marker where
+the story begins. What the three have in common is written once, as the group prefab
+assets/prefabs/Town.prefab.json; each scene file instantiates it and overrides only what its
+story changes.
 
 Run from anywhere:  python3 scripts/scenes/gen_gameplay.py [--check-only | --compare]
+                                                            [--familyday PATH]
+The methods bindings may call come from the game itself (`familyday validate --list-methods`,
+by default build/default/src/familyday); a binding no registered method answers stops the run.
 The level frame (HUD, timer, cut scenes, markers) is kept in Gameplay.base.scene.json next to
-this file; edit the town here, not in the generated scenes.
+this file; edit the town here, not in the generated files.
 """
 import json
 import math
 import os
-import re
+import subprocess
 import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Gameplay.base.scene.json")
 # Each scene written: its name, the story it plays (None: the ten levels), words for its header.
 SCENES = [
-    ("Gameplay", None, ("gameplay scene", "the ten levels with their task triggers, footsteps, "
-                                          "props")),
-    ("CarPurchase", "car-purchase", ("car purchase story's scene", "the ten levels' props and "
-                                     "triggers with the car purchase armed in the root of level "
-                                     "index 5 instead of the gym")),
-    ("PetShop", "pet-shop", ("pet shop story's scene", "the ten levels' props and triggers with "
-                             "the pet shop and park story armed in the root of level index 6 "
-                             "instead of the evening")),
+    ("Gameplay", None, ("gameplay scene", "the ten levels as they are: the gym in level index 5, "
+                                          "the evening in index 6")),
+    ("CarPurchase", "car-purchase", ("car purchase story's scene", "the car purchase armed in "
+                                     "the root of level index 5 instead of the gym")),
+    ("PetShop", "pet-shop", ("pet shop story's scene", "the pet shop and park story armed in the "
+                             "root of level index 6 instead of the evening")),
 ]
 # The story being built (None for the gameplay scene).
 STORY = None
@@ -35,25 +40,86 @@ G = 0.57  # ground floor top of the house
 U = 4.28  # upper floor top
 SLAB = 0.2
 
+# ---------------------------------------------------------------- named spots
+# Every place a task happens, written once: its trigger stands there, its footsteps lead
+# there and the next leg starts there.
+S = {
+    "basin": (3.6, U, 2.9),  # in front of the wash basin
+    "closet": (4.8, U, 4.0),  # the wash room's clothes closet
+    "parents wardrobe": (-9.0, U, -1.6),
+    "parents bed": (-7.4, U, -6.0),
+    "child room": (3.5, G, -8.0),  # between the children's beds
+    "child room door": (3.5, G, -7.0),
+    "boy bedside": (0.8, G, -6.0),
+    "boy bed": (-0.5, G, -6.2),
+    "girl bed": (6.5, G, -6.2),
+    "study": (3.5, G, -4.6),  # the children's homework
+    "stove": (11.3, G, -7.0),
+    "sink": (11.3, G, -6.0),
+    "kitchen": (10.6, G, -5.0),
+    "table": (10.5, G, -1.5),  # the dining table
+    "sofa": (6.2, G, 2.4),  # in front of the sofa and television
+    "lounge": (4.0, G, 2.0),
+    "wardrobe": (-8.6, G, -7.5),
+    "vacuum": (-6.0, G, -0.4),  # the vacuum cleaner's corner
+    "trash box": (9.4, G, -8.3),
+    "dustbin": (7.6, 0, 9.6),
+    "car driver": (15.4, 0, 11.0),  # the family car's driver door
+    "car passenger": (20.6, 0, 11.0),
+    "home stop": (18, 0, 28),  # on the drive's road: where drives home end
+    "school stop": (-37, 0, 60),
+    "mall stop": (-75, 0, 42),
+    "trolleys": (-79.5, 0, 31.5),
+    "shelves": (-86, 0, 24.6),
+    "checkout": (-64, 0, 28.6),
+    "office stop": (-222, 0, 125),
+    "office car": (-227.3, 0, 128.44),
+    "attendance": (-241, 0, 137.5),  # the office's attendance board
+    "office desk": (-249, 0, 132.2),
+    "gym stop": (162, 0, -104),
+    "gym floor": (144, 0, -109),
+    "hospital stop": (40, 0, 192),
+    "hospital car": (37.3, 0, 192),
+    "doctor": (31.6, 0, 219),
+    "manager": (95, 0, 77.5),  # the showroom manager
+    "atm": (108.6, 0, 65.3),  # the cash machine outside the showroom
+    "car for sale": (106, 0, 75.8),
+    "dog pen": (-238.5, 0, 110.0),
+    "pet shop out": (-225.2, 0, 112.0),  # beside the bought car on the road
+    "park car": (60.3, 0, 159.4),
+    "park stop": (52, 0, 159),
+    "park play": (70.0, 0, 172.0),
+}
+
+
 # ---------------------------------------------------------------- registered methods
+def option(name, default=None):
+    """The value after `name` on the command line."""
+    if name in sys.argv:
+        k = sys.argv.index(name)
+        if k + 1 < len(sys.argv):
+            return sys.argv[k + 1]
+        raise SystemExit(f"{name} needs a value")
+    return default
+
+
 def registered_methods():
-    names = set()
-    for f in ["src/tasks/player_handler.cpp"]:
-        p = os.path.join(REPO, f)
-        if os.path.exists(p):
-            names |= set(re.findall(r't\.Method\("([A-Za-z0-9_]+)"', open(p).read()))
-    return names
-
-
-METHODS = registered_methods()
-MISSING_BINDINGS = []
+    """Type -> its methods callable by name, from the game's own type catalog."""
+    binary = option("--familyday", os.path.join(REPO, "build/default/src/familyday"))
+    if not os.path.isfile(binary):
+        raise SystemExit(f"no familyday binary at {binary}: build it, or give --familyday PATH")
+    run = subprocess.run([binary, "validate", "--list-methods"], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SystemExit(f"{binary} validate --list-methods failed:\n{run.stderr}")
+    methods = {}
+    for line in run.stdout.split():
+        type_name, _, method = line.partition(".")
+        methods.setdefault(type_name, set()).add(method)
+    return methods
 
 
 def ph_call(method, argument=None):
-    """A binding to a PlayerHandler method, or None while the method is not registered."""
-    if method not in METHODS:
-        MISSING_BINDINGS.append(method)
-        return None
+    """A binding to a PlayerHandler method."""
     b = {"target": "#playerRig", "method": "PlayerHandler." + method}
     if argument is not None:
         b["argument"] = argument
@@ -61,7 +127,50 @@ def ph_call(method, argument=None):
 
 
 def calls(*bindings):
-    return [b for b in bindings if b is not None]
+    return list(bindings)
+
+
+def walk_tree(objects, path=""):
+    """Every object of a tree with its path."""
+    for o in objects:
+        p = path + "/" + o.get("name", o.get("prefab", "?"))
+        yield p, o
+        yield from walk_tree(o.get("children", []), p)
+
+
+def bindings_of(value):
+    """Every {target, method} binding inside a component's fields."""
+    if isinstance(value, dict):
+        if "target" in value and "method" in value:
+            yield value
+        else:
+            for v in value.values():
+                yield from bindings_of(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from bindings_of(v)
+
+
+def unresolved_bindings(scene, methods):
+    """Bindings whose target has no component with the method: a message for each."""
+    by_id = {o["id"]: o for _, o in walk_tree(scene["objects"]) if "id" in o}
+    problems = []
+    for path, o in walk_tree(scene["objects"]):
+        for c in o.get("components", []):
+            for b in bindings_of({k: v for k, v in c.items() if k != "type"}):
+                where = f"{path}: {c['type']} binding {b['target']} {b['method']}"
+                target = by_id.get(b["target"][1:])
+                if target is None:
+                    problems.append(f"{where}: no object with that id")
+                    continue
+                types = [t["type"] for t in target.get("components", [])]
+                type_name, _, method = b["method"].rpartition(".")
+                found = [t for t in types if (not type_name or t == type_name)
+                         and method in methods.get(t, ())]
+                if not found:
+                    problems.append(f"{where}: no method \"{method}\" registered on "
+                                    f"{', '.join(types) or 'no component'}")
+    return problems
 
 
 # ---------------------------------------------------------------- helpers
@@ -127,22 +236,126 @@ FLOORS = {"GroundFloor", "UpperFloor", "UpperLanding", "UpperFloorNorth"}
 SOLIDS = []  # axis-aligned solid boxes: (min, max, name) for the path checks
 
 
-def solid(name, lo, hi, color, collide=True, id=None):
-    """An axis-aligned box from corner lo to corner hi."""
+# ---------------------------------------------------------------- the look
+# The palette (sRGB): warm pastel walls, terracotta and slate roofs, fresh lawn, asphalt roads
+# with white marks, light warm grey pavements, honey woods; interiors lighter than outsides.
+CREAM = [0.97, 0.91, 0.79]
+PEACH = [0.98, 0.79, 0.66]
+MINT = [0.73, 0.9, 0.79]
+SKY_BLUE = [0.7, 0.84, 0.95]
+BUTTER = [0.98, 0.9, 0.6]
+LILAC = [0.84, 0.78, 0.93]
+WHITE = [0.97, 0.97, 0.96]
+INTERIOR = [0.99, 0.97, 0.93]
+TERRACOTTA = [0.78, 0.38, 0.26]
+SLATE = [0.42, 0.47, 0.56]
+LAWN = [0.45, 0.74, 0.35]
+HEDGE = [0.27, 0.53, 0.27]
+ASPHALT = [0.3, 0.31, 0.34]
+PAVEMENT = [0.8, 0.77, 0.72]
+LANE_WHITE = [0.97, 0.97, 0.95]
+HONEY = [0.82, 0.6, 0.36]
+WOOD = [0.62, 0.42, 0.25]
+TRIM = [0.95, 0.95, 0.92]
+GLASS = [0.6, 0.78, 0.9]
+# Clothes: (top, trousers) of each adult outfit slot, and the figure that wears it. Slots 0, 6
+# and 10 are the father's days (home, gym, office), 2 the mother's cleaning clothes, 9 her own.
+OUTFITS = [
+    ("father", [0.3, 0.55, 0.75], [0.3, 0.3, 0.38]),    # 0 at home
+    ("mother", [0.55, 0.75, 0.5], [0.3, 0.35, 0.55]),   # 1
+    ("mother", [0.95, 0.8, 0.35], [0.45, 0.45, 0.5]),   # 2 cleaning
+    ("mother", [0.4, 0.65, 0.6], [0.3, 0.3, 0.4]),      # 3
+    ("mother", [0.65, 0.45, 0.75], [0.3, 0.3, 0.4]),    # 4
+    ("mother", [0.45, 0.6, 0.8], [0.25, 0.3, 0.45]),    # 5
+    ("father", [0.9, 0.35, 0.3], [0.2, 0.2, 0.25]),     # 6 gym kit
+    ("mother", [0.85, 0.8, 0.3], [0.35, 0.35, 0.4]),    # 7
+    ("mother", [0.7, 0.5, 0.35], [0.3, 0.3, 0.35]),     # 8
+    ("mother", [0.92, 0.45, 0.55], [0.3, 0.4, 0.65]),   # 9 her own
+    ("father", [0.25, 0.28, 0.38], [0.2, 0.22, 0.3]),   # 10 office suit
+]
+ADULT = [0.5, 1.7, 0.3]
+CHILD = [0.4, 1.2, 0.25]
+DOG = [0.3, 0.5, 0.7]
+BOY_CLOTHES = ([0.35, 0.55, 0.9], [0.3, 0.32, 0.45])
+GIRL_CLOTHES = ([0.95, 0.55, 0.7], [0.55, 0.4, 0.7])
+
+
+def look(model, color, size, color2=None, material=None, cutaway=None):
+    """A MeshRenderer drawing one of the procedural models."""
+    m = {"type": "MeshRenderer", "model": model,
+         "color": r3(color) if len(color) == 3 else [round(c, 3) for c in color]}
+    if color2 is not None:
+        m["color2"] = r3(color2)
+    if material:
+        m["material"] = material
+    m["size"] = r3(size)
+    if cutaway:
+        m["cutaway"] = True
+    return m
+
+
+def dressing(name, model, pos, size, color, color2=None, yaw=0, material=None, id=None,
+             cutaway=None, active=None, children=None):
+    """A visual model standing on pos (its base), turned by yaw; nothing solid."""
+    return obj(name, id=id, active=active, pos=[pos[0], pos[1] + size[1] / 2, pos[2]],
+               rot=[0, yaw, 0] if yaw else None,
+               comps=[look(model, color, size, color2, material, cutaway)], children=children)
+
+
+def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=False, size=None,
+           pose=None):
+    """A person or the dog on pos, in the object layout of a prop: the figure's renderer on its
+    child "Mesh". The figure poses itself from an animator: `pose` names the one state of its
+    own (a lying figure sleeps, head to -z, on whatever pos stands on)."""
+    size = size or {"boy": CHILD, "girl": CHILD, "dog": DOG}.get(kind, ADULT)
+    pose = "Sleeping" if lying else pose
+    comps = None
+    if pose:
+        comps = [{"type": "Animator", "defaultState": pose,
+                  "states": [{"name": pose, "duration": 1, "loop": True}]}]
+    return obj(name, id=id, active=active, pos=pos, rot=[0, yaw, 0] if yaw else None, comps=comps,
+               children=[obj("Mesh", pos=[0, size[1] / 2, 0],
+                             comps=[look(kind, top, size, trousers)])])
+
+
+def boy(name, pos, **kw):
+    return figure(name, "boy", pos, *BOY_CLOTHES, **kw)
+
+
+def girl(name, pos, **kw):
+    return figure(name, "girl", pos, *GIRL_CLOTHES, **kw)
+
+
+def solid(name, lo, hi, color, collide=True, id=None, model=None, color2=None, yaw=0,
+          cutaway=None):
+    """An axis-aligned box from corner lo to corner hi; drawn as `model` when given (turned by
+    yaw inside the box, on a child so the collider keeps the world's axes)."""
     c = [(lo[i] + hi[i]) / 2 for i in range(3)]
     s = [abs(hi[i] - lo[i]) for i in range(3)]
-    comps = [mesh("box", color, s)]
+    children = None
+    if model is None:
+        comps = [mesh("box", color, s)]
+        if cutaway:
+            comps[0]["cutaway"] = True
+    elif yaw:
+        local = [s[2], s[1], s[0]] if abs(yaw) == 90 else s
+        comps = []
+        children = [obj("Model", rot=[0, yaw, 0], comps=[look(model, color, local, color2)])]
+    else:
+        comps = [look(model, color, s, color2, cutaway=cutaway)]
     if collide:
         comps.append(boxcol(s))
         SOLIDS.append(([min(lo[i], hi[i]) for i in range(3)], [max(lo[i], hi[i]) for i in range(3)],
                        name))
-    return obj(name, id=id, pos=c, comps=comps)
+    return obj(name, id=id, pos=c, comps=comps, children=children)
 
 
-def prop(name, pos, size, color, shape="box", id=None, active=None, rot=None, children=None):
-    """A visual prop without a collider, standing on pos (its base)."""
+def prop(name, pos, size, color, shape="box", id=None, active=None, rot=None, children=None,
+         model=None, color2=None):
+    """A visual prop without a collider, standing on pos (its base); a model when given."""
+    drawn = look(model, color, size, color2) if model else mesh(shape, color, size)
     return obj(name, id=id, pos=pos, rot=rot, active=active, children=[
-        obj("Mesh", pos=[0, size[1] / 2, 0], comps=[mesh(shape, color, size)])] + (children or []))
+        obj("Mesh", pos=[0, size[1] / 2, 0], comps=[drawn])] + (children or []))
 
 
 def ramp(name, a, b, width, thick, color):
@@ -200,14 +413,14 @@ def trigger(field, tag, pos, level, active=False, size=None, comment=None):
     TRIGGERS[field] = (tag, pos, level, active)
     height = (size[1] if size is not None else 2) + 0.6
     # The objective arrow points at whichever marker is shown: the trigger's, while it waits.
-    marker = obj("Marker", tag="Dir", pos=[0, height, 0],
-                 comps=[mesh("sphere", [1, 0.85, 0.2], [0.35, 0.35, 0.35])])
+    # It needs no look of its own: the glow ring and the footprints show the place.
+    marker = obj("Marker", tag="Dir", pos=[0, height, 0])
     o = obj(field, id=field, tag=tag, pos=pos, active=active, prefab="TaskTrigger",
             comment=comment, children=[marker])
     if size is not None:
         o["components"] = [boxcol(size, center=[0, size[1] / 2, 0], trigger=True)]
         o["overrides"] = {"Glow": {"components": [
-            {"type": "MeshRenderer", "size": r3([size[0], 0.04, size[2]])}]}}
+            {"type": "MeshRenderer", "size": r3([size[0], 0.05, size[2]])}]}}
     return o
 
 
@@ -322,70 +535,190 @@ def footsteps(field, points, level, active=False, spacing=1.0, last_gap=1.2):
 
 # ================================================================ the scene
 def house():
-    wall = [0.93, 0.87, 0.78]
-    inner = [0.97, 0.95, 0.9]
-    floor = [0.75, 0.62, 0.45]
+    wall = PEACH
+    inner = INTERIOR
+    floor = HONEY
+    upper_floor = [0.86, 0.68, 0.46]
     t = 0.3
     parts = []
     # floors
     parts.append(solid("GroundFloor", [-11, 0, -10], [15, G, 6], floor))
-    parts.append(solid("UpperFloor", [-11, U - SLAB, -10], [15, U, 4], [0.8, 0.7, 0.55]))
-    parts.append(solid("UpperLanding", [-11, U - SLAB, 4], [-9.5, U, 6], [0.8, 0.7, 0.55]))
-    parts.append(solid("UpperFloorNorth", [-0.5, U - SLAB, 4], [15, U, 6], [0.8, 0.7, 0.55]))
-    # outer walls (one storey and a half high, no roof so the cameras see in)
+    parts.append(solid("UpperFloor", [-11, U - SLAB, -10], [15, U, 4], upper_floor, id="houseUpperFloor"))
+    parts.append(solid("UpperLanding", [-11, U - SLAB, 4], [-9.5, U, 6], upper_floor,
+                       id="houseUpperLanding"))
+    parts.append(solid("UpperFloorNorth", [-0.5, U - SLAB, 4], [15, U, 6], upper_floor,
+                       id="houseUpperFloorNorth"))
+    # outer walls, one storey and a half high; the roof over them hides while anyone is inside
     H = 7.0
-    parts.append(solid("WallSouth", [-11 - t / 2, 0, -10 - t / 2], [15 + t / 2, H, -10 + t / 2], wall))
-    parts.append(solid("WallWest", [-11 - t / 2, 0, -10], [-11 + t / 2, H, 6], wall))
-    parts.append(solid("WallEast", [15 - t / 2, 0, -10], [15 + t / 2, H, 6], wall))
-    parts.append(solid("WallNorthWest", [-11 - t / 2, 0, 6 - t / 2], [10.5, H, 6 + t / 2], wall))
-    parts.append(solid("WallNorthEast", [13.5, 0, 6 - t / 2], [15 + t / 2, H, 6 + t / 2], wall))
-    parts.append(solid("FrontDoorLintel", [10.5, 3.0, 6 - t / 2], [13.5, H, 6 + t / 2], wall))
+    parts.append(solid("WallSouth", [-11 - t / 2, 0, -10 - t / 2], [15 + t / 2, H, -10 + t / 2], wall,
+                       cutaway=True))
+    parts.append(solid("WallWest", [-11 - t / 2, 0, -10], [-11 + t / 2, H, 6], wall, cutaway=True))
+    parts.append(solid("WallEast", [15 - t / 2, 0, -10], [15 + t / 2, H, 6], wall, cutaway=True))
+    parts.append(solid("WallNorthWest", [-11 - t / 2, 0, 6 - t / 2], [10.5, H, 6 + t / 2], wall,
+                       cutaway=True))
+    parts.append(solid("WallNorthEast", [13.5, 0, 6 - t / 2], [15 + t / 2, H, 6 + t / 2], wall,
+                       cutaway=True))
+    parts.append(solid("FrontDoorLintel", [10.5, 3.0, 6 - t / 2], [13.5, H, 6 + t / 2], wall,
+                       cutaway=True))
     # porch ramp from the front door down to the garden
-    parts.append(ramp("PorchRamp", [12, G, 5.9], [12, 0, 9.6], 3.0, 0.3, [0.6, 0.55, 0.5]))
+    parts.append(ramp("PorchRamp", [12, G, 5.9], [12, 0, 9.6], 3.0, 0.3, [0.72, 0.68, 0.62]))
     # stairs: one ramp along the north wall, foot in the lounge, top on the landing
-    parts.append(ramp("Stairs", [-0.5, G, 5.0], [-9.5, U, 5.0], 1.9, 0.3, [0.55, 0.4, 0.3]))
-    parts.append(solid("StairRail", [-9.5, U, 3.9], [-0.5, U + 1.0, 4.0], [0.4, 0.3, 0.2]))
-    parts.append(solid("StairRailEnd", [-0.55, U, 4.0], [-0.45, U + 1.0, 5.85], [0.4, 0.3, 0.2]))
+    parts.append(ramp("Stairs", [-0.5, G, 5.0], [-9.5, U, 5.0], 1.9, 0.3, WOOD))
+    parts.append(solid("StairRail", [-9.5, U, 3.9], [-0.5, U + 1.0, 4.0], TRIM, id="houseStairRail"))
+    parts.append(solid("StairRailEnd", [-0.55, U, 4.0], [-0.45, U + 1.0, 5.85], TRIM,
+                       id="houseStairRailEnd"))
     # ground floor partitions
     h0, h1 = G, U - SLAB
     w = 0.2
-    parts.append(solid("ChildRoomWallNorthW", [-2, h0, -2 - w / 2], [2, h1, -2 + w / 2], inner))
-    parts.append(solid("ChildRoomWallNorthE", [4, h0, -2 - w / 2], [8, h1, -2 + w / 2], inner))
-    parts.append(solid("ChildRoomWallWest", [-2 - w / 2, h0, -10], [-2 + w / 2, h1, -2], inner))
-    parts.append(solid("ChildRoomWallEast", [8 - w / 2, h0, -10], [8 + w / 2, h1, -2], inner))
+    parts.append(solid("ChildRoomWallNorthW", [-2, h0, -2 - w / 2], [2, h1, -2 + w / 2], inner, cutaway=True))
+    parts.append(solid("ChildRoomWallNorthE", [4, h0, -2 - w / 2], [8, h1, -2 + w / 2], inner, cutaway=True))
+    parts.append(solid("ChildRoomWallWest", [-2 - w / 2, h0, -10], [-2 + w / 2, h1, -2], inner, cutaway=True))
+    parts.append(solid("ChildRoomWallEast", [8 - w / 2, h0, -10], [8 + w / 2, h1, -2], inner, cutaway=True))
     # upper floor partitions
     u0, u1 = U, 7.0
-    parts.append(solid("BedroomWallNorthW", [-11, u0, -w / 2], [-6, u1, w / 2], inner))
-    parts.append(solid("BedroomWallNorthE", [-4, u0, -w / 2], [-3, u1, w / 2], inner))
-    parts.append(solid("BedroomWallEast", [-3 - w / 2, u0, -10], [-3 + w / 2, u1, 0], inner))
-    parts.append(solid("WashRoomWallSouth", [0.5, u0, 1 - w / 2], [6.5, u1, 1 + w / 2], inner))
-    parts.append(solid("WashRoomWallEast", [6.5 - w / 2, u0, 1], [6.5 + w / 2, u1, 6], inner))
-    parts.append(solid("WashRoomWallWestS", [0.5 - w / 2, u0, 1], [0.5 + w / 2, u1, 2.2], inner))
-    parts.append(solid("WashRoomWallWestN", [0.5 - w / 2, u0, 4.4], [0.5 + w / 2, u1, 6], inner))
+    upper = [("BedroomWallNorthW", [-11, u0, -w / 2], [-6, u1, w / 2]),
+             ("BedroomWallNorthE", [-4, u0, -w / 2], [-3, u1, w / 2]),
+             ("BedroomWallEast", [-3 - w / 2, u0, -10], [-3 + w / 2, u1, 0]),
+             ("WashRoomWallSouth", [0.5, u0, 1 - w / 2], [6.5, u1, 1 + w / 2]),
+             ("WashRoomWallEast", [6.5 - w / 2, u0, 1], [6.5 + w / 2, u1, 6]),
+             ("WashRoomWallWestS", [0.5 - w / 2, u0, 1], [0.5 + w / 2, u1, 2.2]),
+             ("WashRoomWallWestN", [0.5 - w / 2, u0, 4.4], [0.5 + w / 2, u1, 6])]
+    tiles = [0.84, 0.93, 0.96]  # the wash room's walls
+    for name, lo, hi in upper:
+        parts.append(solid(name, lo, hi, tiles if name.startswith("WashRoom") else inner,
+                           id="house" + name, cutaway=True))
     # furniture (solid)
-    wood = [0.55, 0.35, 0.2]
-    parts.append(solid("WashBasin", [3.1, U, 1.1], [4.1, U + 0.9, 1.6], [0.95, 0.95, 1.0]))
-    parts.append(solid("Mirror", [3.1, U + 1.3, 1.1], [4.1, U + 2.1, 1.15], [0.7, 0.85, 0.95],
-                       collide=False))
-    parts.append(solid("KitchenCounter", [12.6, G, -9.85], [14.85, G + 0.9, -4.0], [0.85, 0.85, 0.8]))
-    parts.append(solid("Stove", [12.7, G + 0.9, -7.6], [13.6, G + 0.95, -6.6], [0.2, 0.2, 0.2],
-                       collide=False))
-    parts.append(solid("Sink", [12.7, G + 0.85, -6.4], [13.6, G + 0.92, -5.6], [0.7, 0.75, 0.8],
-                       collide=False))
-    parts.append(solid("DiningTable", [9.5, G, -0.5], [11.5, G + 0.8, 1.0], wood))
-    parts.append(solid("BoyBed", [-1.5, G, -9.8], [0.5, G + 0.5, -7.0], [0.3, 0.45, 0.8]))
-    parts.append(solid("GirlBed", [5.5, G, -9.8], [7.5, G + 0.5, -7.0], [0.9, 0.5, 0.7]))
-    parts.append(solid("Sofa", [5.0, G, -1.6], [7.5, G + 0.6, -0.8], [0.4, 0.5, 0.35]))
-    parts.append(solid("Television", [5.0, G + 1.2, 5.7], [7.5, G + 2.5, 5.85], [0.05, 0.05, 0.05],
-                       collide=False))
-    parts.append(solid("Wardrobe", [-10.8, G, -9.0], [-9.8, G + 2.2, -6.0], wood))
-    parts.append(solid("ParentsBed", [-10.8, U, -7.2], [-8.8, U + 0.5, -4.8], [0.8, 0.75, 0.9]))
-    parts.append(solid("ParentsWardrobe", [-10.8, U, -2.5], [-9.8, U + 2.2, -0.6], wood))
-    parts.append(solid("TrashBox", [8.4, G, -9.8], [9.1, G + 0.7, -9.1], [0.3, 0.5, 0.3]))
-    parts.append(solid("Dustbin", [6.2, 0, 11.2], [7.2, 1.0, 12.0], [0.25, 0.35, 0.25]))
+    parts.append(solid("WashBasin", [3.1, U, 1.1], [4.1, U + 0.9, 1.6], WHITE, id="houseWashBasin",
+                       model="basin", color2=[0.75, 0.75, 0.78]))
+    parts.append(solid("Mirror", [3.1, U + 1.3, 1.1], [4.1, U + 2.1, 1.15], [0.75, 0.88, 0.97],
+                       collide=False, id="houseMirror", model="mirror", color2=TRIM))
+    parts.append(solid("KitchenCounter", [12.6, G, -9.85], [14.85, G + 0.9, -4.0], [0.93, 0.93, 0.9],
+                       model="counter", color2=[0.55, 0.6, 0.65], yaw=-90))
+    parts.append(solid("Stove", [12.7, G + 0.9, -7.6], [13.6, G + 0.95, -6.6], [0.93, 0.93, 0.9],
+                       collide=False, model="stove", color2=[0.78, 0.78, 0.8]))
+    parts.append(solid("Sink", [12.7, G + 0.85, -6.4], [13.6, G + 0.92, -5.6], [0.8, 0.83, 0.87],
+                       collide=False, model="kitchen_sink", color2=[0.6, 0.62, 0.66]))
+    parts.append(solid("DiningTable", [9.5, G, -0.5], [11.5, G + 0.8, 1.0], HONEY, model="table",
+                       color2=WOOD))
+    parts.append(solid("BoyBed", [-1.5, G, -9.8], [0.5, G + 0.5, -7.0], [0.4, 0.6, 0.95], model="bed",
+                       color2=HONEY))
+    parts.append(solid("GirlBed", [5.5, G, -9.8], [7.5, G + 0.5, -7.0], [0.97, 0.6, 0.78], model="bed",
+                       color2=HONEY))
+    parts.append(solid("Sofa", [5.0, G, -1.6], [7.5, G + 0.6, -0.8], [0.45, 0.65, 0.6], model="sofa",
+                       color2=WOOD))
+    parts.append(solid("Television", [5.0, G + 1.2, 5.7], [7.5, G + 2.5, 5.85], [0.12, 0.12, 0.14],
+                       collide=False, model="television", color2=[0.2, 0.25, 0.35], yaw=180))
+    parts.append(solid("Wardrobe", [-10.8, G, -9.0], [-9.8, G + 2.2, -6.0], WOOD, model="wardrobe",
+                       color2=HONEY, yaw=90))
+    parts.append(solid("ParentsBed", [-10.8, U, -7.2], [-8.8, U + 0.5, -4.8], [0.82, 0.78, 0.95],
+                       id="houseParentsBed", model="bed", color2=WOOD))
+    parts.append(solid("ParentsWardrobe", [-10.8, U, -2.5], [-9.8, U + 2.2, -0.6], WOOD,
+                       id="houseParentsWardrobe", model="wardrobe", color2=HONEY, yaw=90))
+    parts.append(solid("TrashBox", [8.4, G, -9.8], [9.1, G + 0.7, -9.1], [0.35, 0.6, 0.4]))
+    parts.append(solid("Dustbin", [6.2, 0, 11.2], [7.2, 1.0, 12.0], [0.3, 0.45, 0.32]))
+    parts += house_dressing(H)
+    inside = [
+        # Inside the ground storey the roof and the whole upper storey go, so every camera
+        # sees the room the body is in; upstairs only the roof goes.
+        obj("GroundInside", pos=[2, (h1 + 0.05) / 2, -2],
+            comps=[{"type": "Building", "size": [26, h1 - 0.05, 16],
+                    "hideWhenInside": ["#houseRoof", "#houseUpperStorey", "#houseUpperFloor",
+                                       "#houseUpperLanding", "#houseUpperFloorNorth",
+                                       "#houseStairRail", "#houseStairRailEnd", "#houseWashBasin",
+                                       "#houseMirror", "#houseParentsBed", "#houseParentsWardrobe"]
+                    + ["#house" + name for name, _, _ in upper]}]),
+        obj("UpperInside", pos=[2, (h1 + H + 1) / 2, -2],
+            comps=[{"type": "Building", "size": [26, H + 1 - h1, 16], "hideWhenInside": ["#houseRoof"]}]),
+    ]
+    parts += inside
     return obj("House", id="house", children=parts,
                comment="Two floors: the ground floor stands on a 0.57 m plinth, the upper floor "
                        "is 4.28 m up; a ramp climbs from the lounge to the landing.")
+
+
+def windows_along(prefix, x0, x1, z, face_yaw, sills, size=(1.3, 1.3), step=4.0, frame=TRIM,
+                  skip=()):
+    """Windows on a wall running along x at z (or along z at x when face_yaw is +-90)."""
+    out = []
+    n = max(1, int((x1 - x0) / step))
+    for k in range(n):
+        a = x0 + (k + 0.5) * (x1 - x0) / n
+        if any(lo <= a <= hi for lo, hi in skip):
+            continue
+        for j, sill in enumerate(sills):
+            pos = (a, sill, z) if face_yaw in (0, 180) else (z, sill, a)
+            out.append(dressing(f"{prefix}{k}_{j}", "window", pos, [size[0], size[1], 0.12], GLASS,
+                                frame, yaw=face_yaw, cutaway=True))
+    return out
+
+
+def house_dressing(H):
+    """What makes the house read as a home: roof, windows, the door, every room's furniture."""
+    up = []  # the upper storey's own dressing, hidden with it
+    down = []
+    # the roof: terracotta gable over the whole house
+    roof = dressing("Roof", "roof_gable", (2, H, -2), [27.2, 3.6, 17.2], TERRACOTTA, TRIM,
+                    id="houseRoof")
+    # windows: the ground floor's sills 1.4 m up, the upper floor's 5.1 m
+    wins = []
+    wins += windows_along("WindowSouth", -11, 15, -10.2, 180, [1.5, 5.1], step=4.3)
+    wins += windows_along("WindowNorth", -11, 10, 6.2, 0, [1.5, 5.1], step=4.2)
+    wins += windows_along("WindowWest", -10, 6, -11.2, -90, [1.5, 5.1], step=5.3)
+    wins += windows_along("WindowEast", -10, 6, 15.2, 90, [1.5, 5.1], step=5.3)
+    # the front door stands open against the wall beside the doorway
+    door = dressing("FrontDoor", "door", (10.05, G, 6.5), [1.0, 2.3, 0.1], [0.2, 0.45, 0.6], TRIM,
+                    yaw=90)
+    porch_light = dressing("PorchLamp", "lamp", (14.0, 2.6, 6.3), [0.25, 0.4, 0.25], [1, 0.95, 0.75],
+                           material="unlit")
+    # ground floor rooms
+    down += [
+        dressing("Fridge", "fridge", (14.4, G, -3.45), [0.8, 1.9, 0.8], WHITE, [0.6, 0.62, 0.66],
+                 yaw=-90),
+        dressing("KitchenShelf", "shelf", (14.6, G + 1.6, -8.5), [0.4, 0.6, 2.0], HONEY, WOOD, yaw=-90),
+        dressing("ChairWest", "chair", (9.0, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=90),
+        dressing("ChairEast", "chair", (12.0, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=-90),
+        dressing("ChairNorth", "chair", (10.5, G, 1.55), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=180),
+        dressing("LoungeRug", "rug", (6.2, G, 1.8), [3.6, 0.02, 3.4], [0.95, 0.75, 0.45], [0.85, 0.5, 0.35]),
+        dressing("Bookshelf", "bookshelf", (2.6, G, 5.6), [1.6, 2.0, 0.4], WOOD, HONEY, yaw=180),
+        dressing("LoungeLamp", "lamp", (4.3, G, -1.3), [0.4, 1.6, 0.4], [1, 0.93, 0.7], WOOD),
+        dressing("ChildRug", "rug", (3.4, G, -7.6), [2.6, 0.02, 1.8], [0.6, 0.85, 0.95], [0.95, 0.9, 0.5]),
+        dressing("StudyDeskBoy", "desk", (1.55, G, -5.0), [1.2, 0.75, 0.7], HONEY, WOOD, yaw=90),
+        dressing("StudyDeskGirl", "desk", (5.45, G, -5.0), [1.2, 0.75, 0.7], HONEY, WOOD, yaw=-90),
+        dressing("ToyShelf", "shelf", (-1.5, G, -3.0), [1.4, 1.2, 0.4], [0.95, 0.6, 0.5], HONEY, yaw=90),
+        prop("WashingMachine", (-10.4, G, -3.5), (0.7, 0.9, 0.7), WHITE),
+        dressing("UtilityShelf", "shelf", (-10.7, G, 1.5), [0.5, 2.0, 1.6], HONEY, WOOD, yaw=90),
+        dressing("HallRug", "rug", (11.8, G, 3.4), [2.2, 0.02, 3.0], [0.75, 0.35, 0.3], [0.95, 0.85, 0.6]),
+    ]
+    # the upper storey
+    up += [
+        dressing("Bathtub", "bathtub", (1.9, U, 5.45), [1.8, 0.6, 0.8], WHITE, [0.75, 0.75, 0.78]),
+        dressing("Toilet", "toilet", (6.0, U, 1.6), [0.45, 0.8, 0.65], WHITE, [0.75, 0.75, 0.78], yaw=-90),
+        dressing("Closet", "wardrobe", (6.05, U, 4.0), [0.6, 2.0, 1.1], WHITE, HONEY, yaw=-90),
+        dressing("BathMat", "rug", (3.2, U, 3.2), [1.6, 0.02, 1.0], [0.6, 0.85, 0.9], WHITE),
+        dressing("BedroomRug", "rug", (-7.2, U, -5.8), [2.6, 0.02, 3.0], [0.85, 0.7, 0.9], [0.95, 0.9, 0.8]),
+        dressing("BedsideLamp", "lamp", (-10.5, U, -8.0), [0.35, 0.9, 0.35], [1, 0.93, 0.7], WOOD),
+        dressing("Dresser", "shelf", (-4.0, U, -9.6), [1.4, 1.0, 0.5], WOOD, HONEY),
+    ]
+    # the garden: lawn edge hedges, trees, the drive's fence either side of the gate
+    garden = [
+        dressing("HedgeFront", "bush", (-3.0, 0, 6.9), [12, 0.9, 0.9], HEDGE),
+        dressing("HedgeFrontEast", "bush", (5.8, 0, 6.9), [3.6, 0.9, 0.9], HEDGE),
+        dressing("GardenTree", "tree", (-8.5, 0, 12.5), [3.2, 5.5, 3.2], [0.38, 0.68, 0.3], WOOD),
+        dressing("GardenTreeEast", "tree", (1.5, 0, 13.8), [2.8, 4.8, 2.8], [0.45, 0.72, 0.32], WOOD),
+        dressing("FlowerBed", "bush", (-6.0, 0, 14.5), [3.0, 0.5, 1.0], [0.95, 0.55, 0.65]),
+        dressing("FlowerBedEast", "bush", (9.0, 0, 14.8), [3.0, 0.5, 1.0], [0.98, 0.85, 0.4]),
+    ]
+    for k, (x0, x1) in enumerate([(-11.5, -4.5), (-4.5, 2.5), (2.5, 9.5), (9.5, 14.2)]):
+        garden.append(dressing(f"FenceNorth{k}", "fence", ((x0 + x1) / 2, 0, 16.5), [x1 - x0, 1.1, 0.1],
+                               [0.97, 0.96, 0.92], HONEY))
+    garden.append(dressing("FenceNorthEast", "fence", (23, 0, 16.5), [2.0, 1.1, 0.1], [0.97, 0.96, 0.92],
+                           HONEY))
+    for k, (z0, z1) in enumerate([(6.3, 11.4), (11.4, 16.5)]):
+        garden.append(dressing(f"FenceWest{k}", "fence", (-11.5, 0, (z0 + z1) / 2), [z1 - z0, 1.1, 0.1],
+                               [0.97, 0.96, 0.92], HONEY, yaw=90))
+    return ([roof, obj("UpperStorey", id="houseUpperStorey", children=up),
+             obj("Windows", children=wins), door, porch_light, obj("Rooms", children=down),
+             obj("GardenDressing", children=garden)])
 
 
 def building(name, id, lo, hi, door_side, door_lo, door_hi, color, height=7.0):
@@ -395,7 +728,7 @@ def building(name, id, lo, hi, door_side, door_lo, door_hi, color, height=7.0):
     x1, z1 = hi
     parts = []
     def wall(n, a, b):
-        parts.append(solid(n, a, b, color))
+        parts.append(solid(n, a, b, color, cutaway=True))
     if door_side == "N":
         wall("WallNorthA", [x0, 0, z1 - t / 2], [door_lo, height, z1 + t / 2])
         wall("WallNorthB", [door_hi, 0, z1 - t / 2], [x1, height, z1 + t / 2])
@@ -481,10 +814,139 @@ def roads_objects():
         yaw = math.degrees(math.atan2(d[0], d[1]))
         strips.append(obj("Road", pos=[(pa[0] + pb[0]) / 2, 0.01, (pa[2] + pb[2]) / 2], rot=[0, yaw, 0],
                           comps=[mesh("box", [0.25, 0.25, 0.27], [8, 0.02, length])]))
+    for s in strips:
+        s["components"][0]["color"] = r3(ASPHALT)
+    pavements, marks, lamps = [], [], []
+    for a, b in ROAD_LINKS:
+        pa, pb = ROADS[a], ROADS[b]
+        d = [pb[0] - pa[0], pb[2] - pa[2]]
+        length = math.hypot(d[0], d[1])
+        ux, uz = d[0] / length, d[1] / length
+        yaw = math.degrees(math.atan2(d[0], d[1]))
+        # pavements either side, stopping short of the crossings
+        for side in (-1, 1):
+            cx = (pa[0] + pb[0]) / 2 + uz * 5.25 * side
+            cz = (pa[2] + pb[2]) / 2 - ux * 5.25 * side
+            pavements.append(obj("Pavement", pos=[cx, 0.02, cz], rot=[0, yaw, 0],
+                                 comps=[mesh("box", PAVEMENT, [2.5, 0.04, max(1, length - 8.5)])]))
+        # dashed centre line, a few millimetres over the asphalt so it never flickers into it
+        n = int((length - 8) / 6)
+        for k in range(n):
+            t = (4 + 3 + 6 * k) / length
+            marks.append(obj("Dash", pos=[pa[0] + d[0] * t, 0.026, pa[2] + d[1] * t], rot=[0, yaw, 0],
+                             comps=[mesh("box", LANE_WHITE, [0.18, 0.004, 3])]))
+        # street lamps on alternate sides every 32 m
+        n = int((length - 10) / 32)
+        for k in range(n + 1):
+            t = (5 + 32 * k) / length if n else 0.5
+            side = 1 if k % 2 == 0 else -1
+            x = pa[0] + d[0] * t + uz * 5.9 * side
+            z = pa[2] + d[1] * t - ux * 5.9 * side
+            if clear_of_places(x, z, 0.6):
+                lamps.append(dressing("StreetLamp", "street_lamp", (x, 0, z), [0.4, 5.5, 1.2],
+                                      [0.35, 0.38, 0.42], [1.0, 0.95, 0.75], yaw=yaw + (90 if side > 0 else -90)))
     return obj("Roads", id="roads", children=[obj("RoadNodes", children=nodes),
-                                              obj("Asphalt", children=strips)],
+                                              obj("Asphalt", children=strips),
+                                              obj("Pavements", children=pavements),
+                                              obj("LaneMarks", children=marks),
+                                              obj("StreetLamps", children=lamps)],
                comment="The roads between the house, the school, the mall and the other places; "
                        "each RoadNode lists the roads from it once.")
+
+
+def seg_dist(p, a, b):
+    """Distance on the ground from p to the segment a-b."""
+    ax, az, bx, bz = a[0], a[2], b[0], b[2]
+    dx, dz = bx - ax, bz - az
+    L = dx * dx + dz * dz
+    t = 0 if L == 0 else max(0, min(1, ((p[0] - ax) * dx + (p[1] - az) * dz) / L))
+    return math.hypot(p[0] - ax - dx * t, p[1] - az - dz * t)
+
+
+# Ground kept free of dressing: the garden, the park, the school yard, the car park of the mall.
+KEEP_CLEAR = [(-13, -12, 26, 18), (48, 164, 96, 196), (-24, 68, -4, 90), (-96, 36, -54, 46)]
+
+
+def clear_of_places(x, z, r):
+    """Whether dressing of radius r at (x, z) stays off the buildings, the walks and the roads'
+    asphalt."""
+    for lo, hi, name in SOLIDS:
+        if lo[0] - r - 1 < x < hi[0] + r + 1 and lo[2] - r - 1 < z < hi[2] + r + 1:
+            return False
+    for x0, z0, x1, z1 in KEEP_CLEAR:
+        if x0 - r < x < x1 + r and z0 - r < z < z1 + r:
+            return False
+    # off the walks and out of the walking camera's view: it rides 4.2 m behind (south of)
+    # whoever walks them
+    for a, b in WALK_LINKS + [(k, k) for k in WALK]:
+        pa, pb = WALK[a], WALK[b]
+        for dz in (0, -2.2, -4.5):
+            if seg_dist((x, z), (pa[0], 0, pa[2] + dz), (pb[0], 0, pb[2] + dz)) < r + 2.0:
+                return False
+    for p in list(S.values()) + list(PLACED.values()) + [v[0] for v in STARTS.values()]:
+        if math.hypot(p[0] - x, p[2] - 2 - z) < r + 4.5:
+            return False
+    for a, b in ROAD_LINKS:
+        if seg_dist((x, z), ROADS[a], ROADS[b]) < r + 4.3:
+            return False
+    return True
+
+
+def scenery():
+    """Dressing round the places: other houses along the streets, roadside trees, a meadow
+    wider than the playing field and hills on the horizon."""
+    houses, trees = [], []
+    placed = []
+    walls = [CREAM, PEACH, MINT, SKY_BLUE, BUTTER, LILAC]
+    roofs = [TERRACOTTA, SLATE, [0.7, 0.3, 0.25], [0.45, 0.4, 0.5]]
+    k = 0
+    for a, b in ROAD_LINKS:
+        pa, pb = ROADS[a], ROADS[b]
+        d = [pb[0] - pa[0], pb[2] - pa[2]]
+        length = math.hypot(d[0], d[1])
+        ux, uz = d[0] / length, d[1] / length
+        yaw = math.degrees(math.atan2(d[0], d[1]))
+        for j in range(int(length / 26)):
+            t = (13 + 26 * j) / length
+            for side in (1, -1):
+                x = pa[0] + d[0] * t + uz * 15 * side
+                z = pa[2] + d[1] * t - ux * 15 * side
+                if not clear_of_places(x, z, 6) or any(math.hypot(x - q[0], z - q[1]) < 14
+                                                      for q in placed):
+                    continue
+                placed.append((x, z))
+                w, h = 7 + (k % 3), 5 + 1.5 * (k % 2)
+                face = yaw + (-90 if side > 0 else 90)
+                houses.append(obj(f"House{k}", pos=[x, 0, z], rot=[0, face, 0], children=[
+                    obj("Walls", pos=[0, h / 2, 0], comps=[mesh("box", walls[k % 6], [w, h, 6])]),
+                    obj("Roof", pos=[0, h + 1.2, 0],
+                        comps=[look("roof_gable", roofs[k % 4], [w + 0.8, 2.4, 6.8], TRIM)]),
+                    obj("Door", pos=[0, 1.05, 3.05], comps=[look("door", [0.5, 0.35, 0.25], [1, 2.1, 0.1], TRIM)]),
+                    obj("Window", pos=[-w / 4 - 0.5, 2.2, 3.05],
+                        comps=[look("window", GLASS, [1.2, 1.2, 0.1], TRIM)]),
+                    obj("WindowSecond", pos=[w / 4 + 0.5, 2.2, 3.05],
+                        comps=[look("window", GLASS, [1.2, 1.2, 0.1], TRIM)])]))
+                k += 1
+        for j in range(int(length / 18)):
+            t = (9 + 18 * j) / length
+            side = 1 if j % 2 else -1
+            x = pa[0] + d[0] * t + uz * 8.2 * side
+            z = pa[2] + d[1] * t - ux * 8.2 * side
+            if clear_of_places(x, z, 1.6) and all(math.hypot(x - q[0], z - q[1]) > 6 for q in placed):
+                n = len(trees)
+                kind = "pine_tree" if n % 4 == 3 else "tree"
+                trees.append(dressing("Tree", kind, (x, 0, z), [3.2, 5.5 + n % 3, 3.2],
+                                      [0.34 + 0.05 * (n % 3), 0.64 + 0.03 * (n % 2), 0.28], WOOD))
+    hills = []
+    for n in range(12):
+        ang = math.radians(n * 30 + 10)
+        x, z = -32 + math.cos(ang) * 390, 47 + math.sin(ang) * 360
+        hills.append(dressing(f"Hill{n}", "hill", (x, -2, z), [170 + 30 * (n % 3), 16 + 5 * (n % 4),
+                                                              120], [0.42, 0.66 - 0.03 * (n % 3), 0.36],
+                              [0.35, 0.55, 0.3], yaw=-math.degrees(ang)))
+    meadow = obj("Meadow", pos=[-32, -0.06, 47], comps=[mesh("box", [0.47, 0.73, 0.36], [820, 0.1, 760])])
+    return obj("Scenery", children=[meadow, obj("Houses", children=houses),
+                                    obj("Trees", children=trees), obj("Hills", children=hills)])
 
 
 def define_walks():
@@ -518,7 +980,7 @@ def define_walks():
     # outside: porch to the car and the dustbin
     wnode("walkCarDriver", 15.5, 0.0, 11.0)
     wnode("walkCarFront", 18.0, 0.0, 14.6)
-    wnode("walkCarPassenger", 20.6, 0.0, 11.0)
+    wnode("walkCarPassenger", *S["car passenger"])
     wnode("walkDustbin", 7.5, 0.0, 10.0)
     # the mall
     wnode("walkMallArrival", -74.58, 0.0, 38.75)
@@ -531,7 +993,7 @@ def define_walks():
     wnode("walkGardenNorth", 6.42, 0.0, 8.66)
     # the office: its yard by the road, the door in the east wall, the hall and the desk
     wnode("walkOfficeYard", -226.5, 0.0, 134.5)
-    wnode("walkOfficeCar", -227.3, 0.0, 128.44)
+    wnode("walkOfficeCar", *S["office car"])
     wnode("walkOfficeArrival", -225.65, 0.0, 131.59)
     wnode("walkOfficeDoor", -234.0, 0.0, 137.5)
     wnode("walkOfficeHall", -241.0, 0.0, 137.5)
@@ -539,15 +1001,15 @@ def define_walks():
     # the gym: from the road to the door in the east wall, then the exercise place
     wnode("walkGymArrival", 156.8, 0.0, -108.99)
     wnode("walkGymDoor", 148.0, 0.0, -109.0)
-    wnode("walkGymFloor", 144.0, 0.0, -109.0)
+    wnode("walkGymFloor", *S["gym floor"])
     # the hospital: the stop on its road, the door in the south wall, the doctor
     wnode("walkHospitalArrival", 31.61, 0.0, 206.67)
-    wnode("walkHospitalCar", 37.3, 0.0, 192.0)
+    wnode("walkHospitalCar", *S["hospital car"])
     wnode("walkHospitalDoor", 31.6, 0.0, 212.0)
-    wnode("walkHospitalDoctor", 31.6, 0.0, 219.0)
+    wnode("walkHospitalDoctor", *S["doctor"])
     # the park by its road, where the evening begins beside the car and the dog is given
     wnode("walkParkLawn", 58.0, 0.0, 166.0)
-    wnode("walkParkCar", 60.3, 0.0, 159.4)
+    wnode("walkParkCar", *S["park car"])
     wnode("walkParkStay", 66.55, 0.0, 161.69)
     wnode("walkParkPlay", 70.0, 0.0, 171.0)
     # the showroom: the pavement by the door, the floor, the manager, the car for sale, the
@@ -555,13 +1017,13 @@ def define_walks():
     wnode("walkShowroomFront", 100.0, 0.0, 65.5)
     wnode("walkShowroomDoor", 100.0, 0.0, 70.0)
     wnode("walkShowroomFloor", 100.0, 0.0, 74.5)
-    wnode("walkShowroomManager", 95.0, 0.0, 77.5)
-    wnode("walkShowroomCar", 106.0, 0.0, 75.8)
-    wnode("walkShowroomAtm", 108.6, 0.0, 65.3)
+    wnode("walkShowroomManager", *S["manager"])
+    wnode("walkShowroomCar", *S["car for sale"])
+    wnode("walkShowroomAtm", *S["atm"])
     # the pet shop: the road side, the door in its east wall, the dogs' pen, the counter
     wnode("walkPetShopFront", -228.5, 0.0, 112.0)
     wnode("walkPetShopDoor", -234.0, 0.0, 112.0)
-    wnode("walkPetShopPen", -238.5, 0.0, 110.0)
+    wnode("walkPetShopPen", *S["dog pen"])
     wnode("walkPetShopFloor", -239.0, 0.0, 115.5)
     wnode("walkPetShopCounter", -241.77, 0.0, 120.02)
     for a, b in [
@@ -618,77 +1080,287 @@ def walk_objects():
                        "clear of walls.")
 
 
+def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, floor, glass_sides=(),
+          sills=(1.2,), window=(1.6, 1.4), step=4.0, roof_height=None, awning=TRIM):
+    """A place's floor, its roof (hidden while the camera or the body is inside), windows on its
+    walls and a door frame in its doorway."""
+    x0, z0 = lo
+    x1, z1 = hi
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    w, d = x1 - x0 + 1.4, z1 - z0 + 1.4
+    rh = roof_height or (3.0 if roof == "roof_gable" else 0.6)
+    out = [obj("Floor", pos=[cx, 0.015, cz], comps=[mesh("box", floor, [x1 - x0, 0.03, z1 - z0])]),
+           dressing("Roof", roof, (cx, height, cz), [w, rh, d], roof_color, TRIM, id=id + "Roof"),
+           obj("Inside", pos=[cx, height / 2, cz],
+               comps=[{"type": "Building", "size": r3([x1 - x0 - 1, height, z1 - z0 - 1]),
+                       "hideWhenInside": ["#" + id + "Roof"]}])]
+    wins = []
+    sides = {"S": (x0, x1, z0 - 0.55, 180), "N": (x0, x1, z1 + 0.55, 0),
+             "W": (z0, z1, x0 - 0.55, -90), "E": (z0, z1, x1 + 0.55, 90)}
+    for side, (a0, a1, at, yaw) in sides.items():
+        skip = [(door_lo - 1.2, door_hi + 1.2)] if side == door_side else []
+        if side in glass_sides:
+            # a wide glass front: tall panes close together
+            wins += windows_along("Glass" + side, a0 + 1, a1 - 1, at, yaw, [0.3],
+                                  size=(2.8, 3.2), step=3.0, frame=[0.85, 0.87, 0.9], skip=skip)
+        else:
+            wins += windows_along("Window" + side, a0 + 1, a1 - 1, at, yaw, sills, size=window,
+                                  step=step, skip=skip)
+    out.append(obj("Windows", children=wins))
+    mid = (door_lo + door_hi) / 2
+    span = door_hi - door_lo
+    if door_side in ("S", "N"):
+        z = z0 - 0.55 if door_side == "S" else z1 + 0.55
+        pos, yaw = (mid, 0, z), 0
+    else:
+        x = x0 - 0.55 if door_side == "W" else x1 + 0.55
+        pos, yaw = (x, 0, mid), 90
+    # an awning over the doorway marks the way in without standing in it
+    out.append(obj("Awning", pos=[pos[0], 3.1, pos[2]], rot=[0, yaw, 0] if yaw else None,
+                   comps=[mesh("box", awning, [span + 1.0, 0.15, 1.6])]))
+    return out
+
+
+def sign(name, pos, size, color, color2, yaw=0, children=None):
+    """A panel on a wall over pos (its lower edge), framed in color2; thin along its local z."""
+    w, h, d = size if yaw in (0, 180) else (size[2], size[1], size[0])
+    return obj(name, pos=[pos[0], pos[1] + h / 2, pos[2]], rot=[0, yaw, 0] if yaw else None,
+               comps=[mesh("box", color, [w, h, d])],
+               children=[obj("Frame", comps=[mesh("box", color2, [w + 0.2, h + 0.2, d * 0.6])])]
+               + (children or []))
+
+
 def town():
-    grass = [0.35, 0.6, 0.3]
     kids = []
     kids.append(obj("Ground", id="ground", pos=[-32, -0.5, 47],
-                    comps=[mesh("box", grass, [440, 1, 360]), boxcol([440, 1, 360])]))
+                    comps=[mesh("box", LAWN, [440, 1, 360]), boxcol([440, 1, 360])]))
     kids.append(house())
     kids.append(obj("Garden", children=[
-        obj("Path", pos=[12, 0.01, 9.9], comps=[mesh("box", [0.7, 0.65, 0.6], [3, 0.02, 1])]),
-        obj("Driveway", pos=[18, 0.01, 9], comps=[mesh("box", [0.45, 0.45, 0.47], [6, 0.02, 8])]),
+        obj("Path", pos=[12, 0.01, 9.9], comps=[mesh("box", [0.85, 0.8, 0.72], [3, 0.02, 1])]),
+        obj("Driveway", pos=[18, 0.01, 9], comps=[mesh("box", [0.62, 0.6, 0.58], [6, 0.02, 8])]),
     ]))
-    # school north of the main road
+    # school north of the main road: red brick, slate roof, a yard with its flag, the clock
     school = building("School", "school", (-50, 70), (-24, 88), "S", -39.5, -34.5,
-                      [0.8, 0.4, 0.3], height=8)
+                      [0.86, 0.5, 0.38], height=8)
+    school += shell("school", (-50, 70), (-24, 88), 8, "roof_gable", SLATE, "S", -39.5, -34.5,
+        [0.85, 0.78, 0.65], awning=[0.25, 0.45, 0.85],
+                    sills=(1.2, 4.8))
+    school += [
+        obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18])]),
+        dressing("YardLine", "rug", (-14, 0.022, 79), [8, 0.004, 8], [0.95, 0.95, 0.9], [0.95, 0.95, 0.9]),
+        dressing("FlagPole", "flag_pole", (-46, 0, 66.2), [1.4, 8, 0.3], [0.2, 0.45, 0.9], WHITE),
+        dressing("Clock", "clock", (-37, 5.0, 69.4), [1.8, 1.8, 0.2], WHITE, [0.2, 0.2, 0.25], yaw=180),
+        sign("SchoolSign", (-37, 3.2, 69.35), [5.0, 1.0, 0.15], [0.25, 0.45, 0.85], WHITE, yaw=180),
+        dressing("YardSlide", "slide", (-12, 0, 84), [1.2, 2.2, 3.6], [0.95, 0.75, 0.25], [0.35, 0.55, 0.85]),
+        dressing("YardBench", "bench", (-19, 0, 72), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
+    ]
+    for k, (x0, x1) in enumerate([(-23, -15), (-13, -5)]):
+        school.append(dressing(f"YardFence{k}", "fence", ((x0 + x1) / 2, 0, 70), [x1 - x0, 1.2, 0.1],
+                               WHITE, [0.3, 0.45, 0.8]))
+    school.append(dressing("YardFenceEast", "fence", (-5, 0, 79), [18, 1.2, 0.1], WHITE,
+                           [0.3, 0.45, 0.8], yaw=90))
     kids.append(obj("School", id="school", children=school))
-    # mall south of its car park; door in the north wall
-    mall = building("Mall", "mall", (-95, 16), (-55, 36), "N", -77.5, -71.5, [0.6, 0.65, 0.8])
+    # mall south of its car park; door in the north wall behind a wide glass front
+    mall = building("Mall", "mall", (-95, 16), (-55, 36), "N", -77.5, -71.5, SKY_BLUE)
+    goods = [[0.95, 0.45, 0.35], [0.4, 0.7, 0.95], [0.98, 0.85, 0.35], [0.5, 0.8, 0.45]]
     mall += [
-        solid("TrolleyBay", [-84.5, 0, 31], [-83.5, 0.4, 35], [0.5, 0.5, 0.55]),
-        solid("Shelf", [-90, 0, 22], [-82, 2.0, 23.2], [0.8, 0.6, 0.3]),
-        solid("ShelfSecond", [-90, 0, 18.5], [-82, 2.0, 19.7], [0.8, 0.6, 0.3]),
-        solid("CheckOut", [-66, 0, 26], [-62, 1.0, 27.2], [0.3, 0.3, 0.35]),
-            ]
+        solid("TrolleyBay", [-84.5, 0, 31], [-83.5, 0.4, 35], [0.6, 0.62, 0.66]),
+        solid("Shelf", [-90, 0, 22], [-82, 2.0, 23.2], goods[0], model="shelf", color2=WHITE),
+        solid("ShelfSecond", [-90, 0, 18.5], [-82, 2.0, 19.7], goods[1], model="shelf", color2=WHITE),
+        solid("CheckOut", [-66, 0, 26], [-62, 1.0, 27.2], [0.95, 0.5, 0.35], model="checkout",
+              color2=[0.35, 0.35, 0.4]),
+    ]
+    mall += shell("mall", (-95, 16), (-55, 36), 7, "roof_flat", [0.85, 0.86, 0.9], "N", -77.5, -71.5,
+        [0.78, 0.76, 0.72], awning=[0.92, 0.3, 0.3],
+                  glass_sides=("N",))
+    mall += [
+        dressing("ShelfThird", "shelf", (-74, 0, 18.6), [7, 2.0, 1.2], goods[2], WHITE),
+        dressing("ShelfFourth", "shelf", (-74, 0, 22.6), [7, 2.0, 1.2], goods[3], WHITE),
+        dressing("ShelfWall", "shelf", (-92, 0, 29), [1.0, 2.2, 8], goods[2], WHITE, yaw=90),
+        dressing("CheckOutSecond", "checkout", (-59, 0, 26.6), [4, 1.0, 1.2], [0.95, 0.5, 0.35],
+                 [0.35, 0.35, 0.4]),
+        sign("MallSign", (-74.5, 4.6, 36.7), [7.0, 1.4, 0.2], [0.92, 0.3, 0.3], WHITE),
+    ]
+    mall += [dressing(f"BayTrolley{k}", "trolley", (-82.8, 0, 33.2 + 1.05 * k), [0.7, 1.0, 1.0],
+                      [0.75, 0.77, 0.8], [0.3, 0.3, 0.35]) for k in range(2)]
     kids.append(obj("Mall", id="mall", children=mall))
-    # the office, the gym, the hospital, the showroom and the pet shop
+    # the office: a tower over its hall, rows of desks
     office = building("Office", "office", (-262, 124), (-236, 152), "E", 135.5, 139.5,
-                      [0.55, 0.6, 0.65], height=10)
-    office += [solid("OfficeDesk", [-251, 0, 129], [-247, 0.8, 131], [0.5, 0.35, 0.2])]
+                      [0.7, 0.76, 0.82], height=10)
+    office += [solid("OfficeDesk", [-251, 0, 129], [-247, 0.8, 131], [0.95, 0.95, 0.93],
+                     model="office_desk", color2=[0.4, 0.42, 0.48])]
+    office += shell("office", (-262, 124), (-236, 152), 10, "roof_flat", [0.5, 0.55, 0.62], "E",
+                    135.5, 139.5,
+                        [0.6, 0.64, 0.7], awning=[0.35, 0.4, 0.5], sills=(1.2, 5.5), window=(2.4, 2.6), step=3.5)
+    tower = [obj("Tower", pos=[-250, 23, 138], comps=[mesh("box", [0.62, 0.72, 0.82], [20, 25, 22])])]
+    for j in range(5):
+        y = 12 + 4.6 * j
+        tower.append(obj(f"GlassBandEast{j}", pos=[-239.9, y, 138],
+                         comps=[mesh("box", GLASS, [0.1, 2.2, 20.5])]))
+        tower.append(obj(f"GlassBandSouth{j}", pos=[-250, y, 126.9],
+                         comps=[mesh("box", GLASS, [18.5, 2.2, 0.1])]))
+    tower.append(dressing("TowerRoof", "roof_flat", (-250, 35.5, 138), [20.6, 0.6, 22.6],
+                          [0.5, 0.55, 0.62], TRIM))
+    office.append(obj("TowerAbove", children=tower))
+    office += [
+        dressing("DeskChair", "office_chair", (-249, 0, 132.1), [0.6, 1.1, 0.6], [0.25, 0.28, 0.35],
+                 [0.5, 0.5, 0.55], yaw=180),
+        dressing("AttendanceBoard", "sign", (-241, 0.03, 140.2), [1.4, 1.8, 0.15], [0.95, 0.85, 0.4],
+                 [0.4, 0.42, 0.48], yaw=180),
+    ]
+    for k, (x, z) in enumerate([(-257, 130), (-257, 143), (-250, 143), (-257, 148), (-250, 148)]):
+        office.append(dressing(f"Desk{k}", "office_desk", (x, 0, z), [4, 0.8, 2], [0.95, 0.95, 0.93],
+                               [0.4, 0.42, 0.48]))
+        office.append(dressing(f"Chair{k}", "office_chair", (x, 0, z + 1.5), [0.6, 1.1, 0.6],
+                               [0.25, 0.28, 0.35], [0.5, 0.5, 0.55], yaw=180))
     kids.append(obj("Office", id="office", children=office))
-    gym = building("Gym", "gym", (124, -124), (150, -94), "E", -111, -107, [0.7, 0.7, 0.4])
+    # the gym: big windows, its machines
+    gym = building("Gym", "gym", (124, -124), (150, -94), "E", -111, -107, BUTTER)
+    gym += shell("gym", (124, -124), (150, -94), 7, "roof_flat", [0.95, 0.55, 0.3], "E", -111, -107,
+        [0.55, 0.6, 0.68], awning=[0.95, 0.55, 0.3],
+                 glass_sides=("N", "E"))
+    gym += [dressing(f"Treadmill{k}", "treadmill", (129 + 3.2 * k, 0, -99), [1.0, 1.4, 2.0],
+                     [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
+    gym += [dressing(f"Bike{k}", "exercise_bike", (129 + 2.6 * k, 0, -119.5), [0.6, 1.3, 1.3],
+                     [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
+    gym += [dressing("WeightBench", "weight_bench", (140, 0, -113), [0.8, 1.0, 1.8], [0.3, 0.3, 0.34],
+                     [0.9, 0.35, 0.3]),
+            dressing("GymMat", "rug", (145.5, 0.03, -111.5), [4.0, 0.02, 3.6], [0.3, 0.55, 0.85],
+                     [0.3, 0.55, 0.85]),
+            sign("GymSign", (150.7, 4.2, -109), [0.2, 1.3, 5.0], [0.9, 0.35, 0.3], WHITE,
+                 yaw=90)]
     kids.append(obj("Gym", id="gym", children=gym))
+    # the hospital: white walls, red crosses, beds, the doctor at the reception
     hospital = building("Hospital", "hospital", (15, 214), (50, 230), "S", 29.5, 33.5,
-                        [0.9, 0.9, 0.95], height=9)
-    hospital += [solid("HospitalBed", [24, 0, 224], [26, 0.6, 227], [0.9, 0.9, 0.9])]
+                        [0.94, 0.95, 0.96], height=9)
+    hospital += [solid("HospitalBed", [24, 0, 224], [26, 0.6, 227], WHITE, model="hospital_bed",
+                       color2=[0.55, 0.75, 0.9])]
+    hospital += shell("hospital", (15, 214), (50, 230), 9, "roof_flat", [0.85, 0.88, 0.92], "S",
+                      29.5, 33.5, [0.6, 0.78, 0.74], awning=[0.88, 0.15, 0.15], sills=(1.2, 5.2))
+    red = [0.88, 0.15, 0.15]
+    hospital += [
+        obj("CrossFront", pos=[24.5, 4.2, 213.35], children=[
+            obj("Bar", comps=[mesh("box", red, [3.0, 1.0, 0.12])]),
+            obj("Post", comps=[mesh("box", red, [1.0, 3.0, 0.12])])]),
+        obj("CrossFrontEast", pos=[38.5, 4.2, 213.35], children=[
+            obj("Bar", comps=[mesh("box", red, [3.0, 1.0, 0.12])]),
+            obj("Post", comps=[mesh("box", red, [1.0, 3.0, 0.12])])]),
+        obj("CrossRoof", pos=[22, 9.65, 222], children=[
+            obj("Bar", comps=[mesh("box", red, [5, 0.05, 1.6])]),
+            obj("Post", comps=[mesh("box", red, [1.6, 0.05, 5])])]),
+        dressing("Reception", "reception", (31.6, 0.03, 221.2), [2.6, 1.1, 0.8], [0.45, 0.7, 0.85], WHITE,
+                 yaw=180),
+        figure("Doctor", "doctor", (31.6, 0.03, 222.3), WHITE, [0.45, 0.7, 0.8], yaw=180,
+               pose="Talking"),
+        dressing("BedSecond", "hospital_bed", (19, 0, 223.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+        dressing("BedThird", "hospital_bed", (42, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+        dressing("BedFourth", "hospital_bed", (46, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+    ]
     kids.append(obj("Hospital", id="hospital", children=hospital))
-    # the car showroom: the manager's desk inside, the cash machine outside by the door
-    showroom = building("Showroom", "showroom", (85, 68), (115, 86), "S", 97, 103, [0.85, 0.85, 0.9])
-    showroom += [solid("ManagerDesk", [92, 0, 76], [93, 0.8, 79], [0.5, 0.35, 0.2]),
-                 prop("Manager", (91.2, 0, 77.5), (0.45, 1.7, 0.45), [0.3, 0.3, 0.35], shape="capsule"),
-                 solid("CashMachine", [108, 0, 66.6], [109.2, 1.8, 67.4], [0.3, 0.45, 0.35])]
+    # the car showroom: cars on plinths behind glass, the manager's desk, the cash machine outside
+    showroom = building("Showroom", "showroom", (85, 68), (115, 86), "S", 97, 103, [0.92, 0.93, 0.96])
+    showroom += [solid("ManagerDesk", [92, 0, 76], [93, 0.8, 79], [0.95, 0.95, 0.93], model="desk",
+                       color2=[0.4, 0.42, 0.48], yaw=90),
+                 figure("Manager", "salesman", (91.2, 0, 77.5), [0.25, 0.3, 0.45], [0.2, 0.2, 0.25],
+                        yaw=90, pose="Talking"),
+                 solid("CashMachine", [108, 0, 66.6], [109.2, 1.8, 67.4], [0.3, 0.55, 0.45],
+                       model="cash_machine", color2=[0.25, 0.25, 0.28], yaw=180)]
+    showroom += shell("showroom", (85, 68), (115, 86), 7, "roof_flat", [0.4, 0.45, 0.55], "S", 97, 103,
+        [0.7, 0.72, 0.77], awning=[0.2, 0.3, 0.5],
+                      glass_sides=("S", "E"))
+    showroom += [
+        dressing("PlinthForSale", "plinth", (106, 0, 80), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
+        dressing("PlinthWest", "plinth", (89.5, 0, 71.5), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
+        dressing("ShowCarWest", "car", (89.5, 0.15, 71.5), [1.9, 1.5, 4.3], [0.3, 0.6, 0.95],
+                 [0.15, 0.15, 0.17]),
+        dressing("PlinthNorth", "plinth", (96, 0, 83), [5.4, 0.15, 3.4], WHITE, [0.55, 0.6, 0.7]),
+        dressing("ShowCarNorth", "car", (96, 0.15, 83), [1.9, 1.5, 4.3], [0.4, 0.85, 0.55],
+                 [0.15, 0.15, 0.17], yaw=90),
+        sign("ShowroomSign", (100, 4.6, 67.35), [8.0, 1.3, 0.2], [0.2, 0.3, 0.5], [0.98, 0.8, 0.2],
+             yaw=180),
+    ]
     kids.append(obj("Showroom", id="showroom", children=showroom))
-    # the pet shop by the office road: the dogs' pen, the counter with the shopkeeper behind it
-    petshop = building("PetShop", "petshop", (-252, 106), (-232, 122), "E", 110, 114,
-                       [0.9, 0.7, 0.5], height=5)
-    petshop += [solid("PetCounter", [-244.2, 0, 118.5], [-243.2, 1.0, 121.5], [0.6, 0.4, 0.25]),
-                prop("ShopKipper", (-245.2, 0, 120), (0.45, 1.7, 0.45), [0.4, 0.3, 0.2],
-                     shape="capsule"),
-                solid("DogPen", [-241, 0, 107], [-236, 0.5, 107.3], [0.7, 0.6, 0.4]),
-                prop("PenDog", (-238.5, 0, 108.4), (0.25, 0.3, 0.5), [0.6, 0.45, 0.3])]
+    # the pet shop by the office road: kennels, the dogs' pen, the counter, the paw sign
+    petshop = building("PetShop", "petshop", (-252, 106), (-232, 122), "E", 110, 114, MINT, height=5)
+    petshop += [solid("PetCounter", [-244.2, 0, 118.5], [-243.2, 1.0, 121.5], HONEY, model="counter",
+                      color2=WOOD, yaw=90),
+                figure("ShopKipper", "shopkeeper", (-245.2, 0, 120), [0.3, 0.65, 0.45],
+                       [0.35, 0.3, 0.28], yaw=90, pose="Talking"),
+                solid("DogPen", [-241, 0, 107], [-236, 0.5, 107.3], HONEY, model="fence", color2=WOOD),
+                figure("PenDog", "dog", (-238.5, 0, 108.4), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8],
+                       size=[0.25, 0.3, 0.5])]
+    petshop += shell("petshop", (-252, 106), (-232, 122), 5, "roof_gable", TERRACOTTA, "E", 110, 114, [0.85, 0.68, 0.45],
+                     awning=[0.35, 0.7, 0.45])
+    paw = [0.45, 0.28, 0.18]
+    petshop += [
+        dressing("Kennel", "kennel", (-244.5, 0, 107.6), [1.3, 1.2, 1.3], [0.85, 0.45, 0.3], HONEY),
+        dressing("KennelSecond", "kennel", (-248, 0, 107.6), [1.3, 1.2, 1.3], [0.4, 0.6, 0.85], HONEY),
+        dressing("KennelThird", "kennel", (-250.6, 0, 112), [1.3, 1.2, 1.3], [0.9, 0.75, 0.35], HONEY,
+                 yaw=90),
+        figure("KennelDog", "dog", (-248, 0, 109.2), [0.95, 0.92, 0.85], [0.4, 0.3, 0.25],
+               size=[0.25, 0.3, 0.5]),
+        dressing("PetShelf", "shelf", (-250.8, 0, 118), [0.8, 1.8, 4], [0.95, 0.6, 0.3], WHITE, yaw=90),
+        sign("PawSign", (-231.35, 3.0, 112), [0.2, 1.6, 2.6], [0.98, 0.92, 0.75], HONEY, yaw=-90,
+             children=[obj("Pad", pos=[0, -0.15, -0.12], comps=[mesh("sphere", paw, [0.7, 0.6, 0.05])])]
+             + [obj(f"Toe{k}", pos=[dx, 0.35, -0.12], comps=[mesh("sphere", paw, [0.28, 0.28, 0.05])])
+                for k, dx in enumerate([-0.45, -0.16, 0.16, 0.45])]),
+    ]
     kids.append(obj("PetShop", id="petshop", children=petshop))
     kids.append(obj("Park", id="park", pos=[72, 0.015, 180],
-                    comps=[mesh("box", [0.25, 0.7, 0.25], [44, 0.02, 28])]))
+                    comps=[mesh("box", [0.4, 0.7, 0.32], [44, 0.02, 28])],
+                    children=park_dressing()))
     kids += town_props()
     kids.append(roads_objects())
     kids.append(walk_objects())
     # the exercising father and the dancer stand in the town, shown by their steps
     kids.append(obj("FatherExcersice", id="FatherExcersice", pos=[146.95, 0.06, -112.13],
-                    active=False, children=[obj("Mesh", pos=[0, 0.9, 0],
-                                                comps=[mesh("capsule", [0.3, 0.4, 0.7])])],
+                    active=False, children=[obj("Mesh", pos=[0, 0.85, 0],
+                                                comps=[look("father", OUTFITS[6][1], ADULT,
+                                                            OUTFITS[6][2])])],
                     comps=[{"type": "Animator",
                             "states": [{"name": "Idle", "duration": 1, "loop": True}],
                             "parameters": [{"name": "First", "value": False},
                                            {"name": "Second", "value": False},
                                            {"name": "Third", "value": False}]}]))
     kids.append(obj("Dumple", id="Dumple", pos=[147.5, 0.06, -111.5], active=False,
-                    comps=[mesh("box", [0.2, 0.2, 0.2], [0.6, 0.15, 0.15])]))
+                    comps=[mesh("box", [0.2, 0.2, 0.22], [0.6, 0.15, 0.15])]))
     kids.append(obj("DanceFigure", id="danceFigure", pos=[4, G, 3.5], active=False,
-                    children=[obj("Mesh", pos=[0, 0.9, 0], comps=[mesh("capsule", [0.9, 0.3, 0.5])])],
+                    children=[obj("Mesh", pos=[0, 0.6, 0], comps=[look("girl", GIRL_CLOTHES[0], CHILD, GIRL_CLOTHES[1])])],
                     comps=[{"type": "Animator", "defaultState": "HumanoidIdle",
                             "states": [{"name": n, "duration": 1, "loop": True} for n in
                                        ["HumanoidIdle", "jazz", "Flok", "Hiphop", "irish"]]}]))
-    return obj("Town", children=kids)
+    kids.append(scenery())
+    return obj("Town", comps=[lighting()], children=kids)
+
+
+def lighting():
+    """A warm sun high in the south-west, cool sky above, warm bounce, a light fog."""
+    return {"type": "Lighting", "sunRotation": [52, -35, 0], "sunColor": [1.0, 0.95, 0.85],
+            "sunIntensity": 1.0, "skyAmbient": [0.7, 0.74, 0.82], "groundAmbient": [0.64, 0.57, 0.46],
+            "skyTop": [0.33, 0.58, 0.92], "skyHorizon": [0.8, 0.89, 0.97],
+            "fogColor": [0.8, 0.89, 0.97], "fogDensity": 0.004, "shadowStrength": 0.35}
+
+
+def park_dressing():
+    """Trees round the lawn, benches, the slide and the swings (positions from the park's
+    centre, 72, 180)."""
+    out = []
+    for k, (x, z) in enumerate([(-20, -10), (-20, 8), (-12, 13), (0, 13.5), (12, 13), (20, 7),
+                                (20, -4), (16, -11), (-6, -12)]):
+        kind = "pine_tree" if k % 3 == 2 else "tree"
+        out.append(dressing(f"Tree{k}", kind, (x, 0, z), [3.4, 6 + (k % 3), 3.4],
+                            [0.35 + 0.04 * (k % 3), 0.66, 0.3], WOOD))
+    out += [
+        dressing("Slide", "slide", (9, 0, -3), [1.2, 2.4, 4.0], [0.95, 0.4, 0.35], [0.3, 0.55, 0.9]),
+        dressing("Swings", "swing", (-9, 0, -1), [3.6, 2.6, 1.8], [0.3, 0.55, 0.9], [0.95, 0.8, 0.3]),
+        dressing("Bench", "bench", (-6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
+        dressing("BenchSecond", "bench", (6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
+        dressing("BenchThird", "bench", (17, 0, 1), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=-90),
+        dressing("Sandbox", "rug", (-8, 0, 6), [3, 0.08, 3], [0.95, 0.85, 0.55], HONEY),
+        dressing("FlowerBed", "bush", (2, 0, -12), [4, 0.5, 1.2], [0.95, 0.5, 0.6]),
+        dressing("Hedge", "bush", (12, 0, -13.4), [10, 1.0, 0.9], HEDGE),
+    ]
+    return out
 
 
 def town_props():
@@ -750,35 +1422,33 @@ def objective_arrow(name, id, height, scale=1.0):
     """The arrow that turns to face the shown objective marker, `height` over its holder."""
     k = scale
     return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}], children=[
-        obj("Shaft", pos=[0, 0, 0.15 * k], comps=[mesh("box", [1, 0.85, 0.2], [0.12 * k, 0.06 * k, 0.5 * k])]),
-        obj("Head", pos=[0, 0, 0.45 * k], comps=[mesh("sphere", [1, 0.6, 0.1], [0.22 * k, 0.1 * k, 0.22 * k])])])
-
-
-def body_capsule(color):
-    return obj("Mesh", pos=[0, 0.86, 0], comps=[mesh("capsule", color)])
+        obj("Shaft", pos=[0, 0, 0.25 * k],
+            comps=[look("arrow", [1, 0.82, 0.2], [0.35 * k, 0.12 * k, 0.75 * k], [1, 0.55, 0.1],
+                        material="unlit")]),
+        obj("Head", pos=[0, 0, 0.45 * k])])
 
 
 def mother():
+    # Each outfit slot is the whole figure in those clothes: the active one is drawn.
     outfits = []
-    colors = [[0.2, 0.3, 0.6], [0.6, 0.2, 0.2], [0.85, 0.6, 0.3], [0.3, 0.6, 0.3],
-              [0.5, 0.3, 0.6], [0.3, 0.5, 0.6], [0.2, 0.2, 0.2], [0.7, 0.7, 0.2],
-              [0.6, 0.4, 0.3], [0.9, 0.45, 0.55], [0.95, 0.95, 0.95]]
-    for k in range(11):
-        outfits.append(obj(f"Outfit{k}", active=(k == 9), pos=[0, 0.75, 0],
-                           comps=[mesh("box", colors[k], [0.62, 0.8, 0.42])]))
-    def kid(name, fid, colors3):
-        clothes = [obj(f"Cloth{k}", active=(k == 1), pos=[0, 0.55, 0],
-                       comps=[mesh("box", colors3[k], [0.5, 0.55, 0.34])]) for k in range(3)]
-        # clothes first: the routines switch them by child number
-        return obj(name, id=fid, active=False, children=clothes + [
-            obj("Head", pos=[0, 1.2, 0], comps=[mesh("sphere", [0.95, 0.8, 0.65], [0.4, 0.4, 0.4])])])
+    for k, (kind, top, trousers) in enumerate(OUTFITS):
+        outfits.append(obj(f"Outfit{k}", active=(k == 9), pos=[0, ADULT[1] / 2, 0],
+                           comps=[look(kind, top, ADULT, trousers)]))
+    def kid(name, fid, kind, clothes3):
+        clothes = [obj(f"Cloth{k}", active=(k == 1), pos=[0, CHILD[1] / 2, 0],
+                       comps=[look(kind, top, CHILD, trousers)])
+                   for k, (top, trousers) in enumerate(clothes3)]
+        # clothes first: the routines switch them by child number; the head is the figure's own
+        return obj(name, id=fid, active=False, children=clothes + [obj("Head", pos=[0, 1.2, 0])])
     hand = [0.2, 0.65, 0]  # in front of the chest
-    def held(fid, size, color, shape="box", comps=None, children=None, active=False, p=hand):
-        return obj(fid, id=fid, active=active, pos=p,
-                   comps=[mesh(shape, color, size)] + (comps or []), children=children)
+    def held(fid, size, color, model=None, color2=None, comps=None, children=None, active=False,
+             p=hand, rot=None):
+        m = look(model, color, size, color2) if model else mesh("box", color, size)
+        return obj(fid, id=fid, active=active, pos=p, rot=rot, comps=[m] + (comps or []),
+                   children=children)
     vacume = obj("PlayerHandVacume", id="PlayerHandVacume", active=False, layer=8,
                  pos=[0.3, 0, 0.3],
-                 comps=[mesh("box", [0.8, 0.2, 0.2], [0.35, 0.3, 0.5]),
+                 comps=[look("vacuum", [0.9, 0.25, 0.25], [0.35, 1.0, 0.5], [0.3, 0.3, 0.32]),
                         # A wide, low volume round the feet: it swallows what the body walks over.
                         boxcol([1.6, 0.6, 1.6], center=[-0.3, 0.3, -0.1], trigger=True),
                         {"type": "VacumeCleaner", "VacumeCollectSound": "#VacumeCollectSound"}],
@@ -786,9 +1456,9 @@ def mother():
                                comps=[{"type": "AudioSource", "clip": "collect"}])])
     trolley = obj("TrolleyPose", id="trolleyPose", children=[
         obj("PlayerHandTrolly", id="PlayerHandTrolly", active=False, pos=[0, 0, 0.9],
-            comps=[mesh("box", [0.7, 0.7, 0.75], [0.7, 0.9, 1.0])],
+            comps=[look("trolley", [0.75, 0.77, 0.8], [0.7, 1.0, 1.0], [0.3, 0.3, 0.35])],
             children=[obj("TrollyItem", id="TrollyItem", active=False, pos=[0, 0.55, 0],
-                          comps=[mesh("box", [0.9, 0.5, 0.2], [0.55, 0.3, 0.8])])])])
+                          comps=[mesh("box", [0.95, 0.55, 0.3], [0.55, 0.3, 0.8])])])])
     states = [("Idle", None), ("Brushing", "Bursh"), ("Washing", "WashDish"),
               ("Carrying", "PickDish"), ("Serving", "PlaceFoodServe"), ("Pushing", "ShopingCart"),
               ("Vacuuming", "Vacume"), ("Waking", "WakeUpInstruction")]
@@ -803,21 +1473,28 @@ def mother():
     # The night level dresses the children through the body's children 0 and 2, the outfits are
     # child 1: the three bodies come first, in that order.
     children = [
-        kid("BoyBodyTransform", "BoyBodyTransform", [[0.3, 0.4, 0.8], [0.5, 0.6, 0.9], [0.2, 0.3, 0.5]]),
+        # clothes 0 the night clothes, 1 the day's, 2 the school uniform
+        kid("BoyBodyTransform", "BoyBodyTransform", "boy",
+            [([0.6, 0.75, 0.95], [0.6, 0.75, 0.95]), BOY_CLOTHES, ([0.95, 0.95, 0.95], [0.2, 0.3, 0.55])]),
         obj("MotherBodyTransform", id="MotherBodyTransform", children=outfits + [
-            obj("Head", pos=[0, 1.5, 0], comps=[mesh("sphere", [0.95, 0.8, 0.65], [0.42, 0.42, 0.42])])]),
-        kid("GirlBodyTransform", "GirlBodyTransform", [[0.9, 0.5, 0.7], [0.95, 0.7, 0.8], [0.6, 0.2, 0.4]]),
-        obj("Shadow", pos=[0, 0.01, 0], comps=[mesh("box", [0.2, 0.2, 0.2], [0.7, 0.01, 0.7])]),
+            obj("Head", pos=[0, 1.5, 0])]),
+        kid("GirlBodyTransform", "GirlBodyTransform", "girl",
+            [([0.98, 0.8, 0.88], [0.98, 0.8, 0.88]), GIRL_CLOTHES, ([0.95, 0.95, 0.95], [0.25, 0.3, 0.6])]),
+        # the renderer draws blob shadows under people: this mark stays, empty
+        obj("Shadow", pos=[0, 0.01, 0]),
         trolley,
-        held("PlayerHandTray", [0.5, 0.05, 0.35], [0.8, 0.8, 0.7]),
-        held("PlayerBursh", [0.03, 0.03, 0.2], [0.3, 0.7, 0.9], p=[0, 1.45, 0.25]),
+        held("PlayerHandTray", [0.5, 0.08, 0.35], [0.85, 0.8, 0.7], "tray", [0.95, 0.6, 0.3]),
+        held("PlayerBursh", [0.03, 0.03, 0.2], [0.3, 0.7, 0.9], "toothbrush", WHITE, p=[0, 1.45, 0.25]),
         vacume,
-        held("PlayerHandDish", [0.3, 0.05, 0.3], [0.95, 0.95, 0.95]),
-        held("PlayerHandTrash", [0.35, 0.45, 0.35], [0.1, 0.1, 0.1], p=[0.35, 0.4, 0]),
-        held("ChildPlayerHand", [0.35, 0.35, 0.9], [0.5, 0.6, 0.9]),
-        held("PlayerHandLunchTry", [0.5, 0.05, 0.35], [0.9, 0.7, 0.4]),
-        held("PetDogPlayerHand", [0.25, 0.25, 0.45], [0.6, 0.45, 0.3]),
-        held("CashHand", [0.15, 0.02, 0.08], [0.3, 0.7, 0.3]),
+        held("PlayerHandDish", [0.3, 0.08, 0.3], WHITE, "dish", [0.6, 0.8, 0.95]),
+        held("PlayerHandTrash", [0.35, 0.45, 0.35], [0.15, 0.15, 0.17], "trash_bag", [0.3, 0.3, 0.32],
+             p=[0.35, 0.4, 0]),
+        # the child carried across the arms
+        held("ChildPlayerHand", [0.35, 0.9, 0.3], BOY_CLOTHES[0], "boy", BOY_CLOTHES[1],
+             rot=[-90, 90, 0]),
+        held("PlayerHandLunchTry", [0.5, 0.08, 0.35], [0.9, 0.7, 0.4], "tray", [0.95, 0.45, 0.3]),
+        held("PetDogPlayerHand", [0.25, 0.3, 0.45], [0.8, 0.6, 0.38], "dog", [0.95, 0.9, 0.8]),
+        held("CashHand", [0.15, 0.02, 0.08], [0.35, 0.75, 0.4]),
         objective_arrow("ObjectiveArrow", "objectiveArrow", 2.3),
     ]
     return obj("Mother", id="mother", tag="Player", active=False, layer=8, pos=[0, G, -20],
@@ -849,8 +1526,10 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
         {"type": "CarController", "enabled": driven, "controls": "#DrivoCanvas", "maxSpeed": 16},
         {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
     ]
-    children = [obj("Body", pos=[0, 0.75, 0], comps=[mesh("box", color, [1.9, 0.9, 4.3])]),
-                obj("Cabin", pos=[0, 1.45, -0.3], comps=[mesh("box", [0.6, 0.75, 0.85], [1.7, 0.6, 2.2])]),
+    # the car model draws the cabin and the wheels; the cabin object stays as a mark
+    children = [obj("Body", pos=[0, 0.75, 0], comps=[look("car", color, [1.9, 1.5, 4.3],
+                                                          [0.15, 0.15, 0.17])]),
+                obj("Cabin", pos=[0, 1.45, -0.3]),
                 # points the way while the body rides inside
                 objective_arrow("ObjectiveArrow", None, 2.6, scale=2.0)]
     if horn:
@@ -940,27 +1619,27 @@ def story_plays(name):
 
 def level0():
     kids = [
-        trigger("TriggerPoint1", "WashRoom", (3.6, U, 2.9), 0, active=True),
-        trigger("TriggerPoint2", "Child", (3.5, G, -8.0), 0),
-        trigger("TriggerPoint3", "Baking", (11.3, G, -7.0), 0),
-        trigger("TriggerPoint4", "FoodServe", (10.5, G, -1.5), 0),
-        footsteps("Level1FootSetp1", walk_route(STARTS[0][0], (3.6, U, 2.9)), 0, active=True),
-        footsteps("Level1FootSetp2", walk_route(PLACED["wash basin"], (3.5, G, -8.0)), 0),
-        footsteps("Level1FootSetp3", walk_route((3.5, G, -7.0), (11.3, G, -7.0)), 0),
-        footsteps("Level1FootSetp4", walk_route(PLACED["stove"], (10.5, G, -1.5)), 0),
+        trigger("TriggerPoint1", "WashRoom", S["basin"], 0, active=True),
+        trigger("TriggerPoint2", "Child", S["child room"], 0),
+        trigger("TriggerPoint3", "Baking", S["stove"], 0),
+        trigger("TriggerPoint4", "FoodServe", S["table"], 0),
+        footsteps("Level1FootSetp1", walk_route(STARTS[0][0], S["basin"]), 0, active=True),
+        footsteps("Level1FootSetp2", walk_route(PLACED["wash basin"], S["child room"]), 0),
+        footsteps("Level1FootSetp3", walk_route(S["child room door"], S["stove"]), 0),
+        footsteps("Level1FootSetp4", walk_route(PLACED["stove"], S["table"]), 0),
         obj("Child", id="Child", pos=[-0.5, G + 0.5, -8.4], rot=[0, 0, 0],
-            children=[obj("Mesh", pos=[0, 0.2, 0], rot=[90, 0, 0],
-                          comps=[mesh("capsule", [0.3, 0.4, 0.8], [0.4, 1.2, 0.4])])],
+            children=[obj("Mesh", pos=[0, CHILD[1] / 2, 0],
+                          comps=[look("boy", [0.6, 0.75, 0.95], CHILD, [0.6, 0.75, 0.95])])],
             comps=[{"type": "Animator", "defaultState": "Sleeping",
                     "states": [{"name": "Sleeping", "duration": 1, "loop": True},
                                {"name": "Getting Up", "duration": 2}]}]),
         obj("Girl", id="Girl", pos=[6.5, G + 0.5, -8.4],
-            children=[obj("Mesh", pos=[0, 0.2, 0], rot=[90, 0, 0],
-                          comps=[mesh("capsule", [0.9, 0.5, 0.7], [0.4, 1.2, 0.4])])],
+            children=[obj("Mesh", pos=[0, CHILD[1] / 2, 0],
+                          comps=[look("girl", [0.98, 0.8, 0.88], CHILD, [0.98, 0.8, 0.88])])],
             comps=[{"type": "Animator", "defaultState": "Sleeping",
                     "states": [{"name": "Sleeping", "duration": 1, "loop": True},
                                {"name": "Getting Up", "duration": 2}]}]),
-        prop("DummyTableTray", (10.5, G + 0.8, 0.25), (0.5, 0.05, 0.35), [0.8, 0.8, 0.7],
+        prop("DummyTableTray", (10.5, G + 0.8, 0.25), (0.5, 0.08, 0.35), [0.85, 0.8, 0.7], model="tray", color2=[0.95, 0.6, 0.3],
              id="DummyTableTray", active=False),
         obj("BackingAssest", id="BackingAssest", active=False, pos=[13.15, G + 0.95, -7.1],
             comment="The cooking props: their clip ends the cooking step.",
@@ -977,65 +1656,69 @@ def level0():
 
 
 def level1():
-    cloth = (4.8, U, 4.0)
-    girl_car = (6.2, G, 2.4)
     kids = [
-        trigger("Level2TriggerPoint1", "Kitchen", (10.6, G, -5.0), 1, active=True),
-        trigger("Level2TriggerPoint2", "BoyCloth", cloth, 1),
-        trigger("Level2TriggerPoint3", "BoyCar", (20.6, 0, 11.0), 1),
-        trigger("Level2TriggerPoint4", "GirlCloth", cloth, 1),
-        trigger("Level2TriggerPoint5", "GirlCar", girl_car, 1),
-        trigger("Level2TriggerPoint6", "CarActive", (15.4, 0, 11.0), 1),
-        trigger("Level2TriggerChildDrop", "ChildDrop", (-37, 0, 60), 1, size=[4, 3, 8],
+        trigger("Level2TriggerPoint1", "Kitchen", S["kitchen"], 1, active=True),
+        trigger("Level2TriggerPoint2", "BoyCloth", S["closet"], 1),
+        trigger("Level2TriggerPoint3", "BoyCar", S["car passenger"], 1),
+        trigger("Level2TriggerPoint4", "GirlCloth", S["closet"], 1),
+        trigger("Level2TriggerPoint5", "GirlCar", S["sofa"], 1),
+        trigger("Level2TriggerPoint6", "CarActive", S["car driver"], 1),
+        trigger("Level2TriggerChildDrop", "ChildDrop", S["school stop"], 1, size=[4, 3, 8],
                 comment="Stops on the roads: a car driving along them passes through."),
-        trigger("ShopingMallTrigger", "ShopingDrop", (-75, 0, 42), 1, size=[4, 3, 8]),
-        trigger("TrollerTrigger", "Trolly", (-79.5, 0, 31.5), 1),
-        trigger("PurchaseItemTrigger", "ItemPick", (-86, 0, 24.6), 1),
-        trigger("ShopingOutTrigger", "ShopingOut", (-64, 0, 28.6), 1),
-        trigger("HomeTrigger", "Home", (18, 0, 28), 1, size=[8, 3, 4]),
-        footsteps("Level2FootSetp1", walk_route(STARTS[1][0], (10.6, G, -5.0)), 1, active=True),
-        footsteps("Level2FootSetp2", walk_route(PLACED["children take over"], cloth), 1),
-        footsteps("Level2FootSetp3", walk_route(cloth, girl_car)[:-1] +
-                  walk_route(girl_car, (20.6, 0, 11.0))[1:], 1),
-        footsteps("Level2FootSetp5", walk_route(PLACED["mother after the girl"], (15.4, 0, 11.0)), 1),
-        footsteps("Level2FootSetp6", walk_route(PLACED["mall arrival"], (-79.5, 0, 31.5)), 1),
-        footsteps("Level2FootSetp7", walk_route((-79.5, 0, 31.5), (-86, 0, 24.6)), 1),
-        footsteps("Level2FootSetp8", walk_route((-86, 0, 24.6), (-64, 0, 28.6)), 1),
+        trigger("ShopingMallTrigger", "ShopingDrop", S["mall stop"], 1, size=[4, 3, 8]),
+        trigger("TrollerTrigger", "Trolly", S["trolleys"], 1),
+        trigger("PurchaseItemTrigger", "ItemPick", S["shelves"], 1),
+        trigger("ShopingOutTrigger", "ShopingOut", S["checkout"], 1),
+        trigger("HomeTrigger", "Home", S["home stop"], 1, size=[8, 3, 4]),
+        footsteps("Level2FootSetp1", walk_route(STARTS[1][0], S["kitchen"]), 1, active=True),
+        footsteps("Level2FootSetp2", walk_route(PLACED["children take over"], S["closet"]), 1),
+        footsteps("Level2FootSetp3", walk_route(S["closet"], S["sofa"])[:-1] +
+                  walk_route(S["sofa"], S["car passenger"])[1:], 1),
+        footsteps("Level2FootSetp5", walk_route(PLACED["mother after the girl"], S["car driver"]), 1),
+        footsteps("Level2FootSetp6", walk_route(PLACED["mall arrival"], S["trolleys"]), 1),
+        footsteps("Level2FootSetp7", walk_route(S["trolleys"], S["shelves"]), 1),
+        footsteps("Level2FootSetp8", walk_route(S["shelves"], S["checkout"]), 1),
         obj("ChildSetting", id="ChildSetting", children=[
-            prop("SeatedBoy", (9.0, G, 0.25), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
-            prop("SeatedGirl", (12.0, G, 0.25), (0.4, 1.1, 0.4), [0.9, 0.5, 0.7], shape="capsule")]),
+            boy("SeatedBoy", (9.0, G, 0.25), yaw=90, pose="Sitting"),
+            girl("SeatedGirl", (12.0, G, 0.25), yaw=-90, pose="Sitting")]),
         obj("SchoolDummyChild", id="SchoolDummyChild", active=False, children=[
-            prop("Boy", (-38, 0, 66), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
-            prop("Girl", (-36, 0, 66), (0.4, 1.1, 0.4), [0.9, 0.5, 0.7], shape="capsule")]),
-        prop("DummyTrolly", (-82.0, 0, 31.5), (0.7, 0.9, 1.0), [0.7, 0.7, 0.75], id="DummyTrolly"),
+            boy("Boy", (-38, 0, 66), yaw=180),
+            girl("Girl", (-36, 0, 66), yaw=180)]),
+        prop("DummyTrolly", (-82.0, 0, 31.5), (0.7, 1.0, 1.0), [0.75, 0.77, 0.8], id="DummyTrolly",
+             model="trolley", color2=[0.3, 0.3, 0.35]),
     ]
     return kids
 
 
 def level2():
     kids = [
-        trigger("Level3TriggerPoint1", "MotherCloth", (-8.6, G, -7.5), 2, active=True),
-        trigger("Level3TriggerPoint2", "VacumePick", (-6.0, G, -0.4), 2),
-        trigger("Level3TriggerPoint3", "WashDish", (11.3, G, -6.0), 2),
-        trigger("Level3TriggerPoint4", "TrashPick", (9.4, G, -8.3), 2),
-        trigger("Level3TriggerPoint5", "TrashDrop", (7.6, 0, 9.6), 2),
-        footsteps("Level3FootSetp1", walk_route(STARTS[2][0], (-8.6, G, -7.5)), 2, active=True),
-        footsteps("Level3FootSetp2", walk_route((-8.6, G, -7.5), (-6.0, G, -0.4)), 2),
-        footsteps("Level3FootSetp3", walk_route((4.0, G, 2.0), (11.3, G, -6.0)), 2),
-        footsteps("Level3FootSetp4", walk_route(PLACED["sink"], (9.4, G, -8.3)), 2),
-        footsteps("Level3FootSetp5", walk_route((9.4, G, -8.3), (7.6, 0, 9.6)), 2),
-        prop("DummyVacumeclener", (-6.0, G, -1.7), (0.35, 0.9, 0.5), [0.8, 0.2, 0.2],
+        trigger("Level3TriggerPoint1", "MotherCloth", S["wardrobe"], 2, active=True),
+        trigger("Level3TriggerPoint2", "VacumePick", S["vacuum"], 2),
+        trigger("Level3TriggerPoint3", "WashDish", S["sink"], 2),
+        trigger("Level3TriggerPoint4", "TrashPick", S["trash box"], 2),
+        trigger("Level3TriggerPoint5", "TrashDrop", S["dustbin"], 2),
+        footsteps("Level3FootSetp1", walk_route(STARTS[2][0], S["wardrobe"]), 2, active=True),
+        footsteps("Level3FootSetp2", walk_route(S["wardrobe"], S["vacuum"]), 2),
+        footsteps("Level3FootSetp3", walk_route(S["lounge"], S["sink"]), 2),
+        footsteps("Level3FootSetp4", walk_route(PLACED["sink"], S["trash box"]), 2),
+        footsteps("Level3FootSetp5", walk_route(S["trash box"], S["dustbin"]), 2),
+        prop("DummyVacumeclener", (-6.0, G, -1.7), (0.35, 1.0, 0.5), [0.9, 0.25, 0.25], model="vacuum",
+             color2=[0.3, 0.3, 0.32],
              id="DummyVacumeclener"),
         obj("Garbage", comment="The mess of the lounge, swept up by the vacuum cleaner.",
             children=[{"prefab": "Garbage", "name": f"Garbage{k}", "position": r3([x, G, z])}
                       for k, (x, z) in enumerate(GARBAGE)]),
-        prop("SinkWashDish", (13.15, G + 0.92, -6.0), (0.5, 0.15, 0.5), [0.6, 0.5, 0.3],
+        prop("SinkWashDish", (13.15, G + 0.92, -6.0), (0.5, 0.15, 0.5), WHITE, model="dish",
+             color2=[0.95, 0.7, 0.4],
              id="SinkWashDish"),
-        prop("DummyWashDish", (13.8, G + 0.9, -4.6), (0.5, 0.2, 0.4), [0.97, 0.97, 0.97],
+        prop("DummyWashDish", (13.8, G + 0.9, -4.6), (0.5, 0.2, 0.4), WHITE, model="dish",
+             color2=[0.6, 0.8, 0.95],
              id="DummyWashDish", active=False),
-        prop("PickDummyTrash", (8.75, G + 0.7, -9.45), (0.35, 0.4, 0.35), [0.1, 0.1, 0.1],
+        prop("PickDummyTrash", (8.75, G + 0.7, -9.45), (0.35, 0.45, 0.35), [0.15, 0.15, 0.17],
+             model="trash_bag", color2=[0.3, 0.3, 0.32],
              id="PickDummyTrash"),
-        prop("DropDummyTrash", (6.7, 1.0, 11.6), (0.35, 0.4, 0.35), [0.1, 0.1, 0.1],
+        prop("DropDummyTrash", (6.7, 1.0, 11.6), (0.35, 0.45, 0.35), [0.15, 0.15, 0.17],
+             model="trash_bag", color2=[0.3, 0.3, 0.32],
              id="DropDummyTrash", active=False),
         camera("KitchenCameraFocus", "KitchenCameraFocus", (10.0, G + 2.3, -6.0), (13.0, G + 1.0, -6.0)),
     ]
@@ -1044,47 +1727,48 @@ def level2():
 
 def level3():
     return [
-        trigger("Level41TriggerPoint1", "FatherOfficeCloth", (-8.6, G, -7.5), 3, active=True),
-        trigger("Level41TriggerPoint2", "CarActive", (15.4, 0, 11.0), 3),
-        trigger("Level41TriggerPoint3", "ShopingDrop", (-222, 0, 125), 3, size=[8, 3, 4]),
-        trigger("Level41TriggerPoint4", "OfficeMarkAttendance", (-241, 0, 137.5), 3),
-        trigger("Level41TriggerPoint5", "OfficeSit", (-249, 0, 132.2), 3),
-        footsteps("Level41FootSetp1", walk_route(STARTS[3][0], (-8.6, G, -7.5)), 3, active=True),
-        footsteps("Level41FootSetp2", walk_route((-8.6, G, -7.5), (15.4, 0, 11.0)), 3),
-        footsteps("Level41FootSetp3", walk_route(PLACED["office arrival"], (-241, 0, 137.5)), 3),
-        footsteps("Level41FootSetp4", walk_route((-241, 0, 137.5), (-249, 0, 132.2)), 3),
+        trigger("Level41TriggerPoint1", "FatherOfficeCloth", S["wardrobe"], 3, active=True),
+        trigger("Level41TriggerPoint2", "CarActive", S["car driver"], 3),
+        trigger("Level41TriggerPoint3", "ShopingDrop", S["office stop"], 3, size=[8, 3, 4]),
+        trigger("Level41TriggerPoint4", "OfficeMarkAttendance", S["attendance"], 3),
+        trigger("Level41TriggerPoint5", "OfficeSit", S["office desk"], 3),
+        footsteps("Level41FootSetp1", walk_route(STARTS[3][0], S["wardrobe"]), 3, active=True),
+        footsteps("Level41FootSetp2", walk_route(S["wardrobe"], S["car driver"]), 3),
+        footsteps("Level41FootSetp3", walk_route(PLACED["office arrival"], S["attendance"]), 3),
+        footsteps("Level41FootSetp4", walk_route(S["attendance"], S["office desk"]), 3),
         obj("OfficeCutSceneAssest", id="OfficeCutSceneAssest", active=False,
             comment="The working day at the desk; when it has played, the level is done.",
             comps=[{"type": "CutScenePlayer", "duration": 10,
                     "onEnd": [{"target": "#OfficeCutSceneAssest",
                                "method": "CutSceneOffice.Complete"}]},
                    {"type": "CutSceneOffice"}],
-            children=[camera("OfficeCutCamera", None, (-243, 3, 126), (-249, 1, 131), active=True),
-                      prop("FatherAtDesk", (-249, 0, 132.0), (0.5, 1.3, 0.5), [0.55, 0.6, 0.7],
-                           shape="capsule")]),
+            children=[camera("OfficeCutCamera", None, (-245.2, 2.5, 135.2), (-249.2, 0.9, 130.8), active=True),
+                      figure("FatherAtDesk", "father", (-249, 0, 132.0), *OUTFITS[10][1:], yaw=180,
+                             pose="Sitting")]),
     ]
 
 
 def level4():
     return [
-        trigger("Level5TriggerPoint1", "Lunch", (11.3, G, -7.0), 4),
-        trigger("Level5TriggerPoint2", "CarActive", (-227.3, 0, 128.44), 4, active=True,
+        trigger("Level5TriggerPoint1", "Lunch", S["stove"], 4),
+        trigger("Level5TriggerPoint2", "CarActive", S["office car"], 4, active=True,
                 comment="The level starts at the office, beside the car parked there."),
-        trigger("Level5TriggerPoint3", "ChildPick", (-37, 0, 60), 4, size=[4, 3, 8]),
-        trigger("Level5TriggerPoint4", "ChildHomeDrop", (18, 0, 28), 4, size=[8, 3, 4]),
-        trigger("Level5TriggerPoint5", "LunchPick", (11.3, G, -7.0), 4),
-        trigger("Level5TriggerPoint6", "LunchServe", (10.5, G, -1.5), 4),
-        footsteps("Level5FootSetp1", walk_route((12.5, G, 1.8), (11.3, G, -7.0)), 4),
-        footsteps("Level5FootSetp2", [STARTS[4][0], (-227.3, 0, 128.44)], 4, active=True),
-        footsteps("Level5FootSetp3", walk_route(PLACED["home from school"], (11.3, G, -7.0)), 4),
-        footsteps("Level5FootSetp4", walk_route((11.3, G, -7.0), (10.5, G, -1.5)), 4),
-        prop("DropLunchTeray", (10.5, G + 0.8, 0.25), (0.5, 0.05, 0.35), [0.9, 0.7, 0.4],
+        trigger("Level5TriggerPoint3", "ChildPick", S["school stop"], 4, size=[4, 3, 8]),
+        trigger("Level5TriggerPoint4", "ChildHomeDrop", S["home stop"], 4, size=[8, 3, 4]),
+        trigger("Level5TriggerPoint5", "LunchPick", S["stove"], 4),
+        trigger("Level5TriggerPoint6", "LunchServe", S["table"], 4),
+        footsteps("Level5FootSetp1", walk_route((12.5, G, 1.8), S["stove"]), 4),
+        footsteps("Level5FootSetp2", [STARTS[4][0], S["office car"]], 4, active=True),
+        footsteps("Level5FootSetp3", walk_route(PLACED["home from school"], S["stove"]), 4),
+        footsteps("Level5FootSetp4", walk_route(S["stove"], S["table"]), 4),
+        prop("DropLunchTeray", (10.5, G + 0.8, 0.25), (0.5, 0.08, 0.35), [0.9, 0.7, 0.4], model="tray",
+             color2=[0.95, 0.45, 0.3],
              id="DropLunchTeray", active=False),
-        prop("ChildDummyPick", (-37, 0, 66), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
+        boy("ChildDummyPick", (-37, 0, 66), yaw=180,
              id="ChildDummyPick"),
-        prop("ChildDummyDrop", (-3.6, 0, 9.2), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
+        boy("ChildDummyDrop", (-3.6, 0, 9.2),
              id="ChildDummyDrop", active=False),
-        prop("ChildTableDummy", (9.0, G, 0.25), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
+        boy("ChildTableDummy", (9.0, G, 0.25), yaw=90, pose="Sitting",
              id="ChildTableDummy", active=False),
         camera("KitchenLunchCamera", "KitchenLunchCamera", (9.5, G + 2.4, -7.0), (13.0, G + 1.0, -7.0)),
         prop("FirePot", (13.15, G + 0.95, -7.1), (0.45, 0.3, 0.45), [0.8, 0.3, 0.1], shape="cylinder",
@@ -1102,35 +1786,33 @@ def level5():
     # The car purchase shares this root: its first step is the object the gym exercises at,
     # tagged for the manager and standing in the showroom; the gym's drive waits unarmed.
     purchase = story_plays("car-purchase")
-    manager = (95, 0, 77.5)
-    atm = (108.6, 0, 65.3)
-    car_buy = (106, 0, 75.8)
     if purchase:
-        point3 = trigger("Level4TriggerPoint3", "ManagerTalk", manager, 5, active=True,
+        point3 = trigger("Level4TriggerPoint3", "ManagerTalk", S["manager"], 5, active=True,
                          comment="The showroom manager: the car purchase begins here.")
-        steps2 = footsteps("Level4FootSetp2", walk_route(STORIES["car-purchase"][1][0], manager),
+        steps2 = footsteps("Level4FootSetp2", walk_route(STORIES["car-purchase"][1][0], S["manager"]),
                            5, active=True)
     else:
-        point3 = trigger("Level4TriggerPoint3", "ExcersicePoint", (144, 0, -109), 5,
+        point3 = trigger("Level4TriggerPoint3", "ExcersicePoint", S["gym floor"], 5,
                          comment="The gym's exercise place; the car purchase story's scene "
                                  "tags it for the manager and puts it in the showroom.")
-        steps2 = footsteps("Level4FootSetp2", walk_route(PLACED["gym arrival"], (144, 0, -109)), 5)
+        steps2 = footsteps("Level4FootSetp2", walk_route(PLACED["gym arrival"], S["gym floor"]), 5)
     (cx, cy, cz), yaw = NEW_CAR_START
     return [
-        trigger("Level4TriggerPoint1", "CarActive", (15.4, 0, 11.0), 5, active=not purchase),
-        trigger("Level4TriggerPoint2", "ShopingDrop", (162, 0, -104), 5, size=[8, 3, 4]),
+        trigger("Level4TriggerPoint1", "CarActive", S["car driver"], 5, active=not purchase),
+        trigger("Level4TriggerPoint2", "ShopingDrop", S["gym stop"], 5, size=[8, 3, 4]),
         point3,
-        trigger("Level4TriggerPoint4", "AtmCash", atm, 5),
-        trigger("Level4TriggerPoint5", "CarBuy", car_buy, 5),
-        trigger("Level4TriggerPoint6", "Home", (18, 0, 28), 5, size=[8, 3, 4],
+        trigger("Level4TriggerPoint4", "AtmCash", S["atm"], 5),
+        trigger("Level4TriggerPoint5", "CarBuy", S["car for sale"], 5),
+        trigger("Level4TriggerPoint6", "Home", S["home stop"], 5, size=[8, 3, 4],
                 comment="Where the bought car is driven: home."),
-        footsteps("Level4FootSetp1", walk_route(LEVEL_STARTS[5][0], (15.4, 0, 11.0)), 5,
+        footsteps("Level4FootSetp1", walk_route(LEVEL_STARTS[5][0], S["car driver"]), 5,
                   active=not purchase),
         steps2,
-        footsteps("Level4FootSetp3", walk_route(manager, atm), 5),
-        footsteps("Level4FootSetp4", walk_route(atm, car_buy), 5),
+        footsteps("Level4FootSetp3", walk_route(S["manager"], S["atm"]), 5),
+        footsteps("Level4FootSetp4", walk_route(S["atm"], S["car for sale"]), 5),
         obj("NewCarStartPosition", id="NewCarStartPosition", pos=[cx, cy, cz], rot=[0, yaw, 0]),
-        prop("DummyOffCar", (106, 0, 80), (1.9, 1.4, 4.3), [0.9, 0.8, 0.1], id="DummyOffCar"),
+        prop("DummyOffCar", (106, 0.15, 80), (1.9, 1.5, 4.3), [0.98, 0.8, 0.15], id="DummyOffCar",
+             model="car", color2=[0.15, 0.15, 0.17]),
         viewpoint("CameraViewPosition0", (99.5, 1.8, 76.0), (91.2, 1.5, 77.5)),
         viewpoint("CameraViewPosition1", (92.0, 1.8, 78.5), (95.0, 1.3, 77.5)),
     ]
@@ -1138,106 +1820,102 @@ def level5():
 
 def level6():
     pet = story_plays("pet-shop")
-    dog_pick = (-238.5, 0, 110.0)
-    shop_out = (-225.2, 0, 112.0)
-    park_play = (70.0, 0, 172.0)
     return [
-        trigger("Level7TriggerPoint1", "BackHome", (60.3, 0, 159.4), 6, active=not pet,
+        trigger("Level7TriggerPoint1", "BackHome", S["park car"], 6, active=not pet,
                 comment="The level starts at the park, beside the car parked there."),
-        trigger("Level7TriggerPoint2", "ParkReachHome", (18, 0, 28), 6, size=[8, 3, 4]),
-        trigger("Level7TriggerPoint3", "HomeWork", (3.5, G, -4.6), 6),
-        trigger("Level7TriggerPoint4", "WatchTv", (6.2, G, 2.4), 6),
-        footsteps("Level7FootSetp1", walk_route(PLACED["home from the park"], (3.5, G, -4.6)), 6),
-        footsteps("Level7FootSetp2", walk_route((3.5, G, -4.6), (6.2, G, 2.4)), 6),
+        trigger("Level7TriggerPoint2", "ParkReachHome", S["home stop"], 6, size=[8, 3, 4]),
+        trigger("Level7TriggerPoint3", "HomeWork", S["study"], 6),
+        trigger("Level7TriggerPoint4", "WatchTv", S["sofa"], 6),
+        footsteps("Level7FootSetp1", walk_route(PLACED["home from the park"], S["study"]), 6),
+        footsteps("Level7FootSetp2", walk_route(S["study"], S["sofa"]), 6),
         obj("KidsWatchTv", id="KidsWatchTv", active=False, children=[
-            prop("Boy", (5.6, G, 0.0), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
-            prop("Girl", (6.8, G, 0.0), (0.4, 1.1, 0.4), [0.9, 0.5, 0.7], shape="capsule")]),
+            boy("Boy", (5.7, G, -1.15), pose="Sitting"),
+            girl("Girl", (6.8, G, -1.15), pose="Sitting")]),
         obj("DummyKidsHomeWork", id="DummyKidsHomeWork", active=False, children=[
-            prop("Boy", (2.5, G, -5.0), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
-            prop("Girl", (4.5, G, -5.0), (0.4, 1.1, 0.4), [0.9, 0.5, 0.7], shape="capsule")]),
+            boy("Boy", (2.5, G, -5.0), yaw=-90, pose="Sitting"),
+            girl("Girl", (4.5, G, -5.0), yaw=90, pose="Sitting")]),
         obj("CutSceneHomeWork", id="CutSceneHomeWork", active=False, children=[
             camera("Camera", None, (3.5, G + 2.5, -2.8), (3.5, G + 0.8, -5.5), active=True)]),
         obj("CutSceneWatchTv", id="CutSceneWatchTv", active=False, children=[
             camera("Camera", None, (6.2, G + 2.2, 4.8), (6.2, G + 0.8, 0.0), active=True)]),
         # The pet shop story shares the evening's root; its own scene arms it instead of the
         # evening: the dog at the pet shop, the bought car outside, the park.
-        trigger("Level6TriggerPoint3", "DogPick", dog_pick, 6, active=pet),
-        trigger("Level6TriggerPoint4", "PetShopOut", shop_out, 6,
+        trigger("Level6TriggerPoint3", "DogPick", S["dog pen"], 6, active=pet),
+        trigger("Level6TriggerPoint4", "PetShopOut", S["pet shop out"], 6,
                 comment="Beside the bought car, parked on the road."),
-        trigger("Level6TriggerPoint5", "ParkStay", (52, 0, 159), 6, size=[4, 3, 8],
+        trigger("Level6TriggerPoint5", "ParkStay", S["park stop"], 6, size=[4, 3, 8],
                 comment="On the park road, short of where the family car stands in the evening."),
-        trigger("Level6TriggerPoint6", "ParkCutScene", park_play, 6),
-        footsteps("Level6FootSetp2", walk_route(STORIES["pet-shop"][1][0], dog_pick), 6,
+        trigger("Level6TriggerPoint6", "ParkCutScene", S["park play"], 6),
+        footsteps("Level6FootSetp2", walk_route(STORIES["pet-shop"][1][0], S["dog pen"]), 6,
                   active=pet),
-        footsteps("Level6FootSetp3", walk_route(PLACED["pet shop counter"], shop_out), 6),
-        footsteps("Level6FootSetp4", walk_route(PLACED["park from the car"], park_play), 6),
+        footsteps("Level6FootSetp3", walk_route(PLACED["pet shop counter"], S["pet shop out"]), 6),
+        footsteps("Level6FootSetp4", walk_route(PLACED["park from the car"], S["park play"]), 6),
         obj("CutSceneDogPlaying", id="CutSceneDogPlaying", active=False, children=[
             camera("Camera", None, (70, 3, 166), (72, 0.5, 176), active=True),
-            prop("PlayingChild", (71, 0, 176), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule"),
-            prop("PlayingDog", (73, 0, 175.5), (0.25, 0.3, 0.5), [0.6, 0.45, 0.3])]),
+            boy("PlayingChild", (71, 0, 176)),
+            figure("PlayingDog", "dog", (73, 0, 175.5), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8], size=[0.25, 0.3, 0.5])]),
         viewpoint("CameraViewPositionShop0", (-239.2, 1.8, 119.0), (-245.2, 1.5, 120.0)),
         viewpoint("CameraViewPositionShop1", (-246.0, 1.8, 121.0), (-241.77, 1.3, 120.02)),
     ]
 
 
 def level7():
-    cloth = (4.8, U, 4.0)
     return [
-        trigger("Level8TriggerPoint1", "MotherCloth1", (-9.0, U, -1.6), 7, active=True),
-        trigger("Level8TriggerPoint2", "MomSleep", (-7.4, U, -6.0), 7),
-        trigger("Level8TriggerPoint3", "GirlCloth", cloth, 7),
-        trigger("Level8TriggerPoint4", "GirlSleep", (6.5, G, -6.2), 7),
-        trigger("Level8TriggerPoint5", "BoyCloth", cloth, 7),
-        trigger("Level8TriggerPoint6", "BoySleep", (-0.5, G, -6.2), 7),
-        footsteps("Level8FootSetp1", walk_route(STARTS[7][0], (-9.0, U, -1.6)), 7, active=True),
-        footsteps("Level8FootSetp2", walk_route((-9.0, U, -1.6), (-7.4, U, -6.0)), 7),
-        footsteps("Level8FootSetp3", walk_route(cloth, (6.5, G, -6.2)), 7),
-        footsteps("Level8FootSetp4", walk_route(cloth, (-0.5, G, -6.2)), 7),
-        prop("DummyGirl", (5.0, G, -4.5), (0.4, 1.1, 0.4), [0.9, 0.5, 0.7], shape="capsule",
+        trigger("Level8TriggerPoint1", "MotherCloth1", S["parents wardrobe"], 7, active=True),
+        trigger("Level8TriggerPoint2", "MomSleep", S["parents bed"], 7),
+        trigger("Level8TriggerPoint3", "GirlCloth", S["closet"], 7),
+        trigger("Level8TriggerPoint4", "GirlSleep", S["girl bed"], 7),
+        trigger("Level8TriggerPoint5", "BoyCloth", S["closet"], 7),
+        trigger("Level8TriggerPoint6", "BoySleep", S["boy bed"], 7),
+        footsteps("Level8FootSetp1", walk_route(STARTS[7][0], S["parents wardrobe"]), 7, active=True),
+        footsteps("Level8FootSetp2", walk_route(S["parents wardrobe"], S["parents bed"]), 7),
+        footsteps("Level8FootSetp3", walk_route(S["closet"], S["girl bed"]), 7),
+        footsteps("Level8FootSetp4", walk_route(S["closet"], S["boy bed"]), 7),
+        girl("DummyGirl", (5.0, G, -4.5),
              id="DummyGirl"),
-        prop("DummyBoy", (2.0, G, -4.5), (0.4, 1.1, 0.4), [0.3, 0.4, 0.8], shape="capsule",
+        boy("DummyBoy", (2.0, G, -4.5),
              id="DummyBoy"),
         # Each sleeper: child 0 the camera on the bed, put away when the next one takes over,
         # child 1 the figure asleep, which stays.
         obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
             camera("Camera", None, (-0.5, G + 2.4, -5.2), (-0.5, G + 0.5, -8.4), active=True),
-            prop("Asleep", (-0.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8])]),
+            boy("Asleep", (-0.5, G + 0.5, -8.4), lying=True)]),
         obj("SleepKidsGirl", id="SleepKidsGirl", active=False, children=[
             camera("Camera", None, (6.5, G + 2.4, -5.2), (6.5, G + 0.5, -8.4), active=True),
-            prop("Asleep", (6.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.9, 0.5, 0.7])]),
+            girl("Asleep", (6.5, G + 0.5, -8.4), lying=True)]),
         obj("MomCutSceneSleeping", id="MomCutSceneSleeping", active=False, children=[
             camera("Camera", None, (-6.0, U + 2.5, -3.0), (-9.8, U + 0.5, -6.0), active=True),
-            prop("Asleep", (-9.8, U + 0.5, -6.0), (0.5, 0.4, 1.6), [0.9, 0.45, 0.55])]),
+            figure("Asleep", "mother", (-9.8, U + 0.5, -6.0), *OUTFITS[9][1:], lying=True)]),
     ]
 
 
 def level8():
     return [
-        trigger("Level9TriggerPoint1", "ChildBad", (0.8, G, -6.0), 8, active=True),
-        trigger("Level9TriggerPoint2", "CarActive", (15.4, 0, 11.0), 8),
-        trigger("Level9TriggerPoint3", "ShopingDrop", (40, 0, 192), 8, size=[8, 3, 4]),
-        trigger("Level9TriggerPoint4", "DoctorMetting", (31.6, 0, 219), 8),
-        trigger("Level9TriggerPoint5", "BackHome", (37.3, 0, 192), 8),
-        trigger("Level9TriggerPoint6", "Home", (18, 0, 28), 8, size=[8, 3, 4],
+        trigger("Level9TriggerPoint1", "ChildBad", S["boy bedside"], 8, active=True),
+        trigger("Level9TriggerPoint2", "CarActive", S["car driver"], 8),
+        trigger("Level9TriggerPoint3", "ShopingDrop", S["hospital stop"], 8, size=[8, 3, 4]),
+        trigger("Level9TriggerPoint4", "DoctorMetting", S["doctor"], 8),
+        trigger("Level9TriggerPoint5", "BackHome", S["hospital car"], 8),
+        trigger("Level9TriggerPoint6", "Home", S["home stop"], 8, size=[8, 3, 4],
                 comment="The way home ends the level."),
-        footsteps("Level9FootSetp1", walk_route(STARTS[8][0], (0.8, G, -6.0)), 8, active=True),
-        footsteps("Level9FootSetp2", walk_route((0.8, G, -6.0), (15.4, 0, 11.0)), 8),
-        footsteps("Level9FootSetp3", walk_route(PLACED["hospital arrival"], (31.6, 0, 219)), 8),
-        footsteps("Level9FootSetp4", walk_route((31.6, 0, 219), (37.3, 0, 192)), 8),
+        footsteps("Level9FootSetp1", walk_route(STARTS[8][0], S["boy bedside"]), 8, active=True),
+        footsteps("Level9FootSetp2", walk_route(S["boy bedside"], S["car driver"]), 8),
+        footsteps("Level9FootSetp3", walk_route(PLACED["hospital arrival"], S["doctor"]), 8),
+        footsteps("Level9FootSetp4", walk_route(S["doctor"], S["hospital car"]), 8),
         obj("CameraViewHospital0", id="CameraViewHospital0", pos=[34, 1.7, 222], rot=[5, -120, 0]),
         obj("CameraViewHospital1", id="CameraViewHospital1", pos=[28, 1.7, 218], rot=[5, 60, 0]),
-        prop("ChildPickBad", (-0.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8],
+        boy("ChildPickBad", (-0.5, G + 0.5, -8.4), lying=True,
              id="ChildPickBad"),
-        prop("HospitalDummyChild", (25, 0.6, 225.5), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8],
+        boy("HospitalDummyChild", (25, 0.6, 225.5), lying=True,
              id="HospitalDummyChild", active=False),
     ]
 
 
 def level9():
     return [
-        trigger("Level10TriggerPoint1", "DropChildEnd", (0.8, G, -6.0), 9, active=True),
-        footsteps("Level10FootSetp1", walk_route(STARTS[9][0], (0.8, G, -6.0)), 9, active=True),
-        prop("DropChildBed", (-0.5, G + 0.5, -8.4), (0.4, 0.4, 1.2), [0.3, 0.4, 0.8],
+        trigger("Level10TriggerPoint1", "DropChildEnd", S["boy bedside"], 9, active=True),
+        footsteps("Level10FootSetp1", walk_route(STARTS[9][0], S["boy bedside"]), 9, active=True),
+        boy("DropChildBed", (-0.5, G + 0.5, -8.4), lying=True,
              id="DropChildBed", active=False),
     ]
 
@@ -1521,7 +2199,7 @@ def reset(story):
     """Fresh town data for one scene."""
     global STORY
     STORY = story
-    for table in (SOLIDS, WALK_LINKS, ROAD_LINKS, MISSING_BINDINGS):
+    for table in (SOLIDS, WALK_LINKS, ROAD_LINKS):
         table.clear()
     for table in (TRIGGERS, WALK, ROADS):
         table.clear()
@@ -1554,13 +2232,6 @@ def build(story):
     for o in managers["children"]:
         if o["name"] == "CutSceneTimer":
             o["__comment"] = "Hands over from the opening cut scene to play after 12 s."
-    # the cut scenes look at where each level starts
-    for k, cs in enumerate(cutscenes["children"]):
-        (sx, sy, sz), _ = STARTS[k]
-        cam = cs["children"][0]
-        # from above the walls, behind the start
-        cam["position"] = r3([sx, sy + 9, sz - 8])
-        cam["rotation"] = [45, 0, 0]
     # HUD additions go in after the existing widgets, the fade under the buttons
     hud_kids = canvas["children"]
     extra = hud_children()
@@ -1615,31 +2286,171 @@ def build(story):
         driving_canvas(),
         loading,
     ]}
+    # the cut scenes look at where each level starts (once the town's walls are known)
+    for k, cs in enumerate(cutscenes["children"]):
+        pos, at = opening_view(STARTS[k][0])
+        view = camera("View", None, pos, at)
+        cs["children"][0]["position"] = view["position"]
+        cs["children"][0]["rotation"] = view["rotation"]
     return scene, checks()
+
+
+def sight_clear(a, b):
+    """Whether the straight line a-b passes no wall or furniture."""
+    n = max(2, int(dist(a, b) / 0.1))
+    for i in range(1, n):
+        p = [a[k] + (b[k] - a[k]) * i / n for k in range(3)]
+        for lo, hi, name in SOLIDS:
+            if name not in FLOORS and all(lo[k] <= p[k] <= hi[k] for k in range(3)):
+                return False
+    return True
+
+
+def opening_view(start):
+    """Where a level's opening cut scene films its start from: inside the house under the
+    ceiling, from whichever side sees the start past every wall; outdoors from behind and
+    above."""
+    sx, sy, sz = start
+    at = (sx, sy + 0.9, sz)
+    indoors = -11 < sx < 15 and -10 < sz < 6
+    if not indoors:
+        return (sx, sy + 6, sz - 9), at
+    ceiling = (U - SLAB if sy < U - 0.5 else 7.0) - 0.5
+    for dx, dz in [(0, -3.6), (0, 3.6), (-3.6, 0), (3.6, 0), (-2.6, -2.6), (2.6, -2.6),
+                   (-2.6, 2.6), (2.6, 2.6)]:
+        pos = (sx + dx, ceiling, sz + dz)
+        if -10.7 < pos[0] < 14.7 and -9.7 < pos[2] < 5.7 and sight_clear(pos, at):
+            return pos, at
+    raise SystemExit(f"no opening view of the start at {start}")
+
+
+# ================================================================ the shared town
+class SplitError(Exception):
+    pass
+
+
+OBJECT_PARTS = ("children", "components", "__comment")
+
+
+def shared(nodes):
+    """What the same object of every scene has in common: the first scene's keys; children kept
+    where every scene has the same ones by name, else left for each scene to give."""
+    first = nodes[0]
+    out = {k: v for k, v in first.items() if k != "children"}
+    kids = [n.get("children", []) for n in nodes]
+    if not kids[0] and all(not k for k in kids):
+        return out
+    names = [[c.get("name", c.get("prefab")) for c in k] for k in kids]
+    if all(n == names[0] for n in names):
+        out["children"] = [shared([k[i] for k in kids]) for i in range(len(kids[0]))]
+    else:
+        out["children"] = []
+    return out
+
+
+def differences(base, node, path, addressable, overrides):
+    """Adds to `overrides` what turns the shared `base` into a scene's `node`."""
+    ov = {}
+    for k, v in node.items():
+        if k not in OBJECT_PARTS and base.get(k) != v:
+            if k in ("prefab", "overrides"):
+                raise SplitError(f"{path}: {k} differs between the scenes; overrides cannot reach it")
+            ov[k] = v
+    for k in base:
+        if k not in OBJECT_PARTS and k not in node:
+            raise SplitError(f"{path}: \"{k}\" is written in one scene only; write it in every one")
+    bc, nc = base.get("components", []), node.get("components", [])
+    if [c["type"] for c in bc] != [c["type"] for c in nc]:
+        raise SplitError(f"{path}: the scenes have different components")
+    comps = []
+    for b, c in zip(bc, nc):
+        if b == c:
+            continue
+        if [x["type"] for x in nc].count(c["type"]) > 1:
+            raise SplitError(f"{path}: two {c['type']} components differ; overrides cannot tell them apart")
+        missing = [k for k in b if k not in c]
+        if missing:
+            raise SplitError(f"{path}: {c['type']}.{missing[0]} is written in one scene only")
+        comps.append({"type": c["type"], **{k: v for k, v in c.items() if b.get(k) != v}})
+    if comps:
+        ov["components"] = comps
+    bk, nk = base.get("children", []), node.get("children", [])
+    if not bk and nk:
+        ov["children"] = nk
+    else:
+        seen = set()
+        for b, c in zip(bk, nk):
+            name = c.get("name", c.get("prefab"))
+            differences(b, c, path + "/" + name, addressable and name not in seen, overrides)
+            seen.add(name)
+    if ov:
+        if not addressable:
+            raise SplitError(f"{path}: differs between the scenes but shares its name with a sibling")
+        if node.get("__comment") and node.get("__comment") != base.get("__comment"):
+            ov = {"__comment": node["__comment"], **ov}
+        overrides[path[1:]] = ov
+
+
+def split_town(scenes):
+    """The group of objects every scene shares, and each scene's overrides of it."""
+    names = [[o["name"] for o in sc["objects"]] for sc in scenes]
+    if any(n != names[0] for n in names):
+        raise SplitError("the scenes have different root objects")
+    town = [shared([sc["objects"][i] for sc in scenes]) for i in range(len(names[0]))]
+    result = []
+    for sc in scenes:
+        overrides = {}
+        for b, o in zip(town, sc["objects"]):
+            differences(b, o, "/" + o["name"], True, overrides)
+        result.append(overrides)
+    return town, result
 
 
 def main():
     failed = False
+    methods = registered_methods()
+    built = []
     for name, story, what in SCENES:
         scene, problems = build(story)
         for p in problems:
             print(f"CHECK {name}:", p)
-        if MISSING_BINDINGS:
-            print("bindings left out (method not registered yet):",
-                  ", ".join(sorted(set(MISSING_BINDINGS))))
+        unresolved = unresolved_bindings(scene, methods)
+        if unresolved:
+            for p in unresolved:
+                print(f"BINDING {name}: {p}", file=sys.stderr)
+            return 2
         failed = failed or bool(problems)
-        if "--check-only" in sys.argv:
-            continue
-        out = os.path.join(REPO, f"assets/scenes/{name}.scene.json")
+        built.append(scene)
+    try:
+        town, overrides = split_town(built)
+    except SplitError as e:
+        print("the scenes cannot share the town:", e, file=sys.stderr)
+        return 2
+    outputs = []
+    header = "".join("// " + line + "\n" for line in wrap(
+        "The town every gameplay scene stands in, as one group of objects: the level frame (the "
+        "managers, opening cut scenes, HUD and loading overlay), the family's two-storey house, "
+        "the school, the mall, the office, gym, hospital, showroom, pet shop and park, the roads "
+        "between them and the walking paths, the ten levels' task triggers, footsteps and props, "
+        "start markers, the player's body, cars and cameras. A scene instantiates it and "
+        "overrides what its story changes.", 92))
+    header += "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n"
+    outputs.append((os.path.join(REPO, "assets/prefabs/Town.prefab.json"),
+                    header + dump({"objects": town}) + "\n"))
+    for (name, story, what), ov in zip(SCENES, overrides):
         header = "".join("// " + line + "\n" for line in wrap(
-            f"The {what[0]}: the town (the family's two-storey house, the school, the mall, the "
-            "office, gym, hospital, showroom, pet shop and park, the roads between them and the "
-            f"walking paths), {what[1]}, opening cut scenes and start markers, the player's body, "
-            "cars and cameras, the HUD and the loading overlay.", 92))
+            f"The {what[0]}: the town (assets/prefabs/Town.prefab.json) with {what[1]}.", 92))
         header += "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n"
-        text = header + dump(scene) + "\n"
+        instance = {"prefab": "Town"}
+        if ov:
+            instance["overrides"] = ov
+        outputs.append((os.path.join(REPO, f"assets/scenes/{name}.scene.json"),
+                        header + dump({"objects": [instance]}) + "\n"))
+    if "--check-only" in sys.argv:
+        return 1 if failed else 0
+    for out, text in outputs:
         if "--compare" in sys.argv:
-            # The test suite's check that the committed scenes are what the generator writes.
+            # The test suite's check that the committed files are what the generator writes.
             same = os.path.exists(out) and open(out).read() == text
             print(out, "is up to date" if same else "differs from the generator: run it again")
             failed = failed or not same

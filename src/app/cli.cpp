@@ -48,6 +48,9 @@ int Main(int argc, char** argv) {
     run->add_option("SCENARIO", scenarios, "Scenario files")->required()->check(CLI::ExistingFile);
 
     auto* validate = app.add_subcommand("validate", "Check every scene and prefab");
+    bool listMethods = false;
+    validate->add_flag("--list-methods", listMethods,
+                       "Print every method callable by name, one Type.Method a line");
 
     auto* bot = app.add_subcommand("autoplay", "Let the bot play levels headless");
     autoplay::AutoplayArgs play;
@@ -78,7 +81,7 @@ int Main(int argc, char** argv) {
         return driver::RunScenarioFiles(options, scenarios);
     }
     if (*validate) {
-        return RunValidate(options);
+        return listMethods ? ListMethods(std::cout) : RunValidate(options);
     }
     if (*bot) {
         play.levelsGiven = levels->count() > 0;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/game_host.h"
+#include "app/type_registration.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/scene_builder.h"
 #include "platform/core/scene_data_error.h"
@@ -60,7 +61,12 @@ int RunValidate(const CommonOptions& options) {
             try {
                 Scene scratchScene(name, -1);
                 SceneBuilder builder(process, scratchScene, env.PrefabFileName(name));
-                builder.BuildPrefab(name, nullptr);
+                if (env.PrefabData(name).contains("objects")) {
+                    // A group stands only in a scene: checked as a scene of its own.
+                    builder.BuildScene({{"objects", {{{"prefab", name}}}}});
+                } else {
+                    builder.BuildPrefab(name, nullptr);
+                }
             } catch (const SceneDataError& e) {
                 problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
             }
@@ -80,6 +86,17 @@ int RunValidate(const CommonOptions& options) {
         return kExitBadInput;
     }
     std::cout << "validate: " << scenes << " scenes and " << prefabs << " prefabs are valid\n";
+    return kExitOk;
+}
+
+int ListMethods(std::ostream& out) {
+    TypeCatalog catalog;
+    RegisterAllTypes(catalog);
+    for (const auto& type : catalog.All()) {
+        for (const MethodInfo& method : type->methods) {
+            out << method.qualifiedName << "\n";
+        }
+    }
     return kExitOk;
 }
 

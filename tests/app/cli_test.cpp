@@ -67,6 +67,11 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          2,
          {badSettings + "/settings.json: scens: unknown setting",
           badSettings + "/settings.json: scenes: missing: the list of scenes in build order"}},
+        // What the scene generator reads: the methods bindings may name.
+        {"list methods",
+         {"validate", "--list-methods"},
+         0,
+         {"PlayerHandler.PressDown\n", "DrivingControls.ThrottleDown\n"}},
         {"unknown log level", {"--log-level", "loud", "validate"}, 2, {"unknown level \"loud\""}},
         {"unknown ad policy",
          {"--ads", "sometimes", "validate"},

@@ -161,6 +161,41 @@ TEST_F(CoreLoader, BuildsPrefabInstancesWithOverridesAndLocalIds) {
     EXPECT_EQ(scene.FindById("lamp"), nullptr);
 }
 
+TEST_F(CoreLoader, BuildsAGroupPrefabInPlaceWithTheScenesIds) {
+    Load("Group");
+    Scene& scene = process().scenes().activeScene();
+    ASSERT_EQ(scene.roots().size(), 4u);
+    SceneObject& post = Object("/Post");
+    SceneObject& lamp = Object("/Lamp");
+    SceneObject& visitor = Object("/Visitor");
+    EXPECT_EQ(scene.roots()[0]->name(), "Before");
+    EXPECT_EQ(scene.roots()[1], &post);
+    EXPECT_EQ(scene.roots()[2], &lamp);
+    EXPECT_EQ(scene.roots()[3], &visitor);
+    // Overrides name the members by path from their own names.
+    EXPECT_FALSE(post.activeSelf());
+    EXPECT_EQ(ProbeAt("/Post/Light").text, "on");
+    EXPECT_EQ(ChildNames(Object("/Post/Trail")), Lines{"Print"});
+    // The members' ids are the scene's, so references run both ways.
+    EXPECT_EQ(scene.FindById("post"), &post);
+    EXPECT_EQ(scene.FindById("streetLamp"), &lamp);
+    EXPECT_EQ(ProbeAt("/Post").target.Get(), &visitor);
+    EXPECT_EQ(ProbeAt("/Visitor").target.Get(), &post);
+    EXPECT_EQ(ProbeAt("/Visitor").peer.Get(), lamp.GetComponent<Probe>());
+    // A single-object prefab inside the group keeps its ids to itself.
+    EXPECT_EQ(scene.FindById("bulb"), nullptr);
+    EXPECT_EQ(ProbeAt("/Lamp").target.Get(), &Object("/Lamp/Bulb"));
+    // A group is no template for one object.
+    try {
+        process().Instantiate("Street");
+        ADD_FAILURE() << "a group was instantiated";
+    } catch (const SceneDataError& e) {
+        EXPECT_EQ(e.Messages(), (Lines{FixturePrefabFile("Street") +
+                                       ":/Street: prefab \"Street\" holds a group of objects: it "
+                                       "stands only in a scene's \"objects\""}));
+    }
+}
+
 TEST_F(CoreLoader, InstantiateBuildsAPrefabLiveAtRunTime) {
     Load("Empty");
     ObjectRef first = process().Instantiate("Lamp");
@@ -260,6 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BadCheck", {"/A: Probe: count must not be negative"}},
         ErrorCase{"BadPrefabId", {"/TwoIds/Child: id: duplicate id \"same\""}},
         ErrorCase{"BadOverride", {"/L: overrides: prefab \"Lamp\" has no child \"Bulb/Nope\""}},
+        ErrorCase{"BadGroup",
+                  {"/Street: a group of objects takes only \"overrides\", not \"name\"",
+                   "/Street: overrides: prefab \"Street\" has no child \"Nope\"",
+                   "/Holder/Street: prefab \"Street\" holds a group of objects: it stands only "
+                   "in a scene's \"objects\""}},
         ErrorCase{"BadPrefabPath",
                   {"/P: " + NoPrefab("../prefabs/Lamp"), "/Q: " + NoPrefab(".hidden")}},
         ErrorCase{"BadMany",

@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"cannot load scene \"Nowhere\": it is not in the scene list of settings.json"}},
         BadLoadCase{"UnknownIndex",
                     [](SceneManager& s) { s.LoadScene(99); },
-                    {"cannot load scene 99: the build has 28 scenes"}},
+                    {"cannot load scene 99: the build has 30 scenes"}},
         BadLoadCase{"NegativeIndex",
                     [](SceneManager& s) { s.LoadScene(-1); },
-                    {"cannot load scene -1: the build has 28 scenes"}},
+                    {"cannot load scene -1: the build has 30 scenes"}},
         BadLoadCase{"BadData",
                     [](SceneManager& s) { s.LoadScene("BadField"); },
                     {FixtureSceneFile("BadField") + ":/A: Probe.cuont: unknown field",
@@ -168,7 +168,7 @@ TEST_F(CoreSceneManager, AFailedAsyncLoadSaysSo) {
 }
 
 TEST_F(CoreSceneManager, KnowsTheBuildList) {
-    EXPECT_EQ(scenes().sceneCountInBuildSettings(), 28);
+    EXPECT_EQ(scenes().sceneCountInBuildSettings(), 30);
     EXPECT_EQ(scenes().BuildIndexOf("Basic"), 0);
     EXPECT_EQ(scenes().BuildIndexOf("Second"), 1);
     EXPECT_EQ(scenes().BuildIndexOf("Nowhere"), -1);

@@ -154,9 +154,21 @@ void SceneBuilder::BuildScene(const nlohmann::json& data) {
         } else {
             std::vector<std::string> stack;
             for (const auto& obj : data["objects"]) {
-                if (SceneObject* o = BuildObject(obj, nullptr, "", top, stack)) {
-                    roots.push_back(o);
+                if (!IsGroupInstance(obj)) {
+                    if (SceneObject* o = BuildObject(obj, nullptr, "", top, stack)) {
+                        roots.push_back(o);
+                    }
+                    continue;
                 }
+                // A group's objects are the scene's own: built in place, their ids the scene's.
+                std::string name = obj["prefab"].get<std::string>();
+                stack.push_back(name);
+                for (const auto& member : ExpandGroup(obj, name)) {
+                    if (SceneObject* o = BuildObject(member, nullptr, "", top, stack)) {
+                        roots.push_back(o);
+                    }
+                }
+                stack.pop_back();
             }
         }
     }
@@ -218,6 +230,11 @@ nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const 
         Fail(path, "prefab \"" + name + "\" must hold one object");
         return {};
     }
+    if (base.contains("objects")) {
+        Fail(path, "prefab \"" + name +
+                       "\" holds a group of objects: it stands only in a scene's \"objects\"");
+        return {};
+    }
     if (base.contains("prefab")) {
         stack.push_back(name);
         bool baseOk = false;
@@ -237,29 +254,80 @@ nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const 
         base.erase("id");
     }
     MergeObject(base, instance);
-    if (instance.contains("overrides")) {
-        const auto& overrides = instance["overrides"];
-        if (!overrides.is_object()) {
-            Fail(path, "\"overrides\" must map child paths to object data");
-            return {};
-        }
-        for (const auto& [rel, data] : overrides.items()) {
-            nlohmann::json* target = FindChildData(base, rel);
-            if (target == nullptr) {
-                Fail(path, "overrides: prefab \"" + name + "\" has no child \"" + rel + "\"");
-                continue;
-            }
-            if (!data.is_object()) {
-                Fail(path, "overrides: \"" + rel + "\" must be object data");
-                continue;
-            }
-            MergeObject(*target, data);
-        }
+    if (!ApplyOverrides(base, instance, name, path)) {
+        return {};
     }
     base.erase("prefab");
     base.erase("overrides");
     ok = true;
     return base;
+}
+
+bool SceneBuilder::ApplyOverrides(nlohmann::json& base, const nlohmann::json& instance,
+                                  const std::string& name, const std::string& path) {
+    if (!instance.contains("overrides")) {
+        return true;
+    }
+    const auto& overrides = instance["overrides"];
+    if (!overrides.is_object()) {
+        Fail(path, "\"overrides\" must map child paths to object data");
+        return false;
+    }
+    for (const auto& [rel, data] : overrides.items()) {
+        nlohmann::json* target = FindChildData(base, rel);
+        if (target == nullptr) {
+            Fail(path, "overrides: prefab \"" + name + "\" has no child \"" + rel + "\"");
+            continue;
+        }
+        if (!data.is_object()) {
+            Fail(path, "overrides: \"" + rel + "\" must be object data");
+            continue;
+        }
+        MergeObject(*target, data);
+    }
+    return true;
+}
+
+bool SceneBuilder::IsGroupInstance(const nlohmann::json& data) const {
+    if (!data.is_object() || !data.contains("prefab") || !data["prefab"].is_string()) {
+        return false;
+    }
+    const std::string name = data["prefab"].get<std::string>();
+    if (!process_.env().PrefabExists(name)) {
+        return false;
+    }
+    try {
+        const nlohmann::json& base = process_.env().PrefabData(name);
+        return base.is_object() && base.contains("objects");
+    } catch (const SceneDataError&) {
+        return false;  // BuildObject reports it
+    }
+}
+
+std::vector<nlohmann::json> SceneBuilder::ExpandGroup(const nlohmann::json& instance,
+                                                      const std::string& name) {
+    const std::string path = "/" + name;
+    for (const auto& [key, value] : instance.items()) {
+        if (key != "prefab" && key != "overrides") {
+            Fail(path, "a group of objects takes only \"overrides\", not \"" + key + "\"");
+        }
+    }
+    nlohmann::json base = process_.env().PrefabData(name);
+    for (const auto& [key, value] : base.items()) {
+        if (key != "objects") {
+            Fail(path, "prefab \"" + name + "\": unknown key \"" + key + "\"");
+        }
+    }
+    if (!base["objects"].is_array()) {
+        Fail(path, "prefab \"" + name + "\": \"objects\" must be a list of objects");
+        return {};
+    }
+    // Overrides name a member by its name first ("Levels/Level 5").
+    nlohmann::json holder = {{"children", std::move(base["objects"])}};
+    if (!ApplyOverrides(holder, instance, name, path)) {
+        return {};
+    }
+    return holder["children"].get<std::vector<nlohmann::json>>();
 }
 
 SceneObject* SceneBuilder::BuildObject(const nlohmann::json& data, SceneObject* parent,

@@ -25,6 +25,11 @@ struct TypeInfo;
 /// A prefab instance starts from the prefab's root object; its own keys replace the root's,
 /// its components merge into the prefab's by type, its children are added after the prefab's,
 /// and `overrides` merge into descendants named by path ("Body/Head").
+///
+/// A prefab may instead hold a group, `{ "objects": [...] }`: what several scenes share. An
+/// instance of it stands in a scene's "objects" and takes only `overrides` (paths start at a
+/// member's name); its members are built in its place as roots of the scene, their ids the
+/// scene's own, so the scene's objects and the group's refer to each other freely.
 class SceneBuilder : private FieldReadContext {
 public:
     SceneBuilder(Process& process, Scene& scene, std::string fileName);
@@ -45,6 +50,13 @@ private:
     nlohmann::json ExpandPrefab(const nlohmann::json& instance, const std::string& path,
                                 std::vector<std::string>& prefabStack, bool& ok,
                                 std::vector<nlohmann::json>& rootIds);
+    /// Merges an instance's `overrides` into the prefab data; false when they are not a map.
+    bool ApplyOverrides(nlohmann::json& base, const nlohmann::json& instance,
+                        const std::string& name, const std::string& path);
+    bool IsGroupInstance(const nlohmann::json& data) const;
+    /// The members of a group instance, overrides applied.
+    std::vector<nlohmann::json> ExpandGroup(const nlohmann::json& instance,
+                                            const std::string& name);
     void ReadObjectKeys(SceneObject& object, const nlohmann::json& data, const std::string& path);
     void BuildComponent(SceneObject& object, const nlohmann::json& data, const std::string& path,
                         size_t index);
