@@ -76,10 +76,9 @@ TEST(XvfbWindow, FirstRunCloseTheCalendarAcceptTheNoticeAndReachTheLevelCards) {
                           << ClickAt(menu, "/MenuCanvas/DailyRewardsPanel/Calendar/Claim")
                           << ClickAt(menu, "/MenuCanvas/DailyRewardsPanel/Calendar/Close")
                           << ClickAt(menu, "privacyAccept") << ClickAt(menu, "play")
-                          << "sleep 4\n"  // the ad on the way
+                          << "sleep 4\n"                             // the ad on the way
                           << ClickAt(menu, "career") << "sleep 8\n"  // and another ad
-                          << ClickAt(menu, "levelRight")
-                          << "kill -TERM $game\n"
+                          << ClickAt(menu, "levelRight") << "kill -TERM $game\n"
                           << "wait $game\n";
     RunResult r =
         RunCommand({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "bash", script.string()});
