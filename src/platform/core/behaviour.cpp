@@ -24,6 +24,10 @@ void Behaviour::Invoke(std::string_view method, double seconds, MethodArg arg) {
         throw std::logic_error("Invoke: " + Type().name + " has no registered method \"" +
                                std::string(method) + "\"");
     }
+    if (m->arity() > 1) {
+        throw std::logic_error("Invoke: " + m->qualifiedName + " takes " + m->ArgumentsText() +
+                               ", more than a delayed call carries");
+    }
     MethodArg converted;
     if (!ConvertArg(arg, m->arg, converted)) {
         throw std::logic_error("Invoke: " + m->qualifiedName + " takes " +

@@ -447,4 +447,13 @@ void Process::CallMethod(Component& target, const MethodInfo& method, const Meth
     }
 }
 
+void Process::CallMethod(Component& target, const MethodInfo& method, const MethodArg& first,
+                         const MethodArg& second, std::string_view via) {
+    try {
+        method.call2(target, first, second);
+    } catch (const MissingReference& e) {
+        ReportFault(std::string(via) + " " + method.qualifiedName, e);
+    }
+}
+
 }  // namespace fd

@@ -133,6 +133,9 @@ public:
     /// Calls a registered method of `target` by its info, guarded.
     void CallMethod(Component& target, const MethodInfo& method, const MethodArg& arg,
                     std::string_view via);
+    /// Calls a registered two-argument method of `target`, guarded.
+    void CallMethod(Component& target, const MethodInfo& method, const MethodArg& first,
+                    const MethodArg& second, std::string_view via);
 
     // Used by the loader and the scene manager ----------------------------------------------
 

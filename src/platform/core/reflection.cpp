@@ -3,8 +3,30 @@
 #include <stdexcept>
 
 #include "platform/core/component.h"
+#include "platform/core/scene_object.h"
 
 namespace fd {
+
+namespace detail {
+
+void BindObject(ObjectRef& ref, SceneObject& object) {
+    ref = object.Self();
+}
+
+Component* FindComponent(SceneObject& object, const std::function<bool(Component&)>& fits) {
+    for (const auto& c : object.components()) {
+        if (fits(*c)) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+const std::string& ObjectName(const SceneObject& object) {
+    return object.name();
+}
+
+}  // namespace detail
 
 std::string_view ArgKindName(ArgKind kind) {
     switch (kind) {
@@ -49,6 +71,13 @@ bool ConvertArg(const MethodArg& arg, ArgKind kind, MethodArg& out) {
             return false;
     }
     return false;
+}
+
+std::string MethodInfo::ArgumentsText() const {
+    if (arity() < 2) {
+        return std::string(ArgKindName(arg));
+    }
+    return std::string(ArgKindName(arg)) + " and " + std::string(ArgKindName(arg2));
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {

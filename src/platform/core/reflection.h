@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <variant>
@@ -22,6 +23,15 @@ class Process;
 
 template <class S>
 S& ProcessStatics(Process& process);
+
+namespace detail {
+/// Points `ref` at `object`, keeping its label.
+void BindObject(ObjectRef& ref, SceneObject& object);
+/// The first component of `object` that `fits`, or nullptr.
+Component* FindComponent(SceneObject& object, const std::function<bool(Component&)>& fits);
+/// The object's name, for messages.
+const std::string& ObjectName(const SceneObject& object);
+}  // namespace detail
 
 /// The argument of a method called by name: none, a whole number, a decimal or a text.
 using MethodArg = std::variant<std::monostate, int, float, std::string>;
@@ -49,15 +59,57 @@ struct FieldInfo {
     std::function<void(void*, const char*)> label;                       // handle fields only
     /// Resolves entry `index` of a list of handles to its object (nullptr if gone); handles only.
     std::function<SceneObject*(const void*, size_t)> objectAt;
+    /// Points the handle (or entry `index` of a list of handles) at `object`, or clears it for
+    /// nullptr; "" when done, else why not ("has no AudioSource"). Handles only.
+    std::function<std::string(void*, size_t, SceneObject*)> assignObject;
 };
 
-/// One method callable by name.
+/// One method callable by name: no argument or one (delayed calls, bindings, the driver), or
+/// two (the driver's `call @Type.Method A B`, code).
 struct MethodInfo {
     std::string name;
     std::string qualifiedName;
     ArgKind arg = ArgKind::None;
+    /// The second argument's kind; None unless the method takes two.
+    ArgKind arg2 = ArgKind::None;
+    /// Methods of no or one argument.
     std::function<void(Component&, const MethodArg&)> call;
+    /// Methods of two arguments.
+    std::function<void(Component&, const MethodArg&, const MethodArg&)> call2;
+
+    /// How many arguments the method takes: 0, 1 or 2.
+    int arity() const { return call2 ? 2 : arg == ArgKind::None ? 0 : 1; }
+    /// "a text and a whole number", for messages.
+    std::string ArgumentsText() const;
 };
+
+/// The argument kind of a C++ parameter type a method may take.
+template <class A>
+constexpr ArgKind ArgKindOf() {
+    using P = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<P, int>) {
+        return ArgKind::Int;
+    } else if constexpr (std::is_same_v<P, float>) {
+        return ArgKind::Float;
+    } else {
+        static_assert(std::is_convertible_v<const std::string&, A>,
+                      "a method argument is an int, a float or a text");
+        return ArgKind::String;
+    }
+}
+
+/// The value of `arg` as a method's parameter of type A (the kind already checked).
+template <class A>
+decltype(auto) ArgValue(const MethodArg& arg) {
+    using P = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<P, int>) {
+        return std::get<int>(arg);
+    } else if constexpr (std::is_same_v<P, float>) {
+        return std::get<float>(arg);
+    } else {
+        return std::get<std::string>(arg);
+    }
+}
 
 /// A registered component type.
 struct TypeInfo {
@@ -161,6 +213,21 @@ public:
         });
     }
 
+    /// A method of two arguments, each an int, a float or a text (the driver, code).
+    template <class R, class A, class B>
+    TypeBuilder& Method(std::string name, R (T::*fn)(A, B)) {
+        MethodInfo m;
+        m.qualifiedName = info_.name + "." + name;
+        m.name = std::move(name);
+        m.arg = ArgKindOf<A>();
+        m.arg2 = ArgKindOf<B>();
+        m.call2 = [fn](Component& c, const MethodArg& a, const MethodArg& b) {
+            (static_cast<T&>(c).*fn)(ArgValue<A>(a), ArgValue<B>(b));
+        };
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
 private:
     template <class M>
     FieldInfo MakeField(std::string name) {
@@ -197,12 +264,18 @@ private:
                         const auto& list = *static_cast<const M*>(p);
                         return i < list.size() ? HandleObject(list[i]) : nullptr;
                     };
+                    f.assignObject = [](void* p, size_t i, SceneObject* o) {
+                        return AssignHandle((*static_cast<M*>(p)).at(i), o);
+                    };
                 }
             }
         }
         if constexpr (std::is_base_of_v<HandleBase, M>) {
             f.objectAt = [](const void* p, size_t) -> SceneObject* {
                 return HandleObject(*static_cast<const M*>(p));
+            };
+            f.assignObject = [](void* p, size_t, SceneObject* o) {
+                return AssignHandle(*static_cast<M*>(p), o);
             };
         }
         return f;
@@ -216,6 +289,27 @@ private:
             auto* c = h.Get();
             return c != nullptr ? &c->gameObject() : nullptr;
         }
+    }
+
+    // The handle keeps its own label: messages still name the field.
+    template <class H>
+    static std::string AssignHandle(H& h, SceneObject* o) {
+        if (o == nullptr) {
+            h.Reset();
+            return {};
+        }
+        if constexpr (std::is_same_v<H, ObjectRef>) {
+            detail::BindObject(h, *o);
+        } else {
+            using C = std::remove_cvref_t<decltype(*h.Get())>;
+            Component* found = detail::FindComponent(
+                *o, [](Component& c) { return dynamic_cast<C*>(&c) != nullptr; });
+            if (found == nullptr) {
+                return "\"" + detail::ObjectName(*o) + "\" has no " + C::kTypeName;
+            }
+            h = static_cast<C*>(found)->template SelfRef<C>();
+        }
+        return {};
     }
 
     TypeBuilder& AddMethod(std::string name, ArgKind kind,

@@ -17,7 +17,8 @@ namespace fd {
 class Button : public Component {
 public:
     static constexpr const char* kTypeName = "Button";
-    /// Fields: interactable, normalColor, disabledColor, onClick, onPointerDown, onPointerUp.
+    /// Fields: interactable, normalColor, pressedColor, disabledColor, onClick, onPointerDown,
+    /// onPointerUp.
     static void Describe(TypeBuilder<Button>& t);
 
     /// False when presses do nothing and the button shows its disabled colour.
@@ -26,10 +27,16 @@ public:
     void SetInteractable(bool on) { interactable_ = on; }
     /// The colour of the button's graphic while interactable.
     Color normalColor() const { return normalColor_; }
+    /// The colour of the button's graphic while a pointer holds it down.
+    Color pressedColor() const { return pressedColor_; }
     /// The colour of the button's graphic while not interactable.
     Color disabledColor() const { return disabledColor_; }
-    /// The colour the button's graphic shows now.
-    Color graphicColor() const { return interactable_ ? normalColor_ : disabledColor_; }
+    /// True between a pointer going down on the button and going up.
+    bool held() const { return held_; }
+    /// The colour the button's graphic shows now: disabled, else pressed while held, else normal.
+    Color graphicColor() const {
+        return !interactable_ ? disabledColor_ : held_ ? pressedColor_ : normalColor_;
+    }
 
     /// Shown: the object is active in the hierarchy, the button enabled, and no disabled canvas
     /// above it (a button under no canvas is shown when active).
@@ -72,7 +79,9 @@ private:
 
     bool interactable_ = true;
     Color normalColor_{1, 1, 1, 1};
+    Color pressedColor_{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor_{0.784f, 0.784f, 0.784f, 0.502f};
+    bool held_ = false;
     std::vector<Binding> onClick_;
     std::vector<Binding> onPointerDown_;
     std::vector<Binding> onPointerUp_;
