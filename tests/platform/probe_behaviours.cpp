@@ -89,6 +89,8 @@ void Probe::Describe(TypeBuilder<Probe>& b) {
         .Method("Add", &Probe::Add)
         .Method("Scale", &Probe::Scale)
         .Method("Say", &Probe::Say)
+        .Method("Tell", &Probe::Tell)
+        .Method("Mix", &Probe::Mix)
         .Method("Follow", &Probe::Follow)
         .Method("Wait", &Probe::Wait);
 }
@@ -158,6 +160,14 @@ void Probe::Scale(float f) {
 void Probe::Say(const std::string& words) {
     text = words;
     Hook("Say", "Say(" + words + ")");
+}
+
+void Probe::Tell(const std::string& words, int n) {
+    Hook("Tell", "Tell(" + words + "," + std::to_string(n) + ")");
+}
+
+void Probe::Mix(float f, std::string words) {
+    Hook("Mix", "Mix(" + nlohmann::json(f).dump() + "," + words + ")");
 }
 
 void Probe::Follow() {
