@@ -47,6 +47,14 @@ int Main(int argc, char** argv) {
     CommonOptions options;
     AddCommonOptions(app, options);
 
+    // For testers: play opens straight at a scene (and a level of the saves).
+    PlayStart start;
+    auto* sceneOption =
+        app.add_option("--scene", start.scene, "Open the game at this scene (play only)");
+    auto* levelOption =
+        app.add_option("--level", start.level, "With --scene: the level to play, 0-9 (play only)")
+            ->check(CLI::Range(0, 9));
+
     auto* run = app.add_subcommand("run", "Run scenario files headless through the game driver");
     std::vector<std::string> scenarios;
     run->add_option("SCENARIO", scenarios, "Scenario files")->required()->check(CLI::ExistingFile);
@@ -59,6 +67,9 @@ int Main(int argc, char** argv) {
     bot->add_option("--story", play.story,
                     "A story to play, from its own scene: car-purchase or pet-shop");
     bot->add_flag("--walk", play.walk, "Walk and drive through the physics");
+    bot->add_option("--repeat", play.repeat,
+                    "Play the levels this many times in one process, then show the memory")
+        ->check(CLI::Range(1, 1000));
 
     auto* screenshot = app.add_subcommand("screenshot", "Render one frame to a PNG file");
     std::string out, scenario, size = "1280x720";
@@ -73,6 +84,11 @@ int Main(int argc, char** argv) {
         int code = app.exit(e);
         return code == 0 ? kExitOk : kExitBadInput;
     }
+    const bool playOnly = sceneOption->count() > 0 || levelOption->count() > 0;
+    if (playOnly && app.get_subcommands().size() > 0) {
+        std::cerr << "familyday: --scene and --level open the game; they go without a command\n";
+        return kExitBadInput;
+    }
     if (*run) {
         return driver::RunScenarioFiles(options, scenarios);
     }
@@ -86,7 +102,7 @@ int Main(int argc, char** argv) {
     if (*screenshot) {
         return NotYet("screenshot", "this build has no window front end yet");
     }
-    return RunHeadlessPlay(options, 3.0);
+    return RunHeadlessPlay(options, 3.0, start);
 }
 
 }  // namespace fd::app

@@ -1,5 +1,6 @@
 #include "app/headless_play.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -10,18 +11,33 @@
 
 namespace fd::app {
 
-int RunHeadlessPlay(const CommonOptions& options, double seconds) {
+int RunHeadlessPlay(const CommonOptions& options, double seconds, const PlayStart& start) {
     try {
         GameHost host(options, /*logToConsole=*/true);
         if (const auto& notice = host.env().prefs().RecoveryNotice()) {
             std::cout << "familyday: " << *notice << "\n";
         }
         const auto& scenes = host.env().settings().scenes();
+        std::string scene = start.scene.empty() ? scenes.front() : start.scene;
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+            std::string names;
+            for (const std::string& name : scenes) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            std::cerr << "familyday: --scene \"" << scene << "\": no such scene (the scenes are "
+                      << names << ")\n";
+            return kExitBadInput;
+        }
+        if (start.level) {
+            host.env().prefs().SetInt("Levels", *start.level);
+        }
         std::cout << "familyday: this build has no window front end yet; `familyday autoplay` "
                      "plays the levels.\n"
-                  << "familyday: running the first scene \"" << scenes.front()
-                  << "\" headless instead (no window is opened).\n";
-        host.Start(scenes.front());
+                  << "familyday: running " << (start.scene.empty() ? "the first scene" : "scene")
+                  << " \"" << scene << "\""
+                  << (start.level ? " at level " + std::to_string(*start.level) : "")
+                  << " headless instead (no window is opened).\n";
+        host.Start(scene);
         Process& p = host.process();
         // Frame by frame, so that every scene change on the way is reported.
         std::string shown = p.scenes().activeScene().name();
