@@ -612,11 +612,8 @@ void ParseSet(LineParser& p, Command& c) {
 
 void ParseCall(LineParser& p, Command& c) {
     c.member = p.TakeMember("@Type.Method", false);
-    if (p.Peek() != nullptr) {
-        c.value = p.TakeValue("a number or \"text\"", false);
-    }
-    if (p.Peek() != nullptr) {
-        c.value2 = p.TakeValue("a number or \"text\"", false);
+    while (p.Peek() != nullptr && c.arguments.size() < kMaxCallArguments) {
+        c.arguments.push_back(p.TakeValue("a number or \"text\"", false));
     }
 }
 

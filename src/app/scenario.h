@@ -85,6 +85,9 @@ enum class ExpectKind {
 /// Which record `expect no` and `expect count` search.
 enum class RecordKind { Log, Ads, Analytics };
 
+/// The most arguments a `call` line gives (the toast's ShowMessage takes three).
+inline constexpr size_t kMaxCallArguments = 3;
+
 /// How the simulated ad back end answers (`ads policy`, `ads unit`).
 enum class AdsMode { Fill, Fail, FailFirst };
 
@@ -125,10 +128,10 @@ struct Command {
     std::string word;
     /// Quoted text argument; for `clock set` the date and time as written.
     std::string text;
-    /// set / expect field VALUE, call ARG1, prefs set / expect pref INT (as long long).
+    /// set / expect field VALUE, prefs set / expect pref INT (as long long).
     std::optional<Value> value;
-    /// call ARG2.
-    std::optional<Value> value2;
+    /// call ARG1 ARG2 ...: as many as the method takes (up to kMaxCallArguments).
+    std::vector<Value> arguments;
     /// `set @Type.field null`: clear a reference field (targets stay empty).
     bool nullReference = false;
     /// expect no, expect count.

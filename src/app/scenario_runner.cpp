@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/driver_error.h"
 #include "app/driver_platform.h"
@@ -37,17 +38,17 @@ ScalarValue ToScalar(const Value& v) {
     return std::visit([](const auto& x) -> ScalarValue { return x; }, v);
 }
 
-MethodArg ToArg(const std::optional<Value>& v) {
-    if (!v) {
-        return std::monostate{};
-    }
-    if (const auto* i = std::get_if<long long>(&*v)) {
+MethodArg ToArg(const Value& v) {
+    if (const auto* i = std::get_if<long long>(&v)) {
+        if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
+            throw DriverError("call: " + std::to_string(*i) + " is too large for a whole number");
+        }
         return static_cast<int>(*i);
     }
-    if (const auto* d = std::get_if<double>(&*v)) {
+    if (const auto* d = std::get_if<double>(&v)) {
         return static_cast<float>(*d);
     }
-    if (const auto* s = std::get_if<std::string>(&*v)) {
+    if (const auto* s = std::get_if<std::string>(&v)) {
         return *s;
     }
     return std::monostate{};  // a bool fits no method argument
@@ -318,20 +319,24 @@ void ScenarioRunner::RunCall(const Command& c) {
     Process& p = process(c);
     auto access = TargetResolver(p).Method(*c.member);
     const MethodInfo& m = *access.method;
-    int given = c.value2 ? 2 : c.value ? 1 : 0;
-    if (given != m.arity()) {
+    const std::vector<ArgKind> kinds = m.ArgKinds();
+    const size_t given = c.arguments.size();
+    if (given != kinds.size()) {
         throw DriverError(c.member->text + " takes " + m.ArgumentsText() + ", the line gives " +
                           std::to_string(given) + (given == 1 ? " argument" : " arguments"));
     }
-    MethodArg first, second;
-    if (!ConvertArg(ToArg(c.value), m.arg, first) ||
-        (given == 2 && !ConvertArg(ToArg(c.value2), m.arg2, second))) {
-        throw DriverError(c.member->text + " takes " + m.ArgumentsText());
+    MethodArgs args(given);
+    for (size_t i = 0; i < given; ++i) {
+        if (!ConvertArg(ToArg(c.arguments[i]), kinds[i], args[i])) {
+            throw DriverError(c.member->text + " takes " + m.ArgumentsText() + ", got " +
+                              FormatValue(c.arguments[i]) + " for argument " +
+                              std::to_string(i + 1));
+        }
     }
-    if (given == 2) {
-        p.CallMethod(*access.target, m, first, second, "driver call");
+    if (m.callWith) {
+        p.CallMethod(access.target, m, args, "driver call");
     } else {
-        p.CallMethod(*access.target, m, first, "driver call");
+        p.CallMethod(*access.target, m, given == 0 ? MethodArg{} : args[0], "driver call");
     }
 }
 

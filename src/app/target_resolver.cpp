@@ -164,6 +164,9 @@ TargetResolver::MethodAccess TargetResolver::Method(const MemberRef& member) con
         throw DriverError(member.text + ": " + member.type + " has no method \"" + member.member +
                           "\"");
     }
+    if (method->isClassLevel) {
+        return {nullptr, method};
+    }
     return {&Behaviour(member.type, member.instance, member.text), method};
 }
 

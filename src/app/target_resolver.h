@@ -31,7 +31,7 @@ public:
         void* value;
     };
     FieldAccess Field(const MemberRef& member) const;
-    /// The behaviour and method a `call` names.
+    /// The behaviour and method a `call` names; no behaviour for a class-level method.
     struct MethodAccess {
         Component* target;
         const MethodInfo* method;

@@ -64,12 +64,19 @@ TEST(ScenarioDriverErrors, StopTheRunAtTheLineWithAPlainMessage) {
          "argument"},
         {"a two-argument call with the arguments swapped",
          "call @AnalyticsManager.ZebAnalyticsEvent 3 \"LevelStart\"",
-         "@AnalyticsManager.ZebAnalyticsEvent takes a text and a whole number"},
+         "@AnalyticsManager.ZebAnalyticsEvent takes a text and a whole number, got 3 for "
+         "argument 1"},
         {"a two-argument call with a decimal level",
          "call @AnalyticsManager.ZebAnalyticsEvent \"LevelStart\" 2.5",
          "@AnalyticsManager.ZebAnalyticsEvent takes a text and a whole number"},
         {"a one-argument call with two", "call @Zeb_DailyRewardButton[0].UpdateButtonUI 1 2",
          "@Zeb_DailyRewardButton[0].UpdateButtonUI takes no argument, the line gives 2 arguments"},
+        {"the toast with too few arguments", "call @SSTools.ShowMessage \"Hi\" 0",
+         "@SSTools.ShowMessage takes a text, a whole number and a whole number, the line gives 2 "
+         "arguments"},
+        {"the toast with a text for its time", "call @SSTools.ShowMessage \"Hi\" 0 \"long\"",
+         "@SSTools.ShowMessage takes a text, a whole number and a whole number, got \"long\" for "
+         "argument 3"},
         {"a colour of an object with no image or text", "expect color #dailyRewards 1 1 1",
          "target #dailyRewards: \"DailyRewardsPanel\" has no Image or Text component"},
         {"a sound clip that does not exist", "expect sound \"honk\"",

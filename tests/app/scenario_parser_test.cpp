@@ -95,8 +95,8 @@ public:
         c_.value = std::move(value);
         return *this;
     }
-    Want& And(Value second) {
-        c_.value2 = std::move(second);
+    Want& Args(std::vector<Value> arguments) {
+        c_.arguments = std::move(arguments);
         return *this;
     }
     Want& NullReference() {
@@ -206,14 +206,15 @@ std::vector<GoodLine> GoodLines() {
         {"activate #hud false", Want(Verb::Activate).On("#hud").Flag(false)},
         // behaviours
         {"call @PlayerHandler.StartLevel", Want(Verb::Call).Member("@PlayerHandler.StartLevel")},
-        {"call @Shop.Buy 3", Want(Verb::Call).Member("@Shop.Buy").Is(3LL)},
-        {"call @Shop.Rate -0.5", Want(Verb::Call).Member("@Shop.Rate").Is(-0.5)},
-        {"call @Hud.Say \"hi there\"", Want(Verb::Call).Member("@Hud.Say").Is("hi there"s)},
+        {"call @Shop.Buy 3", Want(Verb::Call).Member("@Shop.Buy").Args({3LL})},
+        {"call @Shop.Rate -0.5", Want(Verb::Call).Member("@Shop.Rate").Args({-0.5})},
+        {"call @Hud.Say \"hi there\"", Want(Verb::Call).Member("@Hud.Say").Args({"hi there"s})},
         {"call @AnalyticsManager.ZebAnalyticsEvent \"LevelFailed\" -2",
          Want(Verb::Call)
              .Member("@AnalyticsManager.ZebAnalyticsEvent")
-             .Is("LevelFailed"s)
-             .And(-2LL)},
+             .Args({"LevelFailed"s, -2LL})},
+        {"call @SSTools.ShowMessage \"Well done\" 0 2",
+         Want(Verb::Call).Member("@SSTools.ShowMessage").Args({"Well done"s, 0LL, 2LL})},
         {"call @Zeb_DailyRewardButton[6].Claim",
          Want(Verb::Call).Member("@Zeb_DailyRewardButton[6].Claim")},
         // references
@@ -393,7 +394,7 @@ const BadLine kBadLines[] = {
     {"frames 10 #todo", "unexpected \"#todo\" after the command"},
     {"start Menu Now", "unexpected \"Now\" after the command"},
     {"dump #a #b", "unexpected \"#b\" after the command"},
-    {"call @Shop.Buy 1 2 3", "unexpected \"3\" after the command"},
+    {"call @Shop.Buy 1 2 3 4", "unexpected \"4\" after the command"},
     {"place #car at 1 2 3 4", "unexpected \"4\" after the command"},
     {"expect position #a 1 2 3 0.1 0.2", "unexpected \"0.2\" after the command"},
     {"expect position #a at #b 0.1 x", "unexpected \"x\" after the command"},

@@ -216,10 +216,20 @@ void JournalSystem::LateFrame(Process& p) {
     Note(p, "system.LateFrame");
 }
 
+void Announcer::Describe(TypeBuilder<Announcer>& b) {
+    b.ClassMethod("Announce", &Announcer::Announce);
+}
+
+void Announcer::Announce(Process& process, const std::string& text, int n, float f) {
+    process.log().Info("announce " + text + " " + std::to_string(n) + " " +
+                       nlohmann::json(f).dump());
+}
+
 void RegisterTestTypes(TypeCatalog& catalog) {
     catalog.Register<Probe>();
     catalog.Register<Counter>();
     catalog.Register<Marker>();
+    catalog.RegisterClass<Announcer>();
 }
 
 }  // namespace fd::test

@@ -92,6 +92,16 @@ public:
     int step = 1;
 };
 
+/// Class-level operations only, like the toast's: no instances.
+class Announcer {
+public:
+    static constexpr const char* kTypeName = "Announcer";
+    /// Class-level method Announce(text, whole number, number).
+    static void Describe(TypeBuilder<Announcer>& b);
+    /// Logs "announce TEXT N F".
+    static void Announce(Process& process, const std::string& text, int n, float f);
+};
+
 /// A plain data component; journals "Name.Activated" / "Name.Deactivated".
 class Marker : public Component {
 public:

@@ -252,13 +252,24 @@ TEST_F(CoreReflection, MethodsOfTwoArgumentsAreCalledByNameButNotDelayedOrBound)
     EXPECT_EQ(probe.FindMethod("Say")->arity(), 1);
     EXPECT_EQ(probe.FindMethod("Ping")->arity(), 0);
     ClearJournal();
-    process().CallMethod(p, tell, std::string("level"), -2, "test");
-    process().CallMethod(p, mix, 0.5f, std::string("x"), "test");
+    process().CallMethod(&p, tell, {std::string("level"), -2}, "test");
+    process().CallMethod(&p, mix, {0.5f, std::string("x")}, "test");
     EXPECT_EQ(Journal(), (Lines{"Root.Tell(level,-2)", "Root.Mix(0.5,x)"}));
     // A delayed call and a binding carry one argument at most.
     EXPECT_THROW(p.Invoke("Tell", 1), std::logic_error);
     EXPECT_EQ(CheckBinding({Object("/Root").Self(), "Tell", std::string("a")}),
-              "Probe.Tell takes a text and a whole number, more than a binding carries");
+              "Probe.Tell takes a text and a whole number; a binding carries one argument at most");
+}
+
+TEST_F(CoreReflection, ClassLevelMethodsNeedNoBehaviour) {
+    const TypeInfo& announcer = *catalog().Find("Announcer");
+    EXPECT_FALSE(announcer.create);
+    const MethodInfo& m = *announcer.FindMethod("Announce");
+    EXPECT_TRUE(m.isClassLevel);
+    EXPECT_EQ(m.arity(), 3);
+    EXPECT_EQ(m.ArgumentsText(), "a text, a whole number and a number");
+    process().CallMethod(nullptr, m, {std::string("hi"), 3, 0.5f}, "test");
+    EXPECT_EQ(CountLog("announce hi 3 0.5"), 1) << LogText();
 }
 
 struct ReferenceCase {
@@ -270,12 +281,9 @@ struct ReferenceCase {
 
 TEST_F(CoreReflection, ReferenceFieldsAreSetToObjectsOfTheRightKind) {
     const ReferenceCase cases[] = {
-        {"target", 0, "/Root/Third", ""},
-        {"target", 0, nullptr, ""},
-        {"peer", 0, "/Root", ""},
-        {"counter", 0, "/Root", "\"Root\" has no Counter"},
-        {"targets", 1, "/Root/Second", ""},
-        {"peers", 0, "/Root/Mid", "\"Mid\" has no Probe"},
+        {"target", 0, "/Root/Third", ""},   {"target", 0, nullptr, ""},
+        {"peer", 0, "/Root", ""},           {"counter", 0, "/Root", "\"Root\" has no Counter"},
+        {"targets", 1, "/Root/Second", ""}, {"peers", 0, "/Root/Mid", "\"Mid\" has no Probe"},
         {"peers", 1, nullptr, ""},
     };
     Probe& p = ProbeAt("/Root");

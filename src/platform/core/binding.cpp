@@ -74,9 +74,9 @@ std::string ResolveBinding(SceneObject& target, const Binding& binding, Resolved
         }
         return typeName + " on " + quotedTarget + " has no method \"" + methodName + "\"";
     }
-    if (out.method->arity() > 1) {
+    if (out.method->callWith) {
         std::string problem = out.method->qualifiedName + " takes " + out.method->ArgumentsText() +
-                              ", more than a binding carries";
+                              "; a binding carries one argument at most";
         out = {};
         return problem;
     }

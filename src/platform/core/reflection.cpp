@@ -73,11 +73,24 @@ bool ConvertArg(const MethodArg& arg, ArgKind kind, MethodArg& out) {
     return false;
 }
 
-std::string MethodInfo::ArgumentsText() const {
-    if (arity() < 2) {
-        return std::string(ArgKindName(arg));
+std::vector<ArgKind> MethodInfo::ArgKinds() const {
+    if (callWith) {
+        return args;
     }
-    return std::string(ArgKindName(arg)) + " and " + std::string(ArgKindName(arg2));
+    return arg == ArgKind::None ? std::vector<ArgKind>{} : std::vector<ArgKind>{arg};
+}
+
+std::string MethodInfo::ArgumentsText() const {
+    std::vector<ArgKind> kinds = ArgKinds();
+    if (kinds.empty()) {
+        return std::string(ArgKindName(ArgKind::None));
+    }
+    std::string text;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == kinds.size() ? " and " : ", ";
+        text += ArgKindName(kinds[i]);
+    }
+    return text;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {

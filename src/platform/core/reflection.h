@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -64,21 +66,32 @@ struct FieldInfo {
     std::function<std::string(void*, size_t, SceneObject*)> assignObject;
 };
 
+/// Arguments of a method of several, in order.
+using MethodArgs = std::vector<MethodArg>;
+
 /// One method callable by name: no argument or one (delayed calls, bindings, the driver), or
-/// two (the driver's `call @Type.Method A B`, code).
+/// several (the driver's `call @Type.Method A B`, code). A class-level method belongs to the
+/// type, not to a behaviour: it is called without one.
 struct MethodInfo {
     std::string name;
     std::string qualifiedName;
+    /// The argument of a method of no or one argument.
     ArgKind arg = ArgKind::None;
-    /// The second argument's kind; None unless the method takes two.
-    ArgKind arg2 = ArgKind::None;
+    /// The arguments of a method of several, or of a class-level one; empty otherwise.
+    std::vector<ArgKind> args;
+    /// Called on the type, not on a behaviour (`target` is nullptr in callWith).
+    bool isClassLevel = false;
     /// Methods of no or one argument.
     std::function<void(Component&, const MethodArg&)> call;
-    /// Methods of two arguments.
-    std::function<void(Component&, const MethodArg&, const MethodArg&)> call2;
+    /// Methods of several arguments and class-level ones; the arguments already converted.
+    std::function<void(Component* target, Process& process, const MethodArgs& args)> callWith;
 
-    /// How many arguments the method takes: 0, 1 or 2.
-    int arity() const { return call2 ? 2 : arg == ArgKind::None ? 0 : 1; }
+    /// How many arguments the method takes.
+    int arity() const {
+        return callWith ? static_cast<int>(args.size()) : arg == ArgKind::None ? 0 : 1;
+    }
+    /// The kinds of its arguments in order, whichever way it is called.
+    std::vector<ArgKind> ArgKinds() const;
     /// "a text and a whole number", for messages.
     std::string ArgumentsText() const;
 };
@@ -87,13 +100,14 @@ struct MethodInfo {
 template <class A>
 constexpr ArgKind ArgKindOf() {
     using P = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<P, int>) {
+    // An enum is passed by its number, as scene data's bindings write them.
+    if constexpr (std::is_same_v<P, int> || std::is_enum_v<P>) {
         return ArgKind::Int;
     } else if constexpr (std::is_same_v<P, float>) {
         return ArgKind::Float;
     } else {
         static_assert(std::is_convertible_v<const std::string&, A>,
-                      "a method argument is an int, a float or a text");
+                      "a method argument is an int, an enum, a float or a text");
         return ArgKind::String;
     }
 }
@@ -104,6 +118,8 @@ decltype(auto) ArgValue(const MethodArg& arg) {
     using P = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<P, int>) {
         return std::get<int>(arg);
+    } else if constexpr (std::is_enum_v<P>) {
+        return static_cast<P>(std::get<int>(arg));
     } else if constexpr (std::is_same_v<P, float>) {
         return std::get<float>(arg);
     } else {
@@ -114,6 +130,7 @@ decltype(auto) ArgValue(const MethodArg& arg) {
 /// A registered component type.
 struct TypeInfo {
     std::string name;
+    // Empty `create`: a type of class-level operations only, never a component.
     bool isBehaviour = false;
     std::type_index cppType = typeid(void);
     // Behaviours that do not override a per-frame hook are left out of its list.
@@ -144,6 +161,10 @@ public:
     /// one.
     template <class T>
     void Register();
+    /// Registers T under T::kTypeName as a type of class-level operations only (a toast's
+    /// ShowMessage): it has no instances, so scene data cannot add it. T::Describe lists them.
+    template <class T>
+    void RegisterClass();
 
     const TypeInfo* Find(std::string_view name) const;
     template <class T>
@@ -213,18 +234,29 @@ public:
         });
     }
 
-    /// A method of two arguments, each an int, a float or a text (the driver, code).
-    template <class R, class A, class B>
-    TypeBuilder& Method(std::string name, R (T::*fn)(A, B)) {
-        MethodInfo m;
-        m.qualifiedName = info_.name + "." + name;
-        m.name = std::move(name);
-        m.arg = ArgKindOf<A>();
-        m.arg2 = ArgKindOf<B>();
-        m.call2 = [fn](Component& c, const MethodArg& a, const MethodArg& b) {
-            (static_cast<T&>(c).*fn)(ArgValue<A>(a), ArgValue<B>(b));
+    /// A method of two or three arguments, each an int, a float or a text (the driver, code).
+    template <class R, class... A>
+    requires(sizeof...(A) >= 2) TypeBuilder& Method(std::string name, R (T::*fn)(A...)) {
+        MethodInfo& m = AddMethodWith(std::move(name), {ArgKindOf<A>()...});
+        m.callWith = [fn](Component* c, Process&, const MethodArgs& a) {
+            CallWith(
+                a, [&](auto&&... v) { (static_cast<T*>(c)->*fn)(v...); },
+                std::index_sequence_for<A...>{}, static_cast<std::tuple<A...>*>(nullptr));
         };
-        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+    /// A class-level operation of the type: `fn(process, args...)`, each argument an int, a
+    /// float or a text. It needs no live behaviour.
+    template <class R, class... A>
+    TypeBuilder& ClassMethod(std::string name, R (*fn)(Process&, A...)) {
+        MethodInfo& m = AddMethodWith(std::move(name), {ArgKindOf<A>()...});
+        m.isClassLevel = true;
+        m.callWith = [fn](Component*, Process& p, const MethodArgs& a) {
+            CallWith(
+                a, [&](auto&&... v) { fn(p, v...); }, std::index_sequence_for<A...>{},
+                static_cast<std::tuple<A...>*>(nullptr));
+        };
         return *this;
     }
 
@@ -312,6 +344,20 @@ private:
         return {};
     }
 
+    MethodInfo& AddMethodWith(std::string name, std::vector<ArgKind> kinds) {
+        MethodInfo m;
+        m.qualifiedName = info_.name + "." + name;
+        m.name = std::move(name);
+        m.args = std::move(kinds);
+        info_.methods.push_back(std::move(m));
+        return info_.methods.back();
+    }
+
+    template <class F, size_t... I, class... A>
+    static void CallWith(const MethodArgs& a, F&& f, std::index_sequence<I...>, std::tuple<A...>*) {
+        f(ArgValue<A>(a.at(I))...);
+    }
+
     TypeBuilder& AddMethod(std::string name, ArgKind kind,
                            std::function<void(Component&, const MethodArg&)> call) {
         MethodInfo m;
@@ -339,6 +385,13 @@ void TypeCatalog::Register() {
         TypeBuilder<T> builder(info);
         T::Describe(builder);
     }
+}
+
+template <class T>
+void TypeCatalog::RegisterClass() {
+    TypeInfo& info = Add(T::kTypeName, typeid(T));
+    TypeBuilder<T> builder(info);
+    T::Describe(builder);
 }
 
 }  // namespace fd
