@@ -8,6 +8,7 @@
 
 #include "app/autoplay_report.h"
 #include "app/game_host.h"
+#include "app/process_memory.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/scene_data_error.h"
 
@@ -103,6 +104,10 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
             return app::kExitBadInput;
         }
     }
+    if (args.repeat < 1) {
+        err << "familyday autoplay: --repeat " << args.repeat << ": expected 1 or more\n";
+        return app::kExitBadInput;
+    }
     app::CommonOptions options = given;
     // Without --data-dir the bot never touches a player's saves.
     ScratchFolder scratch;
@@ -120,25 +125,36 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     PlayOptions play;
     play.walk = args.walk;
     int completed = 0;
-    const int count = story != nullptr ? 1 : levels->last - levels->first + 1;
+    const int perPass = story != nullptr ? 1 : levels->last - levels->first + 1;
+    const int count = perPass * args.repeat;
     const char* how =
         args.walk ? "walking and driving through the physics" : "placing the body at each target";
     try {
         app::GameHost host(options, /*logToConsole=*/false);
-        if (story != nullptr) {
-            out << "autoplay: story " << story->name << " from scene " << story->scene << ", "
-                << how << "\n";
-            const LevelResult result = PlayStory(host, *story, play, out);
-            out << SummaryLine(result) << "\n";
-            completed = result.completed ? 1 : 0;
-        } else {
-            out << "autoplay: levels " << levels->first << " to " << levels->last << ", " << how
-                << "\n";
-            for (int index = levels->first; index <= levels->last; ++index) {
-                const LevelResult result = PlayLevel(host, index, play, out);
+        for (int pass = 1; pass <= args.repeat; ++pass) {
+            if (args.repeat > 1) {
+                out << "autoplay: pass " << pass << " of " << args.repeat << "\n";
+            }
+            if (story != nullptr) {
+                out << "autoplay: story " << story->name << " from scene " << story->scene << ", "
+                    << how << "\n";
+                const LevelResult result = PlayStory(host, *story, play, out);
                 out << SummaryLine(result) << "\n";
-                out.flush();
                 completed += result.completed ? 1 : 0;
+            } else {
+                out << "autoplay: levels " << levels->first << " to " << levels->last << ", " << how
+                    << "\n";
+                for (int index = levels->first; index <= levels->last; ++index) {
+                    const LevelResult result = PlayLevel(host, index, play, out);
+                    out << SummaryLine(result) << "\n";
+                    out.flush();
+                    completed += result.completed ? 1 : 0;
+                }
+            }
+            if (args.repeat > 1) {
+                const app::ProcessMemory memory = app::ReadProcessMemory();
+                out << "autoplay: after pass " << pass << " memory "
+                    << app::FormatMemory(memory.current) << "\n";
             }
         }
     } catch (const SceneDataError& e) {
@@ -148,11 +164,19 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
         err << "familyday: " << e.what() << "\n";
         return app::kExitNoDataDir;
     }
-    if (story != nullptr) {
+    if (story != nullptr && args.repeat == 1) {
         out << "autoplay: story " << story->name
             << (completed == 1 ? " completed" : " not completed") << "\n";
+    } else if (story != nullptr) {
+        out << "autoplay: story " << story->name << " completed " << completed << " of " << count
+            << " time(s)\n";
     } else {
         out << "autoplay: " << completed << " of " << count << " level(s) completed\n";
+    }
+    {
+        const app::ProcessMemory memory = app::ReadProcessMemory();
+        out << "autoplay: memory peak " << app::FormatMemory(memory.peak) << ", final "
+            << app::FormatMemory(memory.current) << "\n";
     }
     return completed == count ? app::kExitOk : app::kExitFailed;
 }

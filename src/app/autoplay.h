@@ -91,11 +91,14 @@ struct AutoplayArgs {
     bool levelsGiven = false;
     std::string story;
     bool walk = false;
+    /// How many times the levels (or the story) are played, one after another in this process.
+    int repeat = 1;
 };
 
 /// The command: a scratch data folder unless --data-dir is given; the levels in order, or the
-/// story, a summary line each. Exit 0 when every level completed, 1 when one did not, 2 for a bad
-/// command line or bad scene data, 3 when the data folder cannot be used.
+/// story, a summary line each, `repeat` times over; then the memory at its peak and at the end.
+/// Exit 0 when every level completed, 1 when one did not, 2 for a bad command line or bad scene
+/// data, 3 when the data folder cannot be used.
 int RunAutoplay(const app::CommonOptions& options, const AutoplayArgs& args, std::ostream& out,
                 std::ostream& err);
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/autoplay.h"
+#include "app/headless_play.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/validate_command.h"
@@ -43,6 +44,14 @@ int Main(int argc, char** argv) {
     CommonOptions options;
     AddCommonOptions(app, options);
 
+    // For testers: play opens straight at a scene (and a level of the saves).
+    PlayStart start;
+    auto* sceneOption =
+        app.add_option("--scene", start.scene, "Open the game at this scene (play only)");
+    auto* levelOption =
+        app.add_option("--level", start.level, "With --scene: the level to play, 0-9 (play only)")
+            ->check(CLI::Range(0, 9));
+
     auto* run = app.add_subcommand("run", "Run scenario files headless through the game driver");
     std::vector<std::string> scenarios;
     run->add_option("SCENARIO", scenarios, "Scenario files")->required()->check(CLI::ExistingFile);
@@ -58,6 +67,9 @@ int Main(int argc, char** argv) {
     bot->add_option("--story", play.story,
                     "A story to play, from its own scene: car-purchase or pet-shop");
     bot->add_flag("--walk", play.walk, "Walk and drive through the physics");
+    bot->add_option("--repeat", play.repeat,
+                    "Play the levels this many times in one process, then show the memory")
+        ->check(CLI::Range(1, 1000));
 
     auto* screenshot = app.add_subcommand("screenshot", "Render one frame to a PNG file");
     ScreenshotArgs shot;
@@ -66,16 +78,16 @@ int Main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     screenshot->add_option("--size", shot.size, "WxH")->capture_default_str();
 
-    WindowArgs window;
-    app.add_option("--scene", window.scene, "Open straight at this scene (testers)");
-    app.add_option("--level", window.level, "Store this level index first (testers)")
-        ->check(CLI::Range(0, 9));
-
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int code = app.exit(e);
         return code == 0 ? kExitOk : kExitBadInput;
+    }
+    const bool playOnly = sceneOption->count() > 0 || levelOption->count() > 0;
+    if (playOnly && app.get_subcommands().size() > 0) {
+        std::cerr << "familyday: --scene and --level open the game; they go without a command\n";
+        return kExitBadInput;
     }
     if (*run) {
         return driver::RunScenarioFiles(options, scenarios);
@@ -90,6 +102,14 @@ int Main(int argc, char** argv) {
     if (*screenshot) {
         return RunScreenshot(options, shot);
     }
+    // A tester's start without a display plays headless for a few seconds; the game itself needs
+    // the window.
+    if (playOnly && !DisplayAvailable()) {
+        return RunHeadlessPlay(options, 3.0, start);
+    }
+    WindowArgs window;
+    window.scene = start.scene;
+    window.level = start.level;
     return RunWindow(options, window);
 }
 

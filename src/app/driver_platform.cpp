@@ -5,6 +5,7 @@
 #include "platform/device/wall_clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/drawn_color.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -62,6 +63,58 @@ void SetClock(Environment& env, const CivilTime& time) {
 
 void AdvanceClock(Environment& env, double seconds) {
     WallClock::Of(env).Advance(seconds);
+}
+
+bool ComponentEnabled(Process& process, const SceneObject& object, const std::string& type,
+                      const std::string& written) {
+    if (process.types().Find(type) == nullptr) {
+        throw DriverError("expect enabled: no component type \"" + type + "\"");
+    }
+    for (const auto& c : object.components()) {
+        if (c->Type().name == type) {
+            return c->enabled();
+        }
+    }
+    throw DriverError("target " + written + ": \"" + object.name() + "\" has no " + type +
+                      " component");
+}
+
+Color DrawnColorOf(const SceneObject& object, const std::string& written) {
+    if (const Image* image = object.GetComponent<Image>()) {
+        return DrawnColor(*image);
+    }
+    if (const Text* text = object.GetComponent<Text>()) {
+        return DrawnColor(*text);
+    }
+    throw DriverError("target " + written + ": \"" + object.name() +
+                      "\" has no Image or Text component");
+}
+
+void SetReference(const FieldInfo& field, void* value, std::optional<int> index,
+                  SceneObject* object, const std::string& written) {
+    if (!field.assignObject) {
+        throw DriverError(written + ": " + field.qualifiedName + " (" + field.typeName +
+                          ") is not a reference field; set it to a value");
+    }
+    size_t entry = 0;
+    if (field.listSize) {
+        if (!index) {
+            throw DriverError(written + ": " + field.qualifiedName + " is a list: write " +
+                              field.qualifiedName + "[i]");
+        }
+        entry = static_cast<size_t>(*index);
+        if (entry >= field.listSize(value)) {
+            throw DriverError(written + ": " + field.qualifiedName + " has " +
+                              std::to_string(field.listSize(value)) + " entries");
+        }
+    } else if (index) {
+        throw DriverError(written + ": " + field.qualifiedName + " is not a list");
+    }
+    std::string problem = field.assignObject(value, entry, object);
+    if (!problem.empty()) {
+        throw DriverError(written + ": " + field.qualifiedName + " (" + field.typeName +
+                          ") cannot refer to that object: " + problem);
+    }
 }
 
 void NotAvailableYet(const std::string& what, const std::string& why) {

@@ -7,12 +7,14 @@
 
 #include "app/scenario.h"
 #include "platform/core/math.h"
+#include "platform/device/input.h"
 #include "platform/ui/ui_input.h"
 
 namespace fd {
 class Process;
 class Environment;
 class SceneObject;
+struct FieldInfo;
 }  // namespace fd
 
 namespace fd::driver {
@@ -48,6 +50,25 @@ void SetAdsPolicy(Environment& env, const Command& command);
 void SetAdsUnit(Environment& env, const Command& command);
 bool AdsRecordContains(Environment& env, const std::string& text);
 bool AnalyticsContains(Environment& env, const std::string& eventName);
+
+// Input (driver_input.cpp): points are layout units of the 1280x720 reference, origin at the
+// lower left; what is fed is delivered at the next frame's input phase.
+void FeedTouch(Process& process, TouchEvent event, int fingerId, Vec2 layoutPoint);
+/// `keyName` as KeyName gives it ("W", "UpArrow").
+void FeedKey(Process& process, const std::string& keyName, bool down);
+/// The centre of a UI object's rect in layout units; throws DriverError when it has none.
+Vec2 LayoutCenter(Process& process, const SceneObject& object, const std::string& written);
+
+// Components (driver_platform.cpp).
+/// The enabled flag of the first `type` component of the object; throws DriverError naming an
+/// unknown type or a component the object does not have.
+bool ComponentEnabled(Process& process, const SceneObject& object, const std::string& type,
+                      const std::string& written);
+/// The colour an Image (else a Text) of the object is drawn with, its button's tint included.
+Color DrawnColorOf(const SceneObject& object, const std::string& written);
+/// Sets a reference field (or list entry) to `object`, or clears it when `object` is nullptr.
+void SetReference(const FieldInfo& field, void* value, std::optional<int> index,
+                  SceneObject* object, const std::string& written);
 
 /// Throws DriverError: "<what> is not available yet (<why>)".
 [[noreturn]] void NotAvailableYet(const std::string& what, const std::string& why);

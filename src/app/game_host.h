@@ -33,6 +33,8 @@ public:
     /// Runs `count` headless frames of the fixed frame time.
     void RunFrames(int count);
     double frameTime() const { return frameTime_; }
+    /// Frames of game time from here on; fps > 0.
+    void SetFps(double fps) { frameTime_ = 1.0 / fps; }
 
 private:
     TypeCatalog catalog_;

@@ -396,6 +396,11 @@ public:
         return decimal;
     }
 
+    /// The word just taken, as messages show it.
+    std::string ShowLast() const { return Show(words_[pos_ - 1]); }
+    /// The command as written ("touch down").
+    const std::string& name() const { return name_; }
+
     /// Everything after the arguments is a mistake (a comment was already cut off).
     void End() const {
         if (const Word* word = Peek()) {
@@ -437,6 +442,11 @@ struct CommandEntry {
 constexpr std::string_view kKey = "a key";
 constexpr std::string_view kWholeNumber = "a whole number";
 constexpr std::string_view kSetValue = "true, false, a number or \"text\"";
+constexpr std::string_view kSetReferenceOrValue =
+    "true, false, a number, \"text\", a reference target (#id, /Path, @Type.field) or null";
+constexpr double kMinFps = 1;
+constexpr double kMaxFps = 1000;
+constexpr long long kMaxFingerId = 1000;
 
 void ParseTargetBool(LineParser& p, Command& c) {
     c.targets.push_back(p.TakeTarget());
@@ -555,12 +565,155 @@ void ParseClockAdvance(LineParser& p, Command& c) {
     const Word& word = p.Take(kDuration);
     std::optional<double> seconds;
     if (!word.quoted) {
-        seconds = ParseDuration(word.text);
+        // A leading '-' turns the clock back (the player set the device's date back).
+        bool back = word.text.starts_with('-');
+        seconds = ParseDuration(std::string_view(word.text).substr(back ? 1 : 0));
+        if (seconds && back) {
+            *seconds = -*seconds;
+        }
     }
     if (!seconds) {
         p.Wrong(kDuration, word);
     }
     c.numbers.push_back(*seconds);
+}
+
+// The record words of `expect no` and `expect count`.
+void TakeRecord(LineParser& p, Command& c) {
+    constexpr std::string_view kRecord = "log, ads or analytics";
+    const Word& word = p.Take(kRecord);
+    if (!word.quoted && word.text == "log") {
+        c.record = RecordKind::Log;
+    } else if (!word.quoted && word.text == "ads") {
+        c.record = RecordKind::Ads;
+    } else if (!word.quoted && word.text == "analytics") {
+        c.record = RecordKind::Analytics;
+    } else {
+        p.Wrong(kRecord, word);
+    }
+    c.text = p.TakeText("\"text\"");
+}
+
+// A reference (#id, a path, @Type.field, or null) or a plain value.
+void ParseSet(LineParser& p, Command& c) {
+    c.member = p.TakeMember("@Type.field", true);
+    const Word* next = p.Peek();
+    if (next != nullptr && !next->quoted && next->text == "null") {
+        p.Take(kSetValue);
+        c.nullReference = true;
+        return;
+    }
+    if (next != nullptr && !next->quoted && LooksLikeTarget(*next)) {
+        c.targets.push_back(p.TakeTarget("a reference target"));
+        return;
+    }
+    c.value = p.TakeValue(kSetReferenceOrValue, true);
+}
+
+void ParseCall(LineParser& p, Command& c) {
+    c.member = p.TakeMember("@Type.Method", false);
+    while (p.Peek() != nullptr && c.arguments.size() < kMaxCallArguments) {
+        c.arguments.push_back(p.TakeValue("a number or \"text\"", false));
+    }
+}
+
+// Colour channels and alpha are 0..1, as scene data writes them.
+void ParseExpectColor(LineParser& p, Command& c) {
+    c.targets.push_back(p.TakeTarget());
+    constexpr std::array<std::string_view, 4> kChannels{"R", "G", "B", "A"};
+    for (size_t i = 0; i < kChannels.size(); ++i) {
+        if (i == 3 && p.Peek() == nullptr) {
+            break;
+        }
+        double v = p.TakeDecimal(std::string(kChannels[i]) + " between 0 and 1");
+        if (v < 0 || v > 1) {
+            p.Fail("expect color needs " + std::string(kChannels[i]) + " between 0 and 1, got " +
+                   p.ShowLast());
+        }
+        c.numbers.push_back(v);
+    }
+    p.TakeTolerance(c);
+}
+
+void ParseExpectSound(LineParser& p, Command& c) {
+    c.text = p.TakeText("a \"clip\" name");
+    if (p.Peek() != nullptr) {
+        c.numbers.push_back(static_cast<double>(p.TakeCount("a number of times")));
+    }
+}
+
+void ParseFps(LineParser& p, Command& c) {
+    double fps = p.TakeDecimal("a frame rate");
+    if (fps < kMinFps || fps > kMaxFps) {
+        p.Fail("fps needs a frame rate from 1 to 1000, got " + p.ShowLast());
+    }
+    c.numbers.push_back(fps);
+}
+
+void ParseTouch(LineParser& p, Command& c) {
+    long long id = p.TakeCount("a finger ID >= 0");
+    if (id > kMaxFingerId) {
+        p.Fail(p.name() + ": finger ID " + std::to_string(id) + " is out of range 0-" +
+               std::to_string(kMaxFingerId));
+    }
+    c.numbers.push_back(static_cast<double>(id));
+    c.numbers.push_back(p.TakeDecimal("X Y in layout units"));
+    c.numbers.push_back(p.TakeDecimal("X Y in layout units"));
+}
+
+void ParseDrag(LineParser& p, Command& c) {
+    c.targets.push_back(p.TakeTarget());
+    c.numbers.push_back(p.TakeDecimal("DX DY in layout units"));
+    c.numbers.push_back(p.TakeDecimal("DX DY in layout units"));
+    if (p.Peek() != nullptr) {
+        c.numbers.push_back(p.TakeNonNegative("a number of seconds"));
+    }
+}
+
+void ParsePinch(LineParser& p, Command& c) {
+    c.targets.push_back(p.TakeTarget());
+    double factor = p.TakeDecimal("a factor > 0");
+    if (!(factor > 0)) {
+        p.Fail("pinch needs a factor > 0, got " + p.ShowLast());
+    }
+    c.numbers.push_back(factor);
+}
+
+// Scenario key names: lower case, as a tester says them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kKeyNames{{
+    {"w", "W"},
+    {"a", "A"},
+    {"s", "S"},
+    {"d", "D"},
+    {"q", "Q"},
+    {"e", "E"},
+    {"r", "R"},
+    {"f", "F"},
+    {"p", "P"},
+    {"space", "Space"},
+    {"escape", "Escape"},
+    {"return", "Return"},
+    {"tab", "Tab"},
+    {"backspace", "Backspace"},
+    {"shift", "LeftShift"},
+    {"up", "UpArrow"},
+    {"down", "DownArrow"},
+    {"left", "LeftArrow"},
+    {"right", "RightArrow"},
+}};
+
+void ParseKey(LineParser& p, Command& c) {
+    constexpr std::string_view kKeyName =
+        "a key name (w, a, s, d, q, e, r, f, p, space, escape, return, tab, backspace, shift, up, "
+        "down, left, right)";
+    const Word& word = p.Take(kKeyName);
+    for (const auto& [written, name] : kKeyNames) {
+        if (!word.quoted && word.text == written) {
+            c.word = std::string(name);
+            return;
+        }
+    }
+    p.Wrong(kKeyName, word);
 }
 
 constexpr std::array kCommands{
@@ -604,22 +757,8 @@ constexpr std::array kCommands{
     CommandEntry{"exit", Verb::Exit, {}, ParseTriggerBody},
     CommandEntry{"place", Verb::Place, {}, ParsePlace},
     CommandEntry{"activate", Verb::Activate, {}, ParseTargetBool},
-    CommandEntry{"call",
-                 Verb::Call,
-                 {},
-                 [](LineParser& p, Command& c) {
-                     c.member = p.TakeMember("@Type.Method", false);
-                     if (p.Peek() != nullptr) {
-                         c.value = p.TakeValue("a number or \"text\"", false);
-                     }
-                 }},
-    CommandEntry{"set",
-                 Verb::Set,
-                 {},
-                 [](LineParser& p, Command& c) {
-                     c.member = p.TakeMember("@Type.field", true);
-                     c.value = p.TakeValue(kSetValue, true);
-                 }},
+    CommandEntry{"call", Verb::Call, {}, ParseCall},
+    CommandEntry{"set", Verb::Set, {}, ParseSet},
     CommandEntry{"expect active", Verb::Expect, ExpectKind::Active, ParseTargetBool},
     CommandEntry{"expect visible", Verb::Expect, ExpectKind::Visible, ParseTargetBool},
     CommandEntry{"expect text", Verb::Expect, ExpectKind::Text,
@@ -679,6 +818,29 @@ constexpr std::array kCommands{
                          c.targets.push_back(p.TakeTarget());
                      }
                  }},
+    CommandEntry{"expect no", Verb::Expect, ExpectKind::Absent, TakeRecord},
+    CommandEntry{"expect count", Verb::Expect, ExpectKind::Count,
+                 [](LineParser& p, Command& c) {
+                     TakeRecord(p, c);
+                     c.numbers.push_back(static_cast<double>(p.TakeCount("a number of times")));
+                 }},
+    CommandEntry{"mark", Verb::Mark, {}, [](LineParser&, Command&) {}},
+    CommandEntry{"expect enabled", Verb::Expect, ExpectKind::Enabled,
+                 [](LineParser& p, Command& c) {
+                     c.targets.push_back(p.TakeTarget());
+                     c.word = p.TakeName("a component type");
+                     c.flag = p.TakeBool();
+                 }},
+    CommandEntry{"expect color", Verb::Expect, ExpectKind::Color, ParseExpectColor},
+    CommandEntry{"expect sound", Verb::Expect, ExpectKind::Sound, ParseExpectSound},
+    CommandEntry{"fps", Verb::Fps, {}, ParseFps},
+    CommandEntry{"touch down", Verb::TouchDown, {}, ParseTouch},
+    CommandEntry{"touch move", Verb::TouchMove, {}, ParseTouch},
+    CommandEntry{"touch up", Verb::TouchUp, {}, ParseTouch},
+    CommandEntry{"drag", Verb::Drag, {}, ParseDrag},
+    CommandEntry{"pinch", Verb::Pinch, {}, ParsePinch},
+    CommandEntry{"key down", Verb::KeyDown, {}, ParseKey},
+    CommandEntry{"key up", Verb::KeyUp, {}, ParseKey},
 };
 
 // The first word of two-word commands ("prefs set", "expect log").

@@ -42,6 +42,15 @@ enum class Verb {
     Set,
     Expect,
     Dump,
+    Mark,
+    Fps,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    Drag,
+    Pinch,
+    KeyDown,
+    KeyUp,
 };
 
 /// What an `expect` line checks.
@@ -66,7 +75,18 @@ enum class ExpectKind {
     Log,
     Ads,
     Analytics,
+    Absent,  ///< `expect no log|ads|analytics "s"`
+    Count,   ///< `expect count log|ads|analytics "s" N`
+    Enabled,
+    Color,
+    Sound,
 };
+
+/// Which record `expect no` and `expect count` search.
+enum class RecordKind { Log, Ads, Analytics };
+
+/// The most arguments a `call` line gives (the toast's ShowMessage takes three).
+inline constexpr size_t kMaxCallArguments = 3;
 
 /// How the simulated ad back end answers (`ads policy`, `ads unit`).
 enum class AdsMode { Fill, Fail, FailFirst };
@@ -103,15 +123,24 @@ struct Command {
     std::vector<Target> targets;
     /// call, set, expect field.
     std::optional<MemberRef> member;
-    /// KEY (prefs, expect pref), SCENE, UNIT, PARAM, NAME, or the ads policy word as written.
+    /// KEY (prefs, expect pref), SCENE, UNIT, PARAM, NAME, Component (expect enabled), the key of
+    /// `key down|up` (as KeyName gives it: "W", "UpArrow"), or the ads policy word as written.
     std::string word;
     /// Quoted text argument; for `clock set` the date and time as written.
     std::string text;
-    /// set / expect field VALUE, call ARG, prefs set / expect pref INT (as long long).
+    /// set / expect field VALUE, prefs set / expect pref INT (as long long).
     std::optional<Value> value;
-    /// X Y Z; V; frames N; wait SECONDS; fail-first N; clock advance as seconds.
+    /// call ARG1 ARG2 ...: as many as the method takes (up to kMaxCallArguments).
+    std::vector<Value> arguments;
+    /// `set @Type.field null`: clear a reference field (targets stay empty).
+    bool nullReference = false;
+    /// expect no, expect count.
+    RecordKind record = RecordKind::Log;
+    /// X Y Z; V; frames N; wait SECONDS; fail-first N; clock advance as seconds; fps N;
+    /// expect count N; expect sound [N]; expect color R G B [A]; touch ID X Y; drag DX DY
+    /// [SECONDS]; pinch FACTOR.
     std::vector<double> numbers;
-    /// The optional [TOL] of expect position, rotation, slider and fill.
+    /// The optional [TOL] of expect position, rotation, slider, fill and color.
     std::optional<double> tolerance;
     /// true|false arguments.
     bool flag = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/driver_error.h"
 #include "app/driver_platform.h"
@@ -12,6 +13,8 @@
 #include "app/target_resolver.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/scene_data_error.h"
+#include "platform/media/audio_clip_library.h"
+#include "platform/media/clip_synthesis.h"
 
 namespace fd::driver {
 
@@ -36,17 +39,17 @@ ScalarValue ToScalar(const Value& v) {
     return std::visit([](const auto& x) -> ScalarValue { return x; }, v);
 }
 
-MethodArg ToArg(const std::optional<Value>& v) {
-    if (!v) {
-        return std::monostate{};
-    }
-    if (const auto* i = std::get_if<long long>(&*v)) {
+MethodArg ToArg(const Value& v) {
+    if (const auto* i = std::get_if<long long>(&v)) {
+        if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
+            throw DriverError("call: " + std::to_string(*i) + " is too large for a whole number");
+        }
         return static_cast<int>(*i);
     }
-    if (const auto* d = std::get_if<double>(&*v)) {
+    if (const auto* d = std::get_if<double>(&v)) {
         return static_cast<float>(*d);
     }
-    if (const auto* s = std::get_if<std::string>(&*v)) {
+    if (const auto* s = std::get_if<std::string>(&v)) {
         return *s;
     }
     return std::monostate{};  // a bool fits no method argument
@@ -78,6 +81,20 @@ std::string Vec(Vec3 v) {
     return buf;
 }
 
+// Gestures: seconds of a drag without SECONDS and of a pinch; the first finger id (a pinch's
+// second finger is the next one), above what `touch` lines may use; half the pinch's span.
+constexpr double kGestureSeconds = 0.25;
+constexpr int kDragFinger = 1001;
+constexpr float kPinchHalfSpan = 100;
+
+std::string ColorText(Color c, bool alpha) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, alpha ? "(%.3f, %.3f, %.3f, %.3f)" : "(%.3f, %.3f, %.3f)",
+                  static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b),
+                  static_cast<double>(c.a));
+    return buf;
+}
+
 Vec3 Numbers3(const Command& c) {
     return {static_cast<float>(c.numbers.at(0)), static_cast<float>(c.numbers.at(1)),
             static_cast<float>(c.numbers.at(2))};
@@ -94,6 +111,7 @@ Process& ScenarioRunner::process(const Command&) {
 
 void ScenarioRunner::Run(const std::vector<Command>& commands, const std::string& file) {
     file_ = file;
+    SetMark(host_.env(), host_.hasProcess() ? &host_.process() : nullptr, mark_);
     for (const Command& c : commands) {
         try {
             if (c.verb == Verb::Expect) {
@@ -123,7 +141,22 @@ void ScenarioRunner::Check(const Command& c, bool ok, const std::string& subject
          << subject << ": " << detail << "\n";
 }
 
+// Verbs with a runner of their own; the others run through Execute's switch.
+const ScenarioRunner::VerbRun ScenarioRunner::kVerbRuns[] = {
+    {Verb::Mark, &ScenarioRunner::RunMark},       {Verb::Fps, &ScenarioRunner::RunFps},
+    {Verb::TouchDown, &ScenarioRunner::RunTouch}, {Verb::TouchMove, &ScenarioRunner::RunTouch},
+    {Verb::TouchUp, &ScenarioRunner::RunTouch},   {Verb::KeyDown, &ScenarioRunner::RunKey},
+    {Verb::KeyUp, &ScenarioRunner::RunKey},       {Verb::Drag, &ScenarioRunner::RunDrag},
+    {Verb::Pinch, &ScenarioRunner::RunPinch},
+};
+
 void ScenarioRunner::Execute(const Command& c) {
+    for (const VerbRun& entry : kVerbRuns) {
+        if (entry.verb == c.verb) {
+            (this->*entry.run)(c);
+            return;
+        }
+    }
     switch (c.verb) {
         case Verb::PrefsSet:
             host_.env().prefs().SetInt(c.word, static_cast<int>(std::get<long long>(*c.value)));
@@ -147,6 +180,9 @@ void ScenarioRunner::Execute(const Command& c) {
             SetAdsUnit(host_.env(), c);
             return;
         case Verb::Start:
+            if (host_.hasProcess()) {
+                CarrySounds(host_.process(), mark_);
+            }
             host_.Start(c.word);
             return;
         case Verb::Load:
@@ -198,49 +234,145 @@ void ScenarioRunner::Execute(const Command& c) {
         case Verb::Activate:
             TargetResolver(process(c)).Object(c.targets.at(0)).SetActive(c.flag);
             return;
-        case Verb::Call: {
-            Process& p = process(c);
-            auto access = TargetResolver(p).Method(*c.member);
-            MethodArg arg;
-            if (!ConvertArg(ToArg(c.value), access.method->arg, arg)) {
-                throw DriverError(c.member->text + " takes " +
-                                  std::string(ArgKindName(access.method->arg)));
-            }
-            p.CallMethod(*access.target, *access.method, arg, "driver call");
+        case Verb::Call:
+            RunCall(c);
             return;
-        }
-        case Verb::Set: {
-            Process& p = process(c);
-            auto access = TargetResolver(p).Field(*c.member);
-            const FieldInfo& f = *access.field;
-            try {
-                if (c.member->index) {
-                    if (!f.assignEntry) {
-                        throw DriverError(c.member->text + ": " + f.qualifiedName +
-                                          " is not a list of values the driver can set");
-                    }
-                    size_t i = static_cast<size_t>(*c.member->index);
-                    if (i >= f.listSize(access.value)) {
-                        throw DriverError(c.member->text + ": " + f.qualifiedName + " has " +
-                                          std::to_string(f.listSize(access.value)) + " entries");
-                    }
-                    f.assignEntry(access.value, i, ToScalar(*c.value));
-                } else {
-                    if (!f.assign) {
-                        throw DriverError(c.member->text + ": " + f.qualifiedName + " (" +
-                                          f.typeName + ") cannot be set by the driver");
-                    }
-                    f.assign(access.value, ToScalar(*c.value));
-                }
-            } catch (const FieldError& e) {
-                throw DriverError(c.member->text + ": " + e.what() + ", got " +
-                                  FormatValue(*c.value));
-            }
+        case Verb::Set:
+            RunSet(c);
             return;
-        }
         case Verb::Expect:
         case Verb::Dump:
+        case Verb::Mark:
+        case Verb::Fps:
+        case Verb::TouchDown:
+        case Verb::TouchMove:
+        case Verb::TouchUp:
+        case Verb::Drag:
+        case Verb::Pinch:
+        case Verb::KeyDown:
+        case Verb::KeyUp:
             return;
+    }
+}
+
+void ScenarioRunner::RunMark(const Command&) {
+    marked_ = true;
+    SetMark(host_.env(), host_.hasProcess() ? &host_.process() : nullptr, mark_);
+}
+
+void ScenarioRunner::RunFps(const Command& c) {
+    host_.SetFps(c.numbers.at(0));
+}
+
+void ScenarioRunner::RunTouch(const Command& c) {
+    TouchEvent event = c.verb == Verb::TouchDown   ? TouchEvent::Down
+                       : c.verb == Verb::TouchMove ? TouchEvent::Move
+                                                   : TouchEvent::Up;
+    FeedTouch(process(c), event, static_cast<int>(c.numbers.at(0)),
+              {static_cast<float>(c.numbers.at(1)), static_cast<float>(c.numbers.at(2))});
+}
+
+void ScenarioRunner::RunKey(const Command& c) {
+    FeedKey(process(c), c.word, c.verb == Verb::KeyDown);
+}
+
+void ScenarioRunner::RunDrag(const Command& c) {
+    Process& p = process(c);
+    const Target& target = c.targets.at(0);
+    Vec2 from = LayoutCenter(p, TargetResolver(p).Object(target), target.text);
+    Vec2 by{static_cast<float>(c.numbers.at(0)), static_cast<float>(c.numbers.at(1))};
+    double seconds = c.numbers.size() > 2 ? c.numbers[2] : kGestureSeconds;
+    PlayGesture(p, {{kDragFinger, from, from + by}}, seconds);
+}
+
+void ScenarioRunner::RunPinch(const Command& c) {
+    Process& p = process(c);
+    const Target& target = c.targets.at(0);
+    Vec2 center = LayoutCenter(p, TargetResolver(p).Object(target), target.text);
+    Vec2 half{kPinchHalfSpan, 0};
+    Vec2 to = half * static_cast<float>(c.numbers.at(0));
+    PlayGesture(
+        p,
+        {{kDragFinger, center - half, center - to}, {kDragFinger + 1, center + half, center + to}},
+        kGestureSeconds);
+}
+
+void ScenarioRunner::PlayGesture(Process& p, const std::vector<Stroke>& strokes, double seconds) {
+    int steps = std::max(1, static_cast<int>(std::ceil(seconds / host_.frameTime() - 1e-9)));
+    for (const Stroke& s : strokes) {
+        FeedTouch(p, TouchEvent::Down, s.finger, s.from);
+    }
+    host_.RunFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        for (const Stroke& s : strokes) {
+            FeedTouch(p, TouchEvent::Move, s.finger, s.from + (s.to - s.from) * t);
+        }
+        host_.RunFrames(1);
+    }
+    for (const Stroke& s : strokes) {
+        FeedTouch(p, TouchEvent::Up, s.finger, s.to);
+    }
+    host_.RunFrames(1);
+}
+
+void ScenarioRunner::RunCall(const Command& c) {
+    Process& p = process(c);
+    auto access = TargetResolver(p).Method(*c.member);
+    const MethodInfo& m = *access.method;
+    const std::vector<ArgKind> kinds = m.ArgKinds();
+    const size_t given = c.arguments.size();
+    if (given != kinds.size()) {
+        throw DriverError(c.member->text + " takes " + m.ArgumentsText() + ", the line gives " +
+                          std::to_string(given) + (given == 1 ? " argument" : " arguments"));
+    }
+    MethodArgs args(given);
+    for (size_t i = 0; i < given; ++i) {
+        if (!ConvertArg(ToArg(c.arguments[i]), kinds[i], args[i])) {
+            throw DriverError(c.member->text + " takes " + m.ArgumentsText() + ", got " +
+                              FormatValue(c.arguments[i]) + " for argument " +
+                              std::to_string(i + 1));
+        }
+    }
+    if (m.callWith) {
+        p.CallMethod(access.target, m, args, "driver call");
+    } else {
+        p.CallMethod(*access.target, m, given == 0 ? MethodArg{} : args[0], "driver call");
+    }
+}
+
+void ScenarioRunner::RunSet(const Command& c) {
+    Process& p = process(c);
+    TargetResolver resolver(p);
+    auto access = resolver.Field(*c.member);
+    const FieldInfo& f = *access.field;
+    if (c.nullReference || !c.targets.empty()) {
+        SceneObject* object = c.nullReference ? nullptr : &resolver.Object(c.targets.at(0));
+        SetReference(f, access.value, c.member->index, object, c.member->text);
+        return;
+    }
+    try {
+        if (c.member->index) {
+            if (!f.assignEntry) {
+                throw DriverError(c.member->text + ": " + f.qualifiedName +
+                                  " is not a list of values the driver can set");
+            }
+            size_t i = static_cast<size_t>(*c.member->index);
+            if (i >= f.listSize(access.value)) {
+                throw DriverError(c.member->text + ": " + f.qualifiedName + " has " +
+                                  std::to_string(f.listSize(access.value)) + " entries");
+            }
+            f.assignEntry(access.value, i, ToScalar(*c.value));
+        } else {
+            if (!f.assign) {
+                throw DriverError(c.member->text + ": " + f.qualifiedName + " (" + f.typeName +
+                                  ") cannot be set by the driver" +
+                                  (f.assignObject ? "; set it to #id, a target or null" : ""));
+            }
+            f.assign(access.value, ToScalar(*c.value));
+        }
+    } catch (const FieldError& e) {
+        throw DriverError(c.member->text + ": " + e.what() + ", got " + FormatValue(*c.value));
     }
 }
 
@@ -379,7 +511,75 @@ void ScenarioRunner::Expect(const Command& c) {
             Check(c, AnalyticsContains(host_.env(), c.text), "",
                   "no analytics event " + QuoteText(c.text));
             return;
+        case ExpectKind::Absent:
+        case ExpectKind::Count:
+            ExpectRecords(c);
+            return;
+        case ExpectKind::Enabled: {
+            bool actual = ComponentEnabled(process(c), object(), c.word, subject);
+            Check(c, actual == c.flag, subject + " " + c.word,
+                  "expected " + boolText(c.flag) + ", got " + boolText(actual));
+            return;
+        }
+        case ExpectKind::Color:
+            ExpectColor(c);
+            return;
+        case ExpectKind::Sound:
+            ExpectSound(c);
+            return;
     }
+}
+
+void ScenarioRunner::ExpectRecords(const Command& c) {
+    int actual = CountSinceMark(host_.env(), c.record, c.text, mark_);
+    std::string what =
+        RecordName(c.record) + (c.record == RecordKind::Analytics ? "s named " : "s containing ");
+    const std::string since = marked_ ? " since the mark" : " since the run began";
+    if (c.expect == ExpectKind::Absent) {
+        Check(c, actual == 0, "",
+              std::to_string(actual) + " " + what + QuoteText(c.text) + since + ", expected none");
+        return;
+    }
+    long long expected = static_cast<long long>(c.numbers.at(0));
+    Check(c, actual == expected, "",
+          "expected " + std::to_string(expected) + " " + what + QuoteText(c.text) + since +
+              ", got " + std::to_string(actual));
+}
+
+void ScenarioRunner::ExpectSound(const Command& c) {
+    if (!IsBuiltInClip(c.text)) {
+        std::string names;
+        for (std::string_view name : kBuiltInClips) {
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        }
+        throw DriverError("expect sound: no clip named " + QuoteText(c.text) + " (the clips are " +
+                          names + ")");
+    }
+    Process* p = host_.hasProcess() ? &host_.process() : nullptr;
+    int actual = SoundsSinceMark(p, c.text, mark_);
+    if (c.numbers.empty()) {
+        Check(c, actual > 0, QuoteText(c.text),
+              std::string("the clip did not start") + (marked_ ? " since the mark" : ""));
+        return;
+    }
+    long long expected = static_cast<long long>(c.numbers.at(0));
+    Check(c, actual == expected, QuoteText(c.text),
+          "expected " + std::to_string(expected) + " starts, got " + std::to_string(actual));
+}
+
+void ScenarioRunner::ExpectColor(const Command& c) {
+    const std::string& subject = c.targets.at(0).text;
+    Color actual = DrawnColorOf(TargetResolver(process(c)).Object(c.targets.at(0)), subject);
+    bool alpha = c.numbers.size() > 3;
+    Color expected{static_cast<float>(c.numbers.at(0)), static_cast<float>(c.numbers.at(1)),
+                   static_cast<float>(c.numbers.at(2)),
+                   alpha ? static_cast<float>(c.numbers[3]) : actual.a};
+    double tol = c.tolerance.value_or(0.01);
+    auto near = [tol](float a, float b) { return std::fabs(a - b) <= tol; };
+    bool ok = near(actual.r, expected.r) && near(actual.g, expected.g) &&
+              near(actual.b, expected.b) && near(actual.a, expected.a);
+    Check(c, ok, subject,
+          "expected " + ColorText(expected, alpha) + ", got " + ColorText(actual, alpha));
 }
 
 void ScenarioRunner::Dump(const Command& c) {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/driver_records.h"
 #include "app/options.h"
 #include "app/scenario.h"
+#include "platform/core/math.h"
 
 namespace fd {
 class Process;
@@ -28,7 +30,33 @@ public:
     int failed() const { return failed_; }
 
 private:
+    /// One finger of a gesture: from where to where, in layout units.
+    struct Stroke {
+        int finger;
+        Vec2 from;
+        Vec2 to;
+    };
+    /// The runner of a verb that has its own, by verb.
+    struct VerbRun {
+        Verb verb;
+        void (ScenarioRunner::*run)(const Command&);
+    };
+    static const VerbRun kVerbRuns[];
+
     void Execute(const Command& c);
+    void RunMark(const Command& c);
+    void RunFps(const Command& c);
+    void RunTouch(const Command& c);
+    void RunKey(const Command& c);
+    void RunDrag(const Command& c);
+    void RunPinch(const Command& c);
+    void RunCall(const Command& c);
+    void RunSet(const Command& c);
+    /// Fingers down in one frame, moving over `seconds` of frames (at least one), up in another.
+    void PlayGesture(Process& process, const std::vector<Stroke>& strokes, double seconds);
+    void ExpectRecords(const Command& c);
+    void ExpectSound(const Command& c);
+    void ExpectColor(const Command& c);
     void Expect(const Command& c);
     void Dump(const Command& c);
     void Check(const Command& c, bool ok, const std::string& subject, const std::string& detail);
@@ -37,6 +65,8 @@ private:
     app::GameHost& host_;
     std::ostream& out_;
     std::string file_;
+    RecordMark mark_;
+    bool marked_ = false;
     int passed_ = 0;
     int failed_ = 0;
 };

@@ -170,6 +170,11 @@ std::optional<std::string> ReadTarget(std::string_view word, Target& target) {
                 return error;
             }
             target.kind = Target::Kind::BehaviourObject;
+            if (reader.Peek() == '[') {
+                if (auto error = reader.ListIndex(target.instance)) {
+                    return error;
+                }
+            }
             if (reader.Peek() == '.') {
                 ++reader.pos;
                 target.kind = Target::Kind::FieldRef;
@@ -182,7 +187,7 @@ std::optional<std::string> ReadTarget(std::string_view word, Target& target) {
                     }
                 }
             } else if (reader.Peek() == '[') {
-                return "a list index needs a field: @Type.field[i]";
+                return "one behaviour index only: @Type[k] or @Type[k].field[i]";
             }
             return reader.Steps(target.steps, false);
         }
@@ -236,6 +241,11 @@ std::variant<MemberRef, std::string> ParseMemberRef(std::string_view word) {
     reader.pos = 1;
     if (auto error = reader.Type(ref.type)) {
         return bad(*error);
+    }
+    if (reader.Peek() == '[') {
+        if (auto error = reader.ListIndex(ref.instance)) {
+            return bad(*error);
+        }
     }
     if (reader.Peek() != '.') {
         if (reader.AtEnd()) {

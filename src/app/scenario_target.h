@@ -23,7 +23,8 @@ struct TargetStep {
 };
 
 /// A scene object as written in a scenario: `@Type.field[i]`, `@Type`, `/Root/Child` or `#id`,
-/// each optionally followed by `/N` and `/Name` steps.
+/// each optionally followed by `/N` and `/Name` steps; `@Type[k]` in front of the field (or
+/// alone) picks the k-th live behaviour of Type in scene order.
 struct Target {
     /// How the base object is found.
     enum class Kind {
@@ -48,11 +49,14 @@ struct Target {
     std::vector<TargetStep> steps;
     /// The target as written (without quotes), for messages.
     std::string text;
+    /// `@Type[i]`: the i-th live behaviour of Type in scene order, when there are several.
+    std::optional<int> instance;
 
     bool operator==(const Target&) const = default;
 };
 
-/// A field or method of the one live behaviour of a type: `@Type.member` or `@Type.member[i]`.
+/// A field or method of the one live behaviour of a type: `@Type.member` or `@Type.member[i]`;
+/// `@Type[k].member` picks the k-th of several live behaviours in scene order.
 struct MemberRef {
     /// The behaviour type.
     std::string type;
@@ -62,6 +66,8 @@ struct MemberRef {
     std::optional<int> index;
     /// The reference as written, for messages.
     std::string text;
+    /// `@Type[k]`: which live behaviour of Type, in scene order.
+    std::optional<int> instance;
 
     bool operator==(const MemberRef&) const = default;
 };

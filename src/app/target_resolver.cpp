@@ -36,26 +36,34 @@ SceneObject& Step(SceneObject& from, const TargetStep& step, const std::string& 
 
 }  // namespace
 
-Component& TargetResolver::Behaviour(const std::string& type, const std::string& written) const {
-    Component* found = nullptr;
-    int count = 0;
+Component& TargetResolver::Behaviour(const std::string& type, std::optional<int> instance,
+                                     const std::string& written) const {
+    std::vector<Component*> found;
     process_.ForEachLiveComponent([&](Component& c) {
         if (c.Type().name == type) {
-            found = &c;
-            ++count;
+            found.push_back(&c);
         }
     });
-    if (count == 0) {
+    if (found.empty()) {
         std::string why = process_.types().Find(type) == nullptr
                               ? "no component type \"" + type + "\""
                               : "no live " + type;
         throw DriverError("target " + written + ": " + why);
     }
-    if (count > 1) {
-        throw DriverError("target " + written + ": " + std::to_string(count) + " live " + type +
-                          " behaviours, expected one");
+    if (instance) {
+        if (static_cast<size_t>(*instance) >= found.size()) {
+            throw DriverError("target " + written + ": " + type + "[" + std::to_string(*instance) +
+                              "] is out of range: " + std::to_string(found.size()) + " live " +
+                              type + (found.size() == 1 ? " behaviour" : " behaviours"));
+        }
+        return *found[static_cast<size_t>(*instance)];
     }
-    return *found;
+    if (found.size() > 1) {
+        throw DriverError("target " + written + ": " + std::to_string(found.size()) + " live " +
+                          type + " behaviours, expected one (pick one with @" + type + "[0] to @" +
+                          type + "[" + std::to_string(found.size() - 1) + "])");
+    }
+    return *found.front();
 }
 
 SceneObject& TargetResolver::Base(const Target& target) const {
@@ -83,9 +91,10 @@ SceneObject& TargetResolver::Base(const Target& target) const {
             return *o;
         }
         case Target::Kind::BehaviourObject:
-            return Behaviour(target.type, target.text).gameObject();
+            return Behaviour(target.type, target.instance, target.text).gameObject();
         case Target::Kind::FieldRef: {
-            MemberRef member{target.type, target.field, target.listIndex, target.text};
+            MemberRef member{target.type, target.field, target.listIndex, target.text,
+                             target.instance};
             FieldAccess access = Field(member);
             const FieldInfo& f = *access.field;
             if (!f.objectAt) {
@@ -141,7 +150,7 @@ TargetResolver::FieldAccess TargetResolver::Field(const MemberRef& member) const
     if (field->isStatic) {
         return {field, field->staticAccess(process_)};
     }
-    Component& c = Behaviour(member.type, member.text);
+    Component& c = Behaviour(member.type, member.instance, member.text);
     return {field, field->instanceAccess(c)};
 }
 
@@ -155,7 +164,10 @@ TargetResolver::MethodAccess TargetResolver::Method(const MemberRef& member) con
         throw DriverError(member.text + ": " + member.type + " has no method \"" + member.member +
                           "\"");
     }
-    return {&Behaviour(member.type, member.text), method};
+    if (method->isClassLevel) {
+        return {nullptr, method};
+    }
+    return {&Behaviour(member.type, member.instance, member.text), method};
 }
 
 }  // namespace fd::driver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/scenario_target.h"
@@ -21,15 +22,16 @@ public:
     explicit TargetResolver(Process& process) : process_(process) {}
 
     SceneObject& Object(const Target& target) const;
-    /// The one live behaviour of `type`.
-    Component& Behaviour(const std::string& type, const std::string& written) const;
+    /// The one live behaviour of `type`, or with `instance` the instance-th in scene order.
+    Component& Behaviour(const std::string& type, std::optional<int> instance,
+                         const std::string& written) const;
     /// The registered field a member reference names, with where its value lives.
     struct FieldAccess {
         const FieldInfo* field;
         void* value;
     };
     FieldAccess Field(const MemberRef& member) const;
-    /// The behaviour and method a `call` names.
+    /// The behaviour and method a `call` names; no behaviour for a class-level method.
     struct MethodAccess {
         Component* target;
         const MethodInfo* method;

@@ -22,6 +22,7 @@ void RegisterPropsTypes(TypeCatalog& catalog) {
     catalog.Register<CameraMove2>();
     catalog.Register<ArrowController>();
     catalog.Register<ToastTimer>();
+    catalog.RegisterClass<SSTools>();
     catalog.Register<UI_SlideIn>();
 }
 

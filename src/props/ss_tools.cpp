@@ -6,6 +6,10 @@
 
 namespace fd::game {
 
+void SSTools::Describe(TypeBuilder<SSTools>& t) {
+    t.ClassMethod("ShowMessage", &SSTools::ShowMessage);
+}
+
 ObjectRef SSTools::ShowMessage(Process& process, const std::string& msg, Position position,
                                Time time) {
     ObjectRef clone = process.Instantiate(kTemplate);

@@ -19,6 +19,10 @@ namespace fd::game {
 /// Class-level toast operations; no instances.
 class SSTools {
 public:
+    static constexpr const char* kTypeName = "SSTools";
+    /// Class-level method: ShowMessage (text, position number, time number).
+    static void Describe(TypeBuilder<SSTools>& t);
+
     /// Where the toast stands.
     enum class Position { top = 0, bottom = 1 };
     /// How long it stays.

@@ -7,6 +7,7 @@ namespace fd::game {
 
 void AnalyticsManager::Describe(TypeBuilder<AnalyticsManager>& t) {
     t.Static<AnalyticsManagerStatics>("instance", &AnalyticsManagerStatics::instance);
+    t.Method("ZebAnalyticsEvent", &AnalyticsManager::ZebAnalyticsEvent);
 }
 
 Ref<AnalyticsManager>& AnalyticsManager::instance(Process& process) {

@@ -23,8 +23,7 @@ struct AnalyticsManagerStatics {
 class AnalyticsManager : public Behaviour {
 public:
     static constexpr const char* kTypeName = "AnalyticsManager";
-    /// The static `instance`. ZebAnalyticsEvent takes two arguments, more than a method called by
-    /// name can, so it is reached from code only.
+    /// The static `instance`; method ZebAnalyticsEvent (text, whole number).
     static void Describe(TypeBuilder<AnalyticsManager>& t);
     /// The manager callers use (empty before one has started); deref throws MissingReference.
     static Ref<AnalyticsManager>& instance(Process& process);

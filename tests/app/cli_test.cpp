@@ -165,4 +165,36 @@ TEST_F(CliTest, PlayWithoutADisplaySaysSoAndExitsThree) {
     EXPECT_NE(r.output.find("no display to open the window on"), std::string::npos) << r.output;
 }
 
+TEST_F(CliTest, PlayOpensAtTheSceneAndLevelATesterNames) {
+    const std::string good = Fixture("good");
+    const CliCase cases[] = {
+        {"a scene of the build",
+         {"--assets", good, "--data-dir", DataDir(), "--scene", "Room", "--level", "4"},
+         0,
+         {"running scene \"Room\" at level 4 headless", "the active scene is \"Room\""}},
+        {"a scene the build does not have",
+         {"--assets", good, "--data-dir", DataDir(), "--scene", "Hall"},
+         2,
+         {"familyday: --scene \"Hall\": no such scene (the scenes are Room)"}},
+        {"a level out of range", {"--scene", "Room", "--level", "10"}, 2, {"--level: Value 10"}},
+        {"with a command",
+         {"--assets", good, "--scene", "Room", "validate"},
+         2,
+         {"--scene and --level open the game; they go without a command"}},
+    };
+    for (const CliCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = RunFamilyday(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        for (const std::string& text : c.mustContain) {
+            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
+                                                              << r.output;
+        }
+    }
+    // The level is saved where the game reads it.
+    RunResult check = RunFamilyday({"--assets", good, "--data-dir", DataDir(), "run",
+                                    Scenario("l.scenario", "expect pref Levels 4\n")});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
 }  // namespace

@@ -95,6 +95,18 @@ public:
         c_.value = std::move(value);
         return *this;
     }
+    Want& Args(std::vector<Value> arguments) {
+        c_.arguments = std::move(arguments);
+        return *this;
+    }
+    Want& NullReference() {
+        c_.nullReference = true;
+        return *this;
+    }
+    Want& Record(RecordKind record) {
+        c_.record = record;
+        return *this;
+    }
     Want& Numbers(std::initializer_list<double> numbers) {
         c_.numbers = numbers;
         return *this;
@@ -194,9 +206,62 @@ std::vector<GoodLine> GoodLines() {
         {"activate #hud false", Want(Verb::Activate).On("#hud").Flag(false)},
         // behaviours
         {"call @PlayerHandler.StartLevel", Want(Verb::Call).Member("@PlayerHandler.StartLevel")},
-        {"call @Shop.Buy 3", Want(Verb::Call).Member("@Shop.Buy").Is(3LL)},
-        {"call @Shop.Rate -0.5", Want(Verb::Call).Member("@Shop.Rate").Is(-0.5)},
-        {"call @Hud.Say \"hi there\"", Want(Verb::Call).Member("@Hud.Say").Is("hi there"s)},
+        {"call @Shop.Buy 3", Want(Verb::Call).Member("@Shop.Buy").Args({3LL})},
+        {"call @Shop.Rate -0.5", Want(Verb::Call).Member("@Shop.Rate").Args({-0.5})},
+        {"call @Hud.Say \"hi there\"", Want(Verb::Call).Member("@Hud.Say").Args({"hi there"s})},
+        {"call @AnalyticsManager.ZebAnalyticsEvent \"LevelFailed\" -2",
+         Want(Verb::Call)
+             .Member("@AnalyticsManager.ZebAnalyticsEvent")
+             .Args({"LevelFailed"s, -2LL})},
+        {"call @SSTools.ShowMessage \"Well done\" 0 2",
+         Want(Verb::Call).Member("@SSTools.ShowMessage").Args({"Well done"s, 0LL, 2LL})},
+        {"call @Zeb_DailyRewardButton[6].Claim",
+         Want(Verb::Call).Member("@Zeb_DailyRewardButton[6].Claim")},
+        // references
+        {"set @Car.target #garage", Want(Verb::Set).Member("@Car.target").On("#garage")},
+        {"set @Car.stops[2] /Town/Stop/1",
+         Want(Verb::Set).Member("@Car.stops[2]").On("/Town/Stop/1")},
+        {"set @Car.target @PlayerHandler.Mother",
+         Want(Verb::Set).Member("@Car.target").On("@PlayerHandler.Mother")},
+        {"set @Car.target null", Want(Verb::Set).Member("@Car.target").NullReference()},
+        {"set @Car.name \"null\"", Want(Verb::Set).Member("@Car.name").Is("null"s)},
+        // record windows
+        {"mark", Want(Verb::Mark)},
+        {"expect no log \"Brushing\"",
+         Want(ExpectKind::Absent).Record(RecordKind::Log).Text("Brushing")},
+        {"expect no ads \"show\"", Want(ExpectKind::Absent).Record(RecordKind::Ads).Text("show")},
+        {"expect no analytics \"LevelFailed3\"",
+         Want(ExpectKind::Absent).Record(RecordKind::Analytics).Text("LevelFailed3")},
+        {"expect count log \"Brushing\" 12",
+         Want(ExpectKind::Count).Record(RecordKind::Log).Text("Brushing").Numbers({12})},
+        {"expect count analytics \"x\" 0",
+         Want(ExpectKind::Count).Record(RecordKind::Analytics).Text("x").Numbers({0})},
+        // components, colours, sounds
+        {"expect enabled @PlayerHandler.Car CarController false",
+         Want(ExpectKind::Enabled).On("@PlayerHandler.Car").Word("CarController").Flag(false)},
+        {"expect color #img 1 0.5 0", Want(ExpectKind::Color).On("#img").Numbers({1, 0.5, 0})},
+        {"expect color #img 1 0.5 0 .25",
+         Want(ExpectKind::Color).On("#img").Numbers({1, 0.5, 0, 0.25})},
+        {"expect color #img 1 0.5 0 1 0.05",
+         Want(ExpectKind::Color).On("#img").Numbers({1, 0.5, 0, 1}).Tolerance(0.05)},
+        {"expect sound \"horn\"", Want(ExpectKind::Sound).Text("horn")},
+        {"expect sound \"horn\" 0", Want(ExpectKind::Sound).Text("horn").Numbers({0})},
+        // clock back, frame rate
+        {"clock advance -2h", Want(Verb::ClockAdvance).Numbers({-7200.0})},
+        {"clock advance -1h30m", Want(Verb::ClockAdvance).Numbers({-5400.0})},
+        {"fps 30", Want(Verb::Fps).Numbers({30})},
+        {"fps 12.5", Want(Verb::Fps).Numbers({12.5})},
+        // touches, gestures, keys
+        {"touch down 0 640 360", Want(Verb::TouchDown).Numbers({0, 640, 360})},
+        {"touch move 3 -10 800.5", Want(Verb::TouchMove).Numbers({3, -10, 800.5})},
+        {"touch up 1000 0 0", Want(Verb::TouchUp).Numbers({1000, 0, 0})},
+        {"drag #stick 0 120", Want(Verb::Drag).On("#stick").Numbers({0, 120})},
+        {"drag #stick -40 120 2", Want(Verb::Drag).On("#stick").Numbers({-40, 120, 2})},
+        {"pinch #map 1.5", Want(Verb::Pinch).On("#map").Numbers({1.5})},
+        {"key down w", Want(Verb::KeyDown).Word("W")},
+        {"key up space", Want(Verb::KeyUp).Word("Space")},
+        {"key down left", Want(Verb::KeyDown).Word("LeftArrow")},
+        {"key up escape", Want(Verb::KeyUp).Word("Escape")},
         {"set @Level_Manager._coinsCash 250",
          Want(Verb::Set).Member("@Level_Manager._coinsCash").Is(250LL)},
         {"set @Level_Manager.tasksDone[3] true",
@@ -317,11 +382,11 @@ const BadLine kBadLines[] = {
     {"expect",
      "expect needs one of active, visible, text, kinematic, position, rotation, "
      "anim-bool, anim-state, slider, fill, interactable, field, pref, pref-string, "
-     "scene, timescale, log, ads or analytics"},
+     "scene, timescale, log, ads, analytics, no, count, enabled, color or sound"},
     {"expect colour #a red",
      "unknown command \"expect colour\"; expect takes active, visible, text, kinematic, "
      "position, rotation, anim-bool, anim-state, slider, fill, interactable, field, pref, "
-     "pref-string, scene, timescale, log, ads or analytics"},
+     "pref-string, scene, timescale, log, ads, analytics, no, count, enabled, color or sound"},
     // trailing words
     {"prefs clear now", "unexpected \"now\" after the command"},
     {"frames 10 20", "unexpected \"20\" after the command"},
@@ -329,7 +394,7 @@ const BadLine kBadLines[] = {
     {"frames 10 #todo", "unexpected \"#todo\" after the command"},
     {"start Menu Now", "unexpected \"Now\" after the command"},
     {"dump #a #b", "unexpected \"#b\" after the command"},
-    {"call @Shop.Buy 1 2", "unexpected \"2\" after the command"},
+    {"call @Shop.Buy 1 2 3 4", "unexpected \"4\" after the command"},
     {"place #car at 1 2 3 4", "unexpected \"4\" after the command"},
     {"expect position #a 1 2 3 0.1 0.2", "unexpected \"0.2\" after the command"},
     {"expect position #a at #b 0.1 x", "unexpected \"x\" after the command"},
@@ -399,8 +464,63 @@ const BadLine kBadLines[] = {
      "clock set: second 60 is out of range 0-59 in \"2026-03-01T08:00:60\""},
     {"clock advance", "clock advance needs a duration like 23h, 90m, 30s or 1h30m"},
     {"clock advance 10", "clock advance needs a duration like 23h, 90m, 30s or 1h30m, got \"10\""},
-    {"clock advance -5m",
-     "clock advance needs a duration like 23h, 90m, 30s or 1h30m, got \"-5m\""},
+    {"clock advance --5m",
+     "clock advance needs a duration like 23h, 90m, 30s or 1h30m, got \"--5m\""},
+    {"clock advance -", "clock advance needs a duration like 23h, 90m, 30s or 1h30m, got \"-\""},
+    // record windows
+    {"expect no", "expect no needs log, ads or analytics"},
+    {"expect no sound \"horn\"", "expect no needs log, ads or analytics, got \"sound\""},
+    {"expect no log brushing", "expect no needs \"text\", got \"brushing\""},
+    {"expect count log \"x\"", "expect count needs a number of times"},
+    {"expect count log \"x\" -1", "expect count needs a number of times >= 0, got \"-1\""},
+    {"expect count ads \"x\" 2.5", "expect count needs a number of times, got \"2.5\""},
+    {"mark now", "unexpected \"now\" after the command"},
+    // components, colours, sounds
+    {"expect enabled #car", "expect enabled needs a component type"},
+    {"expect enabled #car CarController", "expect enabled needs true or false"},
+    {"expect enabled #car CarController yes", "expect enabled needs true or false, got \"yes\""},
+    {"expect color #img 1 0", "expect color needs B between 0 and 1"},
+    {"expect color #img 1 0 red", "expect color needs B between 0 and 1, got \"red\""},
+    {"expect color #img 1 0 2", "expect color needs B between 0 and 1, got \"2\""},
+    {"expect color #img 1 0 0 -0.5", "expect color needs A between 0 and 1, got \"-0.5\""},
+    {"expect color #img 1 0 0 1 -1", "expect color needs a tolerance >= 0, got \"-1\""},
+    {"expect color #img 1 0 0 1 0.1 9", "unexpected \"9\" after the command"},
+    {"expect sound horn", "expect sound needs a \"clip\" name, got \"horn\""},
+    {"expect sound \"horn\" twice", "expect sound needs a number of times, got \"twice\""},
+    // references and two arguments
+    {"set @Car.target",
+     "set needs true, false, a number, \"text\", a reference target (#id, "
+     "/Path, @Type.field) or null"},
+    {"set @Car.target @", "bad target \"@\": missing type name"},
+    {"set @Car.target null #a", "unexpected \"#a\" after the command"},
+    {"call @AnalyticsManager.ZebAnalyticsEvent \"Level\" true",
+     "call needs a number or \"text\", got \"true\""},
+    // frame rate, touches, gestures, keys
+    {"fps", "fps needs a frame rate"},
+    {"fps 0", "fps needs a frame rate from 1 to 1000, got \"0\""},
+    {"fps 5000", "fps needs a frame rate from 1 to 1000, got \"5000\""},
+    {"fps fast", "fps needs a frame rate, got \"fast\""},
+    {"touch", "touch needs one of down, move or up"},
+    {"touch tap 0 1 2", "unknown command \"touch tap\"; touch takes down, move or up"},
+    {"touch down 0 640", "touch down needs X Y in layout units"},
+    {"touch down -1 640 360", "touch down needs a finger ID >= 0 >= 0, got \"-1\""},
+    {"touch move 1001 640 360", "touch move: finger ID 1001 is out of range 0-1000"},
+    {"touch up 0 x 360", "touch up needs X Y in layout units, got \"x\""},
+    {"drag #stick 0", "drag needs DX DY in layout units"},
+    {"drag #stick 0 100 -1", "drag needs a number of seconds >= 0, got \"-1\""},
+    {"drag 0 100",
+     "bad target \"0\": a target starts with @ (behaviour), / (path from the root) "
+     "or # (scene id)"},
+    {"pinch #map", "pinch needs a factor > 0"},
+    {"pinch #map 0", "pinch needs a factor > 0, got \"0\""},
+    {"pinch #map -2", "pinch needs a factor > 0, got \"-2\""},
+    {"key down",
+     "key down needs a key name (w, a, s, d, q, e, r, f, p, space, escape, return, "
+     "tab, backspace, shift, up, down, left, right)"},
+    {"key up W",
+     "key up needs a key name (w, a, s, d, q, e, r, f, p, space, escape, return, tab, "
+     "backspace, shift, up, down, left, right), got \"W\""},
+    {"key press w", "unknown command \"key press\"; key takes down or up"},
     {"clock advance 30m1h",
      "clock advance needs a duration like 23h, 90m, 30s or 1h30m, got \"30m1h\""},
     {"clock advance 1h1h",
@@ -480,9 +600,15 @@ const BadLine kBadLines[] = {
     {"set #hud 1", "set needs @Type.field, got \"#hud\""},
     {"set @Car 1", "bad member \"@Car\": missing \".name\" after the type"},
     {"set @Car.", "bad member \"@Car.\": missing field or method name"},
-    {"set @Car.speed", "set needs true, false, a number or \"text\""},
-    {"set @Car.speed fast", "set needs true, false, a number or \"text\", got \"fast\""},
-    {"set @Car.speed TRUE", "set needs true, false, a number or \"text\", got \"TRUE\""},
+    {"set @Car.speed",
+     "set needs true, false, a number, \"text\", a reference target (#id, /Path, @Type.field) "
+     "or null"},
+    {"set @Car.speed fast",
+     "set needs true, false, a number, \"text\", a reference target (#id, /Path, @Type.field) "
+     "or null, got \"fast\""},
+    {"set @Car.speed TRUE",
+     "set needs true, false, a number, \"text\", a reference target (#id, /Path, @Type.field) "
+     "or null, got \"TRUE\""},
     {"set @Car.speed 1e999", "set: number \"1e999\" is out of range"},
     {"set @Car.count 99999999999999999999", "set: number \"99999999999999999999\" is out of range"},
     {"expect field @Car.speed", "expect field needs true, false, a number or \"text\""},

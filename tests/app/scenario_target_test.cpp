@@ -49,31 +49,36 @@ struct GoodTarget {
 };
 
 const GoodTarget kGoodTargets[] = {
-    {"@PlayerHandler.Mother", {Kind::FieldRef, "PlayerHandler", "Mother", {}, {}, {}, {}}},
-    {"@Level_Manager._coinsCash", {Kind::FieldRef, "Level_Manager", "_coinsCash", {}, {}, {}, {}}},
-    {"@Shop.items[3]", {Kind::FieldRef, "Shop", "items", 3, {}, {}, {}}},
-    {"@Shop.items[0]/Icon", {Kind::FieldRef, "Shop", "items", 0, {}, {Name("Icon")}, {}}},
+    {"@PlayerHandler.Mother", {Kind::FieldRef, "PlayerHandler", "Mother", {}, {}, {}, {}, {}}},
+    {"@Level_Manager._coinsCash",
+     {Kind::FieldRef, "Level_Manager", "_coinsCash", {}, {}, {}, {}, {}}},
+    {"@Shop.items[3]", {Kind::FieldRef, "Shop", "items", 3, {}, {}, {}, {}}},
+    {"@Shop.items[0]/Icon", {Kind::FieldRef, "Shop", "items", 0, {}, {Name("Icon")}, {}, {}}},
     {"@PlayerHandler.Mother/1/9",
-     {Kind::FieldRef, "PlayerHandler", "Mother", {}, {}, {Index(1), Index(9)}, {}}},
-    {"@PlayerHandler", {Kind::BehaviourObject, "PlayerHandler", {}, {}, {}, {}, {}}},
-    {"@_Hud2", {Kind::BehaviourObject, "_Hud2", {}, {}, {}, {}, {}}},
-    {"@Hud/Pause/0", {Kind::BehaviourObject, "Hud", {}, {}, {}, {Name("Pause"), Index(0)}, {}}},
-    {"/Canvas", {Kind::Path, {}, {}, {}, {}, {Name("Canvas")}, {}}},
+     {Kind::FieldRef, "PlayerHandler", "Mother", {}, {}, {Index(1), Index(9)}, {}, {}}},
+    {"@PlayerHandler", {Kind::BehaviourObject, "PlayerHandler", {}, {}, {}, {}, {}, {}}},
+    {"@_Hud2", {Kind::BehaviourObject, "_Hud2", {}, {}, {}, {}, {}, {}}},
+    {"@Hud/Pause/0", {Kind::BehaviourObject, "Hud", {}, {}, {}, {Name("Pause"), Index(0)}, {}, {}}},
+    {"/Canvas", {Kind::Path, {}, {}, {}, {}, {Name("Canvas")}, {}, {}}},
     {"/Canvas/Pause/Resume",
-     {Kind::Path, {}, {}, {}, {}, {Name("Canvas"), Name("Pause"), Name("Resume")}, {}}},
-    {"/Canvas/2", {Kind::Path, {}, {}, {}, {}, {Name("Canvas"), Index(2)}, {}}},
+     {Kind::Path, {}, {}, {}, {}, {Name("Canvas"), Name("Pause"), Name("Resume")}, {}, {}}},
+    {"/Canvas/2", {Kind::Path, {}, {}, {}, {}, {Name("Canvas"), Index(2)}, {}, {}}},
     // The root is always looked up by name, even a numeric one.
-    {"/7/007", {Kind::Path, {}, {}, {}, {}, {Name("7"), Index(7)}, {}}},
+    {"/7/007", {Kind::Path, {}, {}, {}, {}, {Name("7"), Index(7)}, {}, {}}},
     // Names take anything but '/', blanks only arrive through a quoted target.
     {"/Canvas/Pause Panel",
-     {Kind::Path, {}, {}, {}, {}, {Name("Canvas"), Name("Pause Panel")}, {}}},
+     {Kind::Path, {}, {}, {}, {}, {Name("Canvas"), Name("Pause Panel")}, {}, {}}},
     {"/Level2FootSetp3/Item#2(Clone)",
-     {Kind::Path, {}, {}, {}, {}, {Name("Level2FootSetp3"), Name("Item#2(Clone)")}, {}}},
-    {"/Canvas/2b", {Kind::Path, {}, {}, {}, {}, {Name("Canvas"), Name("2b")}, {}}},
-    {"#hud", {Kind::Id, {}, {}, {}, "hud", {}, {}}},
-    {"#car-1.body_2", {Kind::Id, {}, {}, {}, "car-1.body_2", {}, {}}},
-    {"#hud/Pause/0", {Kind::Id, {}, {}, {}, "hud", {Name("Pause"), Index(0)}, {}}},
-    {"#42", {Kind::Id, {}, {}, {}, "42", {}, {}}},
+     {Kind::Path, {}, {}, {}, {}, {Name("Level2FootSetp3"), Name("Item#2(Clone)")}, {}, {}}},
+    {"/Canvas/2b", {Kind::Path, {}, {}, {}, {}, {Name("Canvas"), Name("2b")}, {}, {}}},
+    {"#hud", {Kind::Id, {}, {}, {}, "hud", {}, {}, {}}},
+    {"#car-1.body_2", {Kind::Id, {}, {}, {}, "car-1.body_2", {}, {}, {}}},
+    {"#hud/Pause/0", {Kind::Id, {}, {}, {}, "hud", {Name("Pause"), Index(0)}, {}, {}}},
+    {"#42", {Kind::Id, {}, {}, {}, "42", {}, {}, {}}},
+    // Several live behaviours of a type: the k-th in scene order.
+    {"@Zeb_DailyRewardButton[3]",
+     {Kind::BehaviourObject, "Zeb_DailyRewardButton", {}, {}, {}, {}, {}, 3}},
+    {"@Arrow[1].target[2]/0", {Kind::FieldRef, "Arrow", "target", 2, {}, {Index(0)}, {}, 1}},
 };
 
 TEST(ScenarioTarget, ParsesEveryForm) {
@@ -108,7 +113,10 @@ const BadTarget kBadTargets[] = {
     {"@Type.9lives", "bad target \"@Type.9lives\": a field name starts with a letter or '_'"},
     {"@Type.a.b", "bad target \"@Type.a.b\": unexpected \".b\" after \"@Type.a\""},
     {"@Ty!pe", "bad target \"@Ty!pe\": unexpected \"!pe\" after \"@Ty\""},
-    {"@Type[0]", "bad target \"@Type[0]\": a list index needs a field: @Type.field[i]"},
+    {"@Type[0][1]",
+     "bad target \"@Type[0][1]\": one behaviour index only: @Type[k] or @Type[k].field[i]"},
+    {"@Type[x].f",
+     "bad target \"@Type[x].f\": bad list index \"x\": it must be a whole number >= 0"},
     {"@Type.items[", "bad target \"@Type.items[\": missing \"]\" after the list index"},
     {"@Type.items[2", "bad target \"@Type.items[2\": missing \"]\" after the list index"},
     {"@Type.items[]", "bad target \"@Type.items[]\": missing list index in \"[]\""},
@@ -152,9 +160,11 @@ struct GoodMember {
 };
 
 const GoodMember kGoodMembers[] = {
-    {"@Level_Manager._coinsCash", {"Level_Manager", "_coinsCash", {}, {}}},
-    {"@PlayerHandler.StartLevel", {"PlayerHandler", "StartLevel", {}, {}}},
-    {"@Shop.prices[12]", {"Shop", "prices", 12, {}}},
+    {"@Level_Manager._coinsCash", {"Level_Manager", "_coinsCash", {}, {}, {}}},
+    {"@PlayerHandler.StartLevel", {"PlayerHandler", "StartLevel", {}, {}, {}}},
+    {"@Shop.prices[12]", {"Shop", "prices", 12, {}, {}}},
+    {"@Zeb_DailyRewardButton[6].day", {"Zeb_DailyRewardButton", "day", {}, {}, 6}},
+    {"@Arrow[1].points[0]", {"Arrow", "points", 0, {}, 1}},
 };
 
 TEST(ScenarioTarget, ParsesMemberReferences) {

@@ -89,6 +89,8 @@ void Probe::Describe(TypeBuilder<Probe>& b) {
         .Method("Add", &Probe::Add)
         .Method("Scale", &Probe::Scale)
         .Method("Say", &Probe::Say)
+        .Method("Tell", &Probe::Tell)
+        .Method("Mix", &Probe::Mix)
         .Method("Follow", &Probe::Follow)
         .Method("Wait", &Probe::Wait);
 }
@@ -160,6 +162,14 @@ void Probe::Say(const std::string& words) {
     Hook("Say", "Say(" + words + ")");
 }
 
+void Probe::Tell(const std::string& words, int n) {
+    Hook("Tell", "Tell(" + words + "," + std::to_string(n) + ")");
+}
+
+void Probe::Mix(float f, std::string words) {
+    Hook("Mix", "Mix(" + nlohmann::json(f).dump() + "," + words + ")");
+}
+
 void Probe::Follow() {
     Hook("Follow");
     Journal("followed " + target->name());
@@ -206,10 +216,20 @@ void JournalSystem::LateFrame(Process& p) {
     Note(p, "system.LateFrame");
 }
 
+void Announcer::Describe(TypeBuilder<Announcer>& b) {
+    b.ClassMethod("Announce", &Announcer::Announce);
+}
+
+void Announcer::Announce(Process& process, const std::string& text, int n, float f) {
+    process.log().Info("announce " + text + " " + std::to_string(n) + " " +
+                       nlohmann::json(f).dump());
+}
+
 void RegisterTestTypes(TypeCatalog& catalog) {
     catalog.Register<Probe>();
     catalog.Register<Counter>();
     catalog.Register<Marker>();
+    catalog.RegisterClass<Announcer>();
 }
 
 }  // namespace fd::test

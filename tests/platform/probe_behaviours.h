@@ -92,6 +92,16 @@ public:
     int step = 1;
 };
 
+/// Class-level operations only, like the toast's: no instances.
+class Announcer {
+public:
+    static constexpr const char* kTypeName = "Announcer";
+    /// Class-level method Announce(text, whole number, number).
+    static void Describe(TypeBuilder<Announcer>& b);
+    /// Logs "announce TEXT N F".
+    static void Announce(Process& process, const std::string& text, int n, float f);
+};
+
 /// A plain data component; journals "Name.Activated" / "Name.Deactivated".
 class Marker : public Component {
 public:
@@ -111,7 +121,8 @@ protected:
 class Probe : public Behaviour {
 public:
     static constexpr const char* kTypeName = "Probe";
-    /// Every field below; methods Ping, Add(int), Scale(float), Say(string), Follow, Wait(float).
+    /// Every field below; methods Ping, Add(int), Scale(float), Say(string),
+    /// Tell(string, int), Mix(float, string), Follow, Wait(float).
     static void Describe(TypeBuilder<Probe>& b);
 
     void Awake() override;
@@ -131,6 +142,10 @@ public:
     void Scale(float f);
     /// Journals "Name.Say(text)" and keeps the text.
     void Say(const std::string& words);
+    /// Journals "Name.Tell(text,n)": a method of two arguments.
+    void Tell(const std::string& words, int n);
+    /// Journals "Name.Mix(f,text)".
+    void Mix(float f, std::string words);
     /// Journals "Name.Follow", then follows `target` (throws MissingReference when it is gone).
     void Follow();
     /// Starts a sequence "wait" that waits `seconds` and journals.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "platform/core/binding.h"
 
 namespace fd::test {
 namespace {
@@ -238,6 +239,66 @@ TEST_F(CoreReflection, MethodsAreCalledByName) {
     }
     EXPECT_EQ(p.count, 11);
     EXPECT_EQ(p.text, "hello there");
+}
+
+TEST_F(CoreReflection, MethodsOfTwoArgumentsAreCalledByNameButNotDelayedOrBound) {
+    Probe& p = ProbeAt("/Root");
+    const TypeInfo& probe = *catalog().Find("Probe");
+    const MethodInfo& tell = *probe.FindMethod("Tell");
+    const MethodInfo& mix = *probe.FindMethod("Mix");
+    EXPECT_EQ(tell.arity(), 2);
+    EXPECT_EQ(tell.ArgumentsText(), "a text and a whole number");
+    EXPECT_EQ(mix.ArgumentsText(), "a number and a text");
+    EXPECT_EQ(probe.FindMethod("Say")->arity(), 1);
+    EXPECT_EQ(probe.FindMethod("Ping")->arity(), 0);
+    ClearJournal();
+    process().CallMethod(&p, tell, {std::string("level"), -2}, "test");
+    process().CallMethod(&p, mix, {0.5f, std::string("x")}, "test");
+    EXPECT_EQ(Journal(), (Lines{"Root.Tell(level,-2)", "Root.Mix(0.5,x)"}));
+    // A delayed call and a binding carry one argument at most.
+    EXPECT_THROW(p.Invoke("Tell", 1), std::logic_error);
+    EXPECT_EQ(CheckBinding({Object("/Root").Self(), "Tell", std::string("a")}),
+              "Probe.Tell takes a text and a whole number; a binding carries one argument at most");
+}
+
+TEST_F(CoreReflection, ClassLevelMethodsNeedNoBehaviour) {
+    const TypeInfo& announcer = *catalog().Find("Announcer");
+    EXPECT_FALSE(announcer.create);
+    const MethodInfo& m = *announcer.FindMethod("Announce");
+    EXPECT_TRUE(m.isClassLevel);
+    EXPECT_EQ(m.arity(), 3);
+    EXPECT_EQ(m.ArgumentsText(), "a text, a whole number and a number");
+    process().CallMethod(nullptr, m, {std::string("hi"), 3, 0.5f}, "test");
+    EXPECT_EQ(CountLog("announce hi 3 0.5"), 1) << LogText();
+}
+
+struct ReferenceCase {
+    const char* field;
+    size_t index;
+    const char* object;  // nullptr: cleared
+    const char* error;   // "" when it is set
+};
+
+TEST_F(CoreReflection, ReferenceFieldsAreSetToObjectsOfTheRightKind) {
+    const ReferenceCase cases[] = {
+        {"target", 0, "/Root/Third", ""},   {"target", 0, nullptr, ""},
+        {"peer", 0, "/Root", ""},           {"counter", 0, "/Root", "\"Root\" has no Counter"},
+        {"targets", 1, "/Root/Second", ""}, {"peers", 0, "/Root/Mid", "\"Mid\" has no Probe"},
+        {"peers", 1, nullptr, ""},
+    };
+    Probe& p = ProbeAt("/Root");
+    for (const ReferenceCase& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + (c.object ? c.object : "null"));
+        const FieldInfo& f = ProbeField(c.field);
+        void* value = f.instanceAccess(p);
+        SceneObject* before = f.objectAt(value, c.index);
+        SceneObject* object = c.object != nullptr ? &Object(c.object) : nullptr;
+        EXPECT_EQ(f.assignObject(value, c.index, object), c.error);
+        EXPECT_EQ(f.objectAt(value, c.index), *c.error == '\0' ? object : before);
+    }
+    EXPECT_FALSE(ProbeField("count").assignObject);
+    // The handle keeps its field's label, so a fault still names the field.
+    EXPECT_STREQ(p.target.Label(), "Probe.target");
 }
 
 TEST_F(CoreReflection, AFaultInAMethodCalledByNameIsLoggedWithTheVia) {

@@ -272,7 +272,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BadFloat",
                   {"/A: position: expected [x, y, z] of numbers within a float's range, got the "
                    "number 1e+300"}},
-        ErrorCase{"BadType", {"/A: components[1]: unknown component type \"Nope\""}},
+        ErrorCase{"BadType",
+                  {"/A: components[1]: unknown component type \"Nope\"",
+                   "/A: components[2]: \"Announcer\" is not a component type: it has "
+                   "class-level operations only"}},
         ErrorCase{"BadField", {"/A: Probe.cuont: unknown field"}},
         ErrorCase{"BadValue",
                   {"/A/B: Probe.count: expected a whole number, got the text \"three\""}},

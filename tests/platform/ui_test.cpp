@@ -24,6 +24,7 @@
 #include "platform/device/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/drawn_color.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rich_text.h"
@@ -755,6 +756,38 @@ TEST_F(ButtonTest, GraphicColourFollowsInteractable) {
     b.SetInteractable(false);
     EXPECT_EQ(b.graphicColor(), b.disabledColor());
     EXPECT_NE(b.normalColor(), b.disabledColor());
+}
+
+// What is drawn: the graphic's own colour times the button's tint of the moment.
+TEST_F(ButtonTest, DrawnColourIsTheGraphicTintedByTheButtonState) {
+    SceneObject& object = MakeObject("B");
+    auto& image = process().AddComponent<Image>(object);
+    auto& text = process().AddComponent<Text>(object);
+    image.SetColor({0.8f, 0.4f, 1, 1});
+    text.SetColor({1, 1, 1, 0.5f});
+    EXPECT_EQ(DrawnColor(image), (Color{0.8f, 0.4f, 1, 1}));  // no button: as it is
+    auto& b = process().AddComponent<Button>(object);
+    auto near = [](Color a, Color e) {
+        return std::fabs(a.r - e.r) < 1e-5f && std::fabs(a.g - e.g) < 1e-5f &&
+               std::fabs(a.b - e.b) < 1e-5f && std::fabs(a.a - e.a) < 1e-5f;
+    };
+    EXPECT_TRUE(near(DrawnColor(image), {0.8f, 0.4f, 1, 1}));
+    b.PointerDown();
+    EXPECT_TRUE(b.held());
+    EXPECT_TRUE(near(DrawnColor(image), {0.8f * 0.784f, 0.4f * 0.784f, 0.784f, 1}));
+    EXPECT_TRUE(near(DrawnColor(text), {0.784f, 0.784f, 0.784f, 0.5f}));
+    b.PointerUp();
+    EXPECT_FALSE(b.held());
+    EXPECT_TRUE(near(DrawnColor(image), {0.8f, 0.4f, 1, 1}));
+    // Disabled wins over held; a pointer going up clears the hold even then.
+    b.PointerDown();
+    b.SetInteractable(false);
+    EXPECT_TRUE(near(DrawnColor(text), {0.784f, 0.784f, 0.784f, 0.5f * 0.502f}));
+    b.PointerUp();
+    EXPECT_FALSE(b.held());
+    // A switched-off button tints nothing.
+    b.SetEnabled(false);
+    EXPECT_TRUE(near(DrawnColor(image), {0.8f, 0.4f, 1, 1}));
 }
 
 TEST_F(ButtonTest, BindingToAMissingMethodLogsOnceAndTheRestRuns) {

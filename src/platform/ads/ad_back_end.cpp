@@ -66,6 +66,7 @@ void AdBackEnd::Record(std::string line) {
         record_.pop_front();
     }
     record_.push_back(std::move(line));
+    ++recorded_;
 }
 
 bool AdBackEnd::RecordContains(std::string_view text) const {

@@ -10,6 +10,7 @@
 // SDK does not stop when the game pauses.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -69,6 +70,8 @@ public:
     const std::deque<std::string>& record() const { return record_; }
     /// Forgets the record.
     void ClearRecord() { record_.clear(); }
+    /// Lines ever recorded, dropped and forgotten ones included.
+    uint64_t RecordedCount() const { return recorded_; }
 
 private:
     AdPolicy policy_ = AdPolicy::Fill();
@@ -78,6 +81,7 @@ private:
     double fullScreenSeconds_;
     Reward reward_;
     std::deque<std::string> record_;
+    uint64_t recorded_ = 0;
 };
 
 }  // namespace fd

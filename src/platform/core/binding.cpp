@@ -74,6 +74,12 @@ std::string ResolveBinding(SceneObject& target, const Binding& binding, Resolved
         }
         return typeName + " on " + quotedTarget + " has no method \"" + methodName + "\"";
     }
+    if (out.method->callWith) {
+        std::string problem = out.method->qualifiedName + " takes " + out.method->ArgumentsText() +
+                              "; a binding carries one argument at most";
+        out = {};
+        return problem;
+    }
     if (!ConvertArg(binding.argument, out.method->arg, out.argument)) {
         std::string problem = out.method->qualifiedName + " takes " +
                               std::string(ArgKindName(out.method->arg)) + ", the binding gives " +

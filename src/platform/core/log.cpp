@@ -106,6 +106,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         lines_.pop_front();
     }
     lines_.emplace_back(message);
+    ++recorded_;
 }
 
 bool Log::Contains(std::string_view substring) const {

@@ -6,6 +6,7 @@
 // Not thread-safe: the game logs from its main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -80,6 +81,9 @@ public:
     const std::deque<std::string>& Lines() const { return lines_; }
     /// Forgets every recorded line (the sinks keep theirs).
     void ClearRecord() { lines_.clear(); }
+    /// Lines ever recorded, dropped and forgotten ones included: "the lines since then" are the
+    /// newest (now - then) of Lines().
+    uint64_t RecordedCount() const { return recorded_; }
     /// "trace", "debug", "info", "warn", "error" or "off" (any letter case); nullopt otherwise.
     static std::optional<LogLevel> ParseLevel(std::string_view name);
 
@@ -98,6 +102,7 @@ private:
     LogLevel level_;
     std::unique_ptr<Sinks> sinks_;
     std::deque<std::string> lines_;
+    uint64_t recorded_ = 0;
 };
 
 }  // namespace fd

@@ -1,5 +1,7 @@
 #include "platform/core/process.h"
 
+#include <stdexcept>
+
 #include "platform/core/scene_builder.h"
 
 namespace fd {
@@ -440,8 +442,21 @@ void Process::ReportFault(std::string_view site, const MissingReference& fault) 
 
 void Process::CallMethod(Component& target, const MethodInfo& method, const MethodArg& arg,
                          std::string_view via) {
+    if (!method.call) {
+        throw std::logic_error(method.qualifiedName + " takes " + method.ArgumentsText() +
+                               ": call it with its arguments in a list");
+    }
     try {
         method.call(target, arg);
+    } catch (const MissingReference& e) {
+        ReportFault(std::string(via) + " " + method.qualifiedName, e);
+    }
+}
+
+void Process::CallMethod(Component* target, const MethodInfo& method, const MethodArgs& args,
+                         std::string_view via) {
+    try {
+        method.callWith(target, *this, args);
     } catch (const MissingReference& e) {
         ReportFault(std::string(via) + " " + method.qualifiedName, e);
     }

@@ -133,6 +133,10 @@ public:
     /// Calls a registered method of `target` by its info, guarded.
     void CallMethod(Component& target, const MethodInfo& method, const MethodArg& arg,
                     std::string_view via);
+    /// Calls a registered method of several arguments on `target` (nullptr for a class-level
+    /// one), the arguments converted for it already, guarded.
+    void CallMethod(Component* target, const MethodInfo& method, const MethodArgs& args,
+                    std::string_view via);
 
     // Used by the loader and the scene manager ----------------------------------------------
 

@@ -3,8 +3,30 @@
 #include <stdexcept>
 
 #include "platform/core/component.h"
+#include "platform/core/scene_object.h"
 
 namespace fd {
+
+namespace detail {
+
+void BindObject(ObjectRef& ref, SceneObject& object) {
+    ref = object.Self();
+}
+
+Component* FindComponent(SceneObject& object, const std::function<bool(Component&)>& fits) {
+    for (const auto& c : object.components()) {
+        if (fits(*c)) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+const std::string& ObjectName(const SceneObject& object) {
+    return object.name();
+}
+
+}  // namespace detail
 
 std::string_view ArgKindName(ArgKind kind) {
     switch (kind) {
@@ -49,6 +71,26 @@ bool ConvertArg(const MethodArg& arg, ArgKind kind, MethodArg& out) {
             return false;
     }
     return false;
+}
+
+std::vector<ArgKind> MethodInfo::ArgKinds() const {
+    if (callWith) {
+        return args;
+    }
+    return arg == ArgKind::None ? std::vector<ArgKind>{} : std::vector<ArgKind>{arg};
+}
+
+std::string MethodInfo::ArgumentsText() const {
+    std::vector<ArgKind> kinds = ArgKinds();
+    if (kinds.empty()) {
+        return std::string(ArgKindName(ArgKind::None));
+    }
+    std::string text;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == kinds.size() ? " and " : ", ";
+        text += ArgKindName(kinds[i]);
+    }
+    return text;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,6 +25,15 @@ class Process;
 
 template <class S>
 S& ProcessStatics(Process& process);
+
+namespace detail {
+/// Points `ref` at `object`, keeping its label.
+void BindObject(ObjectRef& ref, SceneObject& object);
+/// The first component of `object` that `fits`, or nullptr.
+Component* FindComponent(SceneObject& object, const std::function<bool(Component&)>& fits);
+/// The object's name, for messages.
+const std::string& ObjectName(const SceneObject& object);
+}  // namespace detail
 
 /// The argument of a method called by name: none, a whole number, a decimal or a text.
 using MethodArg = std::variant<std::monostate, int, float, std::string>;
@@ -49,19 +61,76 @@ struct FieldInfo {
     std::function<void(void*, const char*)> label;                       // handle fields only
     /// Resolves entry `index` of a list of handles to its object (nullptr if gone); handles only.
     std::function<SceneObject*(const void*, size_t)> objectAt;
+    /// Points the handle (or entry `index` of a list of handles) at `object`, or clears it for
+    /// nullptr; "" when done, else why not ("has no AudioSource"). Handles only.
+    std::function<std::string(void*, size_t, SceneObject*)> assignObject;
 };
 
-/// One method callable by name.
+/// Arguments of a method of several, in order.
+using MethodArgs = std::vector<MethodArg>;
+
+/// One method callable by name: no argument or one (delayed calls, bindings, the driver), or
+/// several (the driver's `call @Type.Method A B`, code). A class-level method belongs to the
+/// type, not to a behaviour: it is called without one.
 struct MethodInfo {
     std::string name;
     std::string qualifiedName;
+    /// The argument of a method of no or one argument.
     ArgKind arg = ArgKind::None;
+    /// The arguments of a method of several, or of a class-level one; empty otherwise.
+    std::vector<ArgKind> args;
+    /// Called on the type, not on a behaviour (`target` is nullptr in callWith).
+    bool isClassLevel = false;
+    /// Methods of no or one argument.
     std::function<void(Component&, const MethodArg&)> call;
+    /// Methods of several arguments and class-level ones; the arguments already converted.
+    std::function<void(Component* target, Process& process, const MethodArgs& args)> callWith;
+
+    /// How many arguments the method takes.
+    int arity() const {
+        return callWith ? static_cast<int>(args.size()) : arg == ArgKind::None ? 0 : 1;
+    }
+    /// The kinds of its arguments in order, whichever way it is called.
+    std::vector<ArgKind> ArgKinds() const;
+    /// "a text and a whole number", for messages.
+    std::string ArgumentsText() const;
 };
+
+/// The argument kind of a C++ parameter type a method may take.
+template <class A>
+constexpr ArgKind ArgKindOf() {
+    using P = std::remove_cvref_t<A>;
+    // An enum is passed by its number, as scene data's bindings write them.
+    if constexpr (std::is_same_v<P, int> || std::is_enum_v<P>) {
+        return ArgKind::Int;
+    } else if constexpr (std::is_same_v<P, float>) {
+        return ArgKind::Float;
+    } else {
+        static_assert(std::is_convertible_v<const std::string&, A>,
+                      "a method argument is an int, an enum, a float or a text");
+        return ArgKind::String;
+    }
+}
+
+/// The value of `arg` as a method's parameter of type A (the kind already checked).
+template <class A>
+decltype(auto) ArgValue(const MethodArg& arg) {
+    using P = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<P, int>) {
+        return std::get<int>(arg);
+    } else if constexpr (std::is_enum_v<P>) {
+        return static_cast<P>(std::get<int>(arg));
+    } else if constexpr (std::is_same_v<P, float>) {
+        return std::get<float>(arg);
+    } else {
+        return std::get<std::string>(arg);
+    }
+}
 
 /// A registered component type.
 struct TypeInfo {
     std::string name;
+    // Empty `create`: a type of class-level operations only, never a component.
     bool isBehaviour = false;
     std::type_index cppType = typeid(void);
     // Behaviours that do not override a per-frame hook are left out of its list.
@@ -92,6 +161,10 @@ public:
     /// one.
     template <class T>
     void Register();
+    /// Registers T under T::kTypeName as a type of class-level operations only (a toast's
+    /// ShowMessage): it has no instances, so scene data cannot add it. T::Describe lists them.
+    template <class T>
+    void RegisterClass();
 
     const TypeInfo* Find(std::string_view name) const;
     template <class T>
@@ -161,6 +234,32 @@ public:
         });
     }
 
+    /// A method of two or three arguments, each an int, a float or a text (the driver, code).
+    template <class R, class... A>
+    requires(sizeof...(A) >= 2) TypeBuilder& Method(std::string name, R (T::*fn)(A...)) {
+        MethodInfo& m = AddMethodWith(std::move(name), {ArgKindOf<A>()...});
+        m.callWith = [fn](Component* c, Process&, const MethodArgs& a) {
+            CallWith(
+                a, [&](auto&&... v) { (static_cast<T*>(c)->*fn)(v...); },
+                std::index_sequence_for<A...>{}, static_cast<std::tuple<A...>*>(nullptr));
+        };
+        return *this;
+    }
+
+    /// A class-level operation of the type: `fn(process, args...)`, each argument an int, a
+    /// float or a text. It needs no live behaviour.
+    template <class R, class... A>
+    TypeBuilder& ClassMethod(std::string name, R (*fn)(Process&, A...)) {
+        MethodInfo& m = AddMethodWith(std::move(name), {ArgKindOf<A>()...});
+        m.isClassLevel = true;
+        m.callWith = [fn](Component*, Process& p, const MethodArgs& a) {
+            CallWith(
+                a, [&](auto&&... v) { fn(p, v...); }, std::index_sequence_for<A...>{},
+                static_cast<std::tuple<A...>*>(nullptr));
+        };
+        return *this;
+    }
+
 private:
     template <class M>
     FieldInfo MakeField(std::string name) {
@@ -197,12 +296,18 @@ private:
                         const auto& list = *static_cast<const M*>(p);
                         return i < list.size() ? HandleObject(list[i]) : nullptr;
                     };
+                    f.assignObject = [](void* p, size_t i, SceneObject* o) {
+                        return AssignHandle((*static_cast<M*>(p)).at(i), o);
+                    };
                 }
             }
         }
         if constexpr (std::is_base_of_v<HandleBase, M>) {
             f.objectAt = [](const void* p, size_t) -> SceneObject* {
                 return HandleObject(*static_cast<const M*>(p));
+            };
+            f.assignObject = [](void* p, size_t, SceneObject* o) {
+                return AssignHandle(*static_cast<M*>(p), o);
             };
         }
         return f;
@@ -216,6 +321,41 @@ private:
             auto* c = h.Get();
             return c != nullptr ? &c->gameObject() : nullptr;
         }
+    }
+
+    // The handle keeps its own label: messages still name the field.
+    template <class H>
+    static std::string AssignHandle(H& h, SceneObject* o) {
+        if (o == nullptr) {
+            h.Reset();
+            return {};
+        }
+        if constexpr (std::is_same_v<H, ObjectRef>) {
+            detail::BindObject(h, *o);
+        } else {
+            using C = std::remove_cvref_t<decltype(*h.Get())>;
+            Component* found = detail::FindComponent(
+                *o, [](Component& c) { return dynamic_cast<C*>(&c) != nullptr; });
+            if (found == nullptr) {
+                return "\"" + detail::ObjectName(*o) + "\" has no " + C::kTypeName;
+            }
+            h = static_cast<C*>(found)->template SelfRef<C>();
+        }
+        return {};
+    }
+
+    MethodInfo& AddMethodWith(std::string name, std::vector<ArgKind> kinds) {
+        MethodInfo m;
+        m.qualifiedName = info_.name + "." + name;
+        m.name = std::move(name);
+        m.args = std::move(kinds);
+        info_.methods.push_back(std::move(m));
+        return info_.methods.back();
+    }
+
+    template <class F, size_t... I, class... A>
+    static void CallWith(const MethodArgs& a, F&& f, std::index_sequence<I...>, std::tuple<A...>*) {
+        f(ArgValue<A>(a.at(I))...);
     }
 
     TypeBuilder& AddMethod(std::string name, ArgKind kind,
@@ -245,6 +385,13 @@ void TypeCatalog::Register() {
         TypeBuilder<T> builder(info);
         T::Describe(builder);
     }
+}
+
+template <class T>
+void TypeCatalog::RegisterClass() {
+    TypeInfo& info = Add(T::kTypeName, typeid(T));
+    TypeBuilder<T> builder(info);
+    T::Describe(builder);
 }
 
 }  // namespace fd

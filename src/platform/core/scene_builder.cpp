@@ -516,6 +516,11 @@ void SceneBuilder::BuildComponent(SceneObject& object, const nlohmann::json& dat
         Fail(path, at + ": unknown component type \"" + typeName + "\"");
         return;
     }
+    if (!type->create) {
+        Fail(path, at + ": \"" + typeName +
+                       "\" is not a component type: it has class-level operations only");
+        return;
+    }
     Component& c = process_.AddComponent(object, *type);
     currentComponent_ = &c;
     const size_t errorsBefore = errors_.size();

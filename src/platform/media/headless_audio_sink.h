@@ -43,6 +43,8 @@ public:
 
     /// How many sounds of `clip` started.
     int Count(std::string_view clip) const;
+    /// How many sounds of each clip started, by clip name.
+    const std::map<std::string, int, std::less<>>& counts() const { return counts_; }
     /// How many sounds started in all.
     int Total() const { return total_; }
     /// How many sounds were stopped early.

@@ -10,19 +10,15 @@
 #include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/drawn_color.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_input.h"
 
 namespace fd {
 
 namespace {
-
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
 
 float Luminance(Color c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
@@ -30,7 +26,6 @@ float Luminance(Color c) {
 
 struct Walk {
     const FontAtlas& atlas;
-    const UiInput* input;
     float scale;
     float screenHeight;
     std::vector<UiQuad>& out;
@@ -40,23 +35,11 @@ struct Walk {
         return {r.x * scale, screenHeight - (r.y + r.height) * scale};
     }
 
-    Color Tint(const SceneObject& o) const {
-        const Button* b = o.GetComponent<Button>();
-        if (b == nullptr || !b->enabled()) {
-            return {1, 1, 1, 1};
-        }
-        Color tint = b->graphicColor();
-        if (b->interactable() && input != nullptr && input->IsPressed(*b)) {
-            tint = Multiply(tint, {0.78f, 0.78f, 0.78f, 1});
-        }
-        return tint;
-    }
-
-    void DrawImage(const Image& image, const SceneObject& o, const Rect& rect) {
+    void DrawImage(const Image& image, const Rect& rect) {
         const Vec2 tl = TopLeft(rect);
         const Vec2 half{rect.width * scale / 2, rect.height * scale / 2};
         const size_t first = out.size();
-        AppendSprite(image.sprite(), tl + half, half, Multiply(image.color(), Tint(o)), out);
+        AppendSprite(image.sprite(), tl + half, half, DrawnColor(image), out);
         if (image.fillMethod() != FillMethod::None && image.fillAmount() < 1) {
             const UiFill fill = image.fillMethod() == FillMethod::Horizontal ? UiFill::Horizontal
                                 : image.fillMethod() == FillMethod::Vertical ? UiFill::Vertical
@@ -109,7 +92,7 @@ struct Walk {
         const bool onButton = o.GetComponent<Button>() != nullptr ||
                               (parent != nullptr && parent->gameObject().GetComponent<Button>());
         style.face = onButton || text.fontSize() >= 34 ? FontFace::Bold : FontFace::Regular;
-        style.color = text.color();
+        style.color = DrawnColor(text);
         // Light text sits on the world or on coloured buttons: an outline and a shadow keep it
         // readable; dark text sits on light panels and needs neither.
         if (Luminance(text.color()) > 0.55f) {
@@ -135,7 +118,7 @@ struct Walk {
         }
         if (const Image* image = o.GetComponent<Image>();
             image != nullptr && image->enabled() && o.GetComponent<Slider>() == nullptr) {
-            DrawImage(*image, o, rect);
+            DrawImage(*image, rect);
         }
         if (const Slider* slider = o.GetComponent<Slider>();
             slider != nullptr && slider->enabled()) {
@@ -182,15 +165,13 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
         canvases_.begin(), canvases_.end(), [](const SceneObject* a, const SceneObject* b) {
             return a->GetComponent<Canvas>()->sortOrder() < b->GetComponent<Canvas>()->sortOrder();
         });
-    const UiInput* input = process.FindSystem<UiInput>();
     for (const SceneObject* o : canvases_) {
         const Canvas& canvas = *o->GetComponent<Canvas>();
         if (!canvas.enabled()) {
             continue;
         }
         const Vec2 size = canvas.SizeOn(width, height);
-        Walk walk{atlas_, input, canvas.ScaleFor(width, height), static_cast<float>(height),
-                  frame.quads};
+        Walk walk{atlas_, canvas.ScaleFor(width, height), static_cast<float>(height), frame.quads};
         walk.Draw(*o, Rect{0, 0, size.x, size.y});
     }
 }

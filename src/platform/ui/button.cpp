@@ -9,6 +9,7 @@ namespace fd {
 void Button::Describe(TypeBuilder<Button>& t) {
     t.Field("interactable", &Button::interactable_)
         .Field("normalColor", &Button::normalColor_)
+        .Field("pressedColor", &Button::pressedColor_)
         .Field("disabledColor", &Button::disabledColor_)
         .Field("onClick", &Button::onClick_)
         .Field("onPointerDown", &Button::onPointerDown_)
@@ -46,11 +47,13 @@ bool Button::PointerDown() {
     if (!CanPress()) {
         return false;
     }
+    held_ = true;
     RunList(onPointerDown_, "onPointerDown");
     return true;
 }
 
 bool Button::PointerUp() {
+    held_ = false;
     if (!CanPress()) {
         return false;
     }

@@ -17,8 +17,8 @@ namespace fd {
 class Button : public Component {
 public:
     static constexpr const char* kTypeName = "Button";
-    /// Fields: interactable, normalColor, disabledColor, onClick, onPointerDown, onPointerUp,
-    /// shortcut.
+    /// Fields: interactable, normalColor, pressedColor, disabledColor, onClick, onPointerDown,
+    /// onPointerUp, shortcut.
     static void Describe(TypeBuilder<Button>& t);
 
     /// False when presses do nothing and the button shows its disabled colour.
@@ -27,6 +27,9 @@ public:
     void SetInteractable(bool on) { interactable_ = on; }
     /// The colour of the button's graphic while interactable.
     Color normalColor() const { return normalColor_; }
+    /// What the normal colour is multiplied by while a pointer holds the button down (the
+    /// default darkens whatever colour the button has).
+    Color pressedColor() const { return pressedColor_; }
     /// The colour of the button's graphic while not interactable.
     Color disabledColor() const { return disabledColor_; }
     /// The key that presses the button like a finger on it ("" for none; a key name as
@@ -34,8 +37,20 @@ public:
     const std::string& shortcut() const { return shortcut_; }
     /// Sets the key.
     void SetShortcut(std::string key) { shortcut_ = std::move(key); }
-    /// The colour the button's graphic shows now.
-    Color graphicColor() const { return interactable_ ? normalColor_ : disabledColor_; }
+    /// True between a pointer going down on the button and going up.
+    bool held() const { return held_; }
+    /// The colour the button's graphic shows now: disabled, else normal (darkened by the
+    /// pressed colour while held).
+    Color graphicColor() const {
+        if (!interactable_) {
+            return disabledColor_;
+        }
+        if (!held_) {
+            return normalColor_;
+        }
+        return {normalColor_.r * pressedColor_.r, normalColor_.g * pressedColor_.g,
+                normalColor_.b * pressedColor_.b, normalColor_.a * pressedColor_.a};
+    }
 
     /// Shown: the object is active in the hierarchy, the button enabled, and no disabled canvas
     /// above it (a button under no canvas is shown when active).
@@ -78,7 +93,9 @@ private:
 
     bool interactable_ = true;
     Color normalColor_{1, 1, 1, 1};
+    Color pressedColor_{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor_{0.784f, 0.784f, 0.784f, 0.502f};
+    bool held_ = false;
     std::vector<Binding> onClick_;
     std::vector<Binding> onPointerDown_;
     std::vector<Binding> onPointerUp_;

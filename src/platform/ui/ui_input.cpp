@@ -184,9 +184,4 @@ Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
     return nullptr;
 }
 
-bool UiInput::IsPressed(const Button& button) const {
-    return std::any_of(presses_.begin(), presses_.end(),
-                       [&](const Press& p) { return p.button.Get() == &button; });
-}
-
 }  // namespace fd

@@ -46,8 +46,6 @@ public:
     /// button or the nearest above it, so an icon presses its button and a panel's image keeps
     /// presses from the buttons below. nullptr when none.
     static Button* ButtonAt(Process& process, Vec2 screenPoint);
-    /// True while a finger that went down on `button` is still down.
-    bool IsPressed(const Button& button) const;
 
 private:
     struct Press {

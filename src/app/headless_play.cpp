@@ -1,0 +1,67 @@
+#include "app/headless_play.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "app/game_host.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/scene_data_error.h"
+
+namespace fd::app {
+
+int RunHeadlessPlay(const CommonOptions& options, double seconds, const PlayStart& start) {
+    try {
+        GameHost host(options, /*logToConsole=*/true);
+        if (const auto& notice = host.env().prefs().RecoveryNotice()) {
+            std::cout << "familyday: " << *notice << "\n";
+        }
+        const auto& scenes = host.env().settings().scenes();
+        std::string scene = start.scene.empty() ? scenes.front() : start.scene;
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+            std::string names;
+            for (const std::string& name : scenes) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            std::cerr << "familyday: --scene \"" << scene << "\": no such scene (the scenes are "
+                      << names << ")\n";
+            return kExitBadInput;
+        }
+        if (start.level) {
+            host.env().prefs().SetInt("Levels", *start.level);
+        }
+        std::cout << "familyday: this build has no window front end yet; `familyday autoplay` "
+                     "plays the levels.\n"
+                  << "familyday: running " << (start.scene.empty() ? "the first scene" : "scene")
+                  << " \"" << scene << "\""
+                  << (start.level ? " at level " + std::to_string(*start.level) : "")
+                  << " headless instead (no window is opened).\n";
+        host.Start(scene);
+        Process& p = host.process();
+        // Frame by frame, so that every scene change on the way is reported.
+        std::string shown = p.scenes().activeScene().name();
+        const int frames = static_cast<int>(std::ceil(seconds / host.frameTime()));
+        for (int i = 0; i < frames; ++i) {
+            host.RunFrames(1);
+            const std::string& now = p.scenes().activeScene().name();
+            if (now != shown) {
+                std::cout << "familyday: after " << p.time().time() << " s \"" << shown
+                          << "\" handed over to \"" << now << "\".\n";
+                shown = now;
+            }
+        }
+        std::cout << "familyday: ran " << p.time().frameCount() << " frames (" << p.time().time()
+                  << " s of game time); the active scene is \"" << p.scenes().activeScene().name()
+                  << "\".\n";
+        return kExitOk;
+    } catch (const SceneDataError& e) {
+        std::cerr << e.what() << "\n";
+        return kExitBadInput;
+    } catch (const DataFolderError& e) {
+        std::cerr << "familyday: " << e.what() << "\n";
+        return kExitNoDataDir;
+    }
+}
+
+}  // namespace fd::app
