@@ -1036,7 +1036,7 @@ TEST_F(ButtonTest, AShortcutKeyPressesTheTopmostShownButtonLikeAFinger) {
     Button& other = MakeButton(low, "Other", {200, 0, 100, 100}, probe);
     hud.SetShortcut("E");
     panel.SetShortcut("E");
-    other.SetShortcut("Space");
+    other.SetShortcut("Return Space");
     Frame();
     Input& input = Input::Of(process());
     // Down presses, up releases and clicks: a hold-to-fill button fills while the key is held.

@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include <sstream>
+
 #include "platform/core/process.h"
 #include "platform/device/input.h"
 #include "platform/ui/canvas.h"
@@ -15,6 +17,16 @@ void Button::Describe(TypeBuilder<Button>& t) {
         .Field("onPointerDown", &Button::onPointerDown_)
         .Field("onPointerUp", &Button::onPointerUp_)
         .Field("shortcut", &Button::shortcut_);
+}
+
+bool Button::HasShortcut(std::string_view key) const {
+    std::istringstream keys(shortcut_);
+    for (std::string k; keys >> k;) {
+        if (k == key) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Button::IsShown() const {
@@ -109,9 +121,12 @@ std::string Button::CheckFields() const {
     check(onClick_, "onClick");
     check(onPointerDown_, "onPointerDown");
     check(onPointerUp_, "onPointerUp");
-    if (!shortcut_.empty() && !ParseKey(shortcut_)) {
-        out += (out.empty() ? "" : "; ") + std::string("shortcut: no key named \"") + shortcut_ +
-               "\" (a key name such as E, Space, Escape, Return)";
+    std::istringstream keys(shortcut_);
+    for (std::string key; keys >> key;) {
+        if (!ParseKey(key)) {
+            out += (out.empty() ? "" : "; ") + std::string("shortcut: no key named \"") + key +
+                   "\" (key names such as E, Space, Escape, Return, separated by blanks)";
+        }
     }
     return out;
 }

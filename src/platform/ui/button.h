@@ -32,9 +32,11 @@ public:
     Color pressedColor() const { return pressedColor_; }
     /// The colour of the button's graphic while not interactable.
     Color disabledColor() const { return disabledColor_; }
-    /// The key that presses the button like a finger on it ("" for none; a key name as
-    /// KeyName gives it: "E", "Space", "Escape"...).
+    /// The keys that press the button like a finger on it: key names as KeyName gives them,
+    /// separated by blanks ("E Space", "Escape"); "" for none.
     const std::string& shortcut() const { return shortcut_; }
+    /// True when `key` (a key name) is one of the shortcut's keys.
+    bool HasShortcut(std::string_view key) const;
     /// Sets the key.
     void SetShortcut(std::string key) { shortcut_ = std::move(key); }
     /// True between a pointer going down on the button and going up.

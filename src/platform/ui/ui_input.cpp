@@ -33,7 +33,7 @@ Button* ButtonWithShortcut(Process& process, std::string_view key) {
     int bestOrder = 0;
     process.ForEachLiveComponent([&](Component& c) {
         auto* button = dynamic_cast<Button*>(&c);
-        if (button == nullptr || button->shortcut() != key || !button->IsShown()) {
+        if (button == nullptr || !button->HasShortcut(key) || !button->IsShown()) {
             return;
         }
         const Canvas* canvas = NearestCanvas(button->gameObject());
