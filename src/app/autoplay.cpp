@@ -120,6 +120,7 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     PlayOptions play;
     play.walk = args.walk;
     int completed = 0;
+    std::optional<app::GameStop> stop;
     const int count = story != nullptr ? 1 : levels->last - levels->first + 1;
     const char* how =
         args.walk ? "walking and driving through the physics" : "placing the body at each target";
@@ -131,6 +132,7 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
             const LevelResult result = PlayStory(host, *story, play, out);
             out << SummaryLine(result) << "\n";
             completed = result.completed ? 1 : 0;
+            stop = result.stop;
         } else {
             out << "autoplay: levels " << levels->first << " to " << levels->last << ", " << how
                 << "\n";
@@ -139,6 +141,9 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
                 out << SummaryLine(result) << "\n";
                 out.flush();
                 completed += result.completed ? 1 : 0;
+                if ((stop = result.stop)) {
+                    break;
+                }
             }
         }
     } catch (const SceneDataError& e) {
@@ -147,6 +152,12 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     } catch (const DataFolderError& e) {
         err << "familyday: " << e.what() << "\n";
         return app::kExitNoDataDir;
+    }
+    if (stop) {
+        for (const std::string& line : stop->messages) {
+            err << line << "\n";
+        }
+        return stop->exitCode;
     }
     if (story != nullptr) {
         out << "autoplay: story " << story->name

@@ -13,9 +13,6 @@ namespace fd::app {
 int RunHeadlessPlay(const CommonOptions& options, double seconds) {
     try {
         GameHost host(options, /*logToConsole=*/true);
-        if (const auto& notice = host.env().prefs().RecoveryNotice()) {
-            std::cout << "familyday: " << *notice << "\n";
-        }
         const auto& scenes = host.env().settings().scenes();
         std::cout << "familyday: this build has no window front end yet; `familyday autoplay` "
                      "plays the levels.\n"
@@ -28,6 +25,12 @@ int RunHeadlessPlay(const CommonOptions& options, double seconds) {
         const int frames = static_cast<int>(std::ceil(seconds / host.frameTime()));
         for (int i = 0; i < frames; ++i) {
             host.RunFrames(1);
+            if (auto stop = host.MustStop()) {
+                for (const std::string& line : stop->messages) {
+                    std::cerr << line << "\n";
+                }
+                return stop->exitCode;
+            }
             const std::string& now = p.scenes().activeScene().name();
             if (now != shown) {
                 std::cout << "familyday: after " << p.time().time() << " s \"" << shown

@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -391,61 +392,96 @@ void ScenarioRunner::Dump(const Command& c) {
     }
 }
 
-int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::string>& files) {
-    int passed = 0, failed = 0;
-    app::CommonOptions options = given;
-    // Without --data-dir a run never touches the player's saves.
-    std::optional<std::filesystem::path> scratch;
-    if (!options.dataDir) {
+namespace {
+
+// A scratch data folder of its own for one scenario file, removed with what the file wrote.
+struct ScratchDataFolder {
+    std::optional<std::filesystem::path> path;
+    ScratchDataFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "familyday-run-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::cerr << "familyday run: cannot make a scratch data folder in "
-                      << std::filesystem::temp_directory_path() << "\n";
-            return app::kExitNoDataDir;
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
         }
-        scratch = pattern;
-        options.dataDir = scratch;
     }
-    struct RemoveScratch {
-        std::optional<std::filesystem::path>& dir;
-        ~RemoveScratch() {
-            if (dir) {
-                std::error_code ignored;
-                std::filesystem::remove_all(*dir, ignored);
-            }
+    ~ScratchDataFolder() {
+        if (path) {
+            std::error_code ignored;
+            std::filesystem::remove_all(*path, ignored);
         }
-    } cleanup{scratch};
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+};
+
+// Runs one file in a fresh game; the exit code its own faults call for (0 when it ran through).
+int RunOneFile(const app::CommonOptions& options, const std::string& file, int& passed,
+               int& failed) {
+    ScenarioRunner* running = nullptr;
+    auto count = [&] {
+        if (running != nullptr) {
+            passed += running->passed();
+            failed += running->failed();
+        }
+    };
     try {
-        for (const std::string& file : files) {
-            std::vector<Command> commands = LoadScenarioFile(file);
-            app::GameHost host(options, /*logToConsole=*/false);
-            ScenarioRunner runner(host, std::cout);
-            try {
-                runner.Run(commands, file);
-            } catch (...) {
-                passed += runner.passed();
-                failed += runner.failed();
-                throw;
-            }
-            passed += runner.passed();
-            failed += runner.failed();
+        std::vector<Command> commands = LoadScenarioFile(file);
+        app::GameHost host(options, /*logToConsole=*/false);
+        ScenarioRunner runner(host, std::cout);
+        running = &runner;
+        try {
+            runner.Run(commands, file);
+        } catch (...) {
+            count();
+            running = nullptr;
+            throw;
         }
+        count();
+        if (auto stop = host.MustStop()) {
+            for (const std::string& line : stop->messages) {
+                std::cerr << file << ": " << line << "\n";
+            }
+            return stop->exitCode;
+        }
+        return app::kExitOk;
     } catch (const ScenarioError& e) {
         std::cerr << e.what() << "\n";
-        return app::kExitBadInput;
     } catch (const DriverError& e) {
         std::cerr << e.what() << "\n";
-        std::cout << passed << " passed, " << failed << " failed\n";
-        return app::kExitBadInput;
     } catch (const SceneDataError& e) {
         std::cerr << e.what() << "\n";
-        return app::kExitBadInput;
     } catch (const DataFolderError& e) {
         std::cerr << "familyday: " << e.what() << "\n";
         return app::kExitNoDataDir;
     }
+    return app::kExitBadInput;
+}
+
+}  // namespace
+
+int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::string>& files) {
+    int passed = 0, failed = 0;
+    int worst = app::kExitOk;  // the gravest fault of any file: 3 over 2
+    for (const std::string& file : files) {
+        app::CommonOptions options = given;
+        // Each file is a test of its own: without --data-dir it starts from empty saves in a
+        // folder of its own, never the player's.
+        ScratchDataFolder scratch;
+        if (!options.dataDir) {
+            if (!scratch.path) {
+                std::cerr << "familyday run: cannot make a scratch data folder in "
+                          << std::filesystem::temp_directory_path() << "\n";
+                return app::kExitNoDataDir;
+            }
+            options.dataDir = scratch.path;
+        }
+        // A file that stops on a fault of its own does not stop the others.
+        worst = std::max(worst, RunOneFile(options, file, passed, failed));
+    }
     std::cout << passed << " passed, " << failed << " failed\n";
+    if (worst != app::kExitOk) {
+        return worst;
+    }
     return failed > 0 ? app::kExitFailed : app::kExitOk;
 }
 

@@ -1,0 +1,206 @@
+// The command line under hard use: data the file system refuses, saves that can no longer be
+// written, scenes that fail during play, options after the subcommand, many scenario files in
+// one run and a save set aside as unreadable.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/run_familyday.h"
+#include "support/test_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using fd::test::RunFamilyday;
+using fd::test::RunResult;
+
+const std::string kGameAssets = std::string(FD_TEST_FIXTURES) + "/../../assets";
+const std::string kGoodAssets = std::string(FD_TEST_FIXTURES) + "/app/good";
+
+bool Has(const RunResult& r, const std::string& text) {
+    return r.output.find(text) != std::string::npos;
+}
+
+class HardUseTest : public ::testing::Test {
+protected:
+    fs::path Write(const fs::path& relative, const std::string& text) {
+        fs::path file = dir_ / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file;
+    }
+    // A data folder whose store exists and then refuses every write, as a read-only file or a
+    // full disk does.
+    std::string RefusingDataDir() {
+        const std::string data = (dir_ / "data").string();
+        fs::path setup = Write("setup.scenario", "prefs set Coins 1\n");
+        EXPECT_EQ(RunFamilyday({"--assets", kGoodAssets, "--data-dir", data, "run", setup.string()})
+                      .exitCode,
+                  0);
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open((fs::path(data) / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+        for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+            const std::string sql = std::string("CREATE TRIGGER refuse_") + op + " BEFORE " + op +
+                                    " ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(db);
+        return data;
+    }
+
+    fd::test::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
+};
+
+// A prefab name too long for the file system is an unknown prefab, wherever it is named.
+TEST_F(HardUseTest, AnOverlongPrefabNameIsALoadErrorNotACrash) {
+    const std::string name(300, 'A');
+    struct Case {
+        const char* label;
+        std::string settings;
+        std::string scene;
+    };
+    const Case cases[] = {
+        {"scene object", R"({ "scenes": ["Room"] })",
+         R"({ "objects": [{ "name": "Odd", "prefab": ")" + name + R"(" }] })"},
+        {"autoload entry", R"({ "scenes": ["Room"], "autoload": [")" + name + R"("] })",
+         R"({ "objects": [] })"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path assets = dir_ / c.label;
+        Write(assets / "settings.json", c.settings);
+        Write(assets / "scenes/Room.scene.json", c.scene);
+        RunResult r = RunFamilyday({"--assets", assets.string(), "validate"});
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_TRUE(Has(r, "unknown prefab \"" + name + "\"")) << r.output;
+    }
+}
+
+// A save the store refuses reaches the player, ends the run with exit 3 and is never reported
+// as a completed level.
+TEST_F(HardUseTest, ASaveThatCannotBeWrittenStopsTheGame) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"autoplay", {"autoplay", "--levels", "0-2"}},
+        {"play", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> args = {"--assets", kGameAssets, "--data-dir", RefusingDataDir()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult r = RunFamilyday(args);
+        EXPECT_EQ(r.exitCode, 3) << r.output;
+        EXPECT_TRUE(Has(r, "familyday: Your progress can no longer be saved (disk full"))
+            << r.output;
+        EXPECT_FALSE(Has(r, "completed in")) << r.output;
+        EXPECT_FALSE(Has(r, ": completed")) << r.output;
+        fs::remove_all(dir_ / "data");
+    }
+    // The scenario driver says so too, after the file ran.
+    const fs::path scenario = Write("coins.scenario", "prefs set Coins 7\nexpect pref Coins 7\n");
+    RunResult r = RunFamilyday(
+        {"--assets", kGoodAssets, "--data-dir", RefusingDataDir(), "run", scenario.string()});
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_TRUE(Has(r, "1 passed, 0 failed")) << r.output;
+    EXPECT_TRUE(Has(r, "can no longer be saved")) << r.output;
+}
+
+// A scene that fails to load during play ends the run with the loader's message.
+TEST_F(HardUseTest, ASceneThatFailsToLoadDuringPlayEndsTheRun) {
+    const fs::path assets = dir_ / "assets";
+    fs::copy(kGameAssets, assets, fs::copy_options::recursive);
+    Write(assets / "scenes/Loading.scene.json", "{ \"objects\": [ oops ] }");
+    RunResult r =
+        RunFamilyday({"--assets", assets.string(), "--data-dir", (dir_ / "data").string()});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_TRUE(Has(r, (assets / "scenes/Loading.scene.json").string() + ":1:")) << r.output;
+    EXPECT_TRUE(Has(r, "bad JSON")) << r.output;
+    EXPECT_TRUE(Has(r, "scene \"Loading\" was not loaded")) << r.output;
+}
+
+// The common options may stand before or after the subcommand; --help shows the defaults.
+TEST_F(HardUseTest, CommonOptionsGoBeforeOrAfterTheSubcommand) {
+    const std::string data = (dir_ / "data").string();
+    const fs::path write = Write("w.scenario", "prefs set Coins 450\n");
+    const fs::path read = Write("r.scenario", "expect pref Coins 450\n");
+    struct Case {
+        const char* label;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string mustContain;
+    };
+    const Case cases[] = {
+        {"validate, assets after", {"validate", "--assets", kGoodAssets}, 0, "1 scenes"},
+        {"run, options after",
+         {"run", write.string(), "--data-dir", data, "--assets", kGoodAssets, "--fps", "30"},
+         0,
+         "0 passed, 0 failed"},
+        {"run, mixed",
+         {"--assets", kGoodAssets, "run", read.string(), "--data-dir", data},
+         0,
+         "1 passed, 0 failed"},
+        {"a bad value after the subcommand",
+         {"validate", "--assets", kGoodAssets, "--log-level", "loud"},
+         2,
+         "unknown level \"loud\""},
+        {"help shows defaults", {"--help"}, 0, "60"},
+        {"autoplay help", {"autoplay", "--help"}, 0, "0-9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RunResult r = RunFamilyday(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_TRUE(Has(r, c.mustContain)) << r.output;
+    }
+    EXPECT_TRUE(Has(RunFamilyday({"--help"}), "info")) << "the log level's default";
+}
+
+// Each scenario file of one run starts from empty saves, and one that stops on a fault of its
+// own does not stop the others.
+TEST_F(HardUseTest, EachScenarioFileIsATestOfItsOwn) {
+    const fs::path a = Write("a.scenario", "prefs set Coins 5\nexpect pref Coins 5\n");
+    const fs::path bad = Write("b.scenario", "clik /Lamp\n");
+    const fs::path stops = Write("c.scenario", "start Room\nexpect active /Nope true\n");
+    const fs::path fresh = Write("d.scenario", "expect pref Coins 0\n");
+    RunResult r = RunFamilyday(
+        {"--assets", kGoodAssets, "run", a.string(), bad.string(), stops.string(), fresh.string()});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_TRUE(Has(r, "b.scenario:1: unknown command \"clik\"")) << r.output;
+    EXPECT_TRUE(Has(r, "c.scenario:2: target /Nope")) << r.output;
+    EXPECT_TRUE(Has(r, "2 passed, 0 failed")) << r.output;
+}
+
+// A save set aside as unreadable is announced by every command that opens the saves.
+TEST_F(HardUseTest, ASaveSetAsideIsAnnouncedByEveryCommand) {
+    const fs::path scenario = Write("s.scenario", "expect pref Coins 0\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"run", scenario.string()},
+        {"autoplay", "--levels", "0"},
+        {},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.empty() ? "play" : command.front());
+        const fs::path data = dir_ / "data";
+        fs::remove_all(data);
+        Write(data / "prefs.sqlite", "this is not a store, it is a shopping list");
+        std::vector<std::string> args = {"--assets",
+                                         command.size() == 3 ? kGameAssets : kGoodAssets,
+                                         "--data-dir", data.string()};
+        args.insert(args.end(), command.begin(), command.end());
+        RunResult r = RunFamilyday(args);
+        EXPECT_TRUE(Has(r, "familyday: Your saved progress could not be read and has been reset"))
+            << r.output;
+    }
+}
+
+}  // namespace
