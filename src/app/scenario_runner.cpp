@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/driver_error.h"
 #include "app/driver_platform.h"
@@ -33,6 +34,13 @@ std::string FormatValue(const Value& v) {
         v);
 }
 
+float ToFloat(double d) {
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        throw DriverError("number " + nlohmann::json(d).dump() + " is out of a float's range");
+    }
+    return static_cast<float>(d);
+}
+
 ScalarValue ToScalar(const Value& v) {
     return std::visit([](const auto& x) -> ScalarValue { return x; }, v);
 }
@@ -41,11 +49,16 @@ MethodArg ToArg(const std::optional<Value>& v) {
     if (!v) {
         return std::monostate{};
     }
+    // A number the argument's type cannot hold is the scenario's fault, never a wrapped value.
     if (const auto* i = std::get_if<long long>(&*v)) {
+        if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
+            throw DriverError("number " + std::to_string(*i) +
+                              " is out of range for a whole-number argument");
+        }
         return static_cast<int>(*i);
     }
     if (const auto* d = std::get_if<double>(&*v)) {
-        return static_cast<float>(*d);
+        return ToFloat(*d);
     }
     if (const auto* s = std::get_if<std::string>(&*v)) {
         return *s;
@@ -80,8 +93,7 @@ std::string Vec(Vec3 v) {
 }
 
 Vec3 Numbers3(const Command& c) {
-    return {static_cast<float>(c.numbers.at(0)), static_cast<float>(c.numbers.at(1)),
-            static_cast<float>(c.numbers.at(2))};
+    return {ToFloat(c.numbers.at(0)), ToFloat(c.numbers.at(1)), ToFloat(c.numbers.at(2))};
 }
 
 }  // namespace
@@ -160,6 +172,10 @@ void ScenarioRunner::Execute(const Command& c) {
         case Verb::Wait: {
             process(c);
             double frames = std::ceil(c.numbers.at(0) / host_.frameTime() - 1e-9);
+            if (frames > std::numeric_limits<int>::max()) {
+                throw DriverError("wait: " + nlohmann::json(c.numbers.at(0)).dump() +
+                                  " s is more frames than a run can hold");
+            }
             host_.RunFrames(static_cast<int>(frames));
             return;
         }

@@ -105,7 +105,7 @@ void Level_Manager::Complete() {
         saves.SetUnlock(a + 1);
     }
     CompletePenal->SetActive(true);
-    saves.SetCoins(saves.Coins() + kCoinsPerLevel);
+    saves.AddCoins(kCoinsPerLevel);
     Game_Play::Game(process())->LoadingOrvo();
 }
 

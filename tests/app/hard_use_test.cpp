@@ -180,6 +180,36 @@ TEST_F(HardUseTest, EachScenarioFileIsATestOfItsOwn) {
     EXPECT_TRUE(Has(r, "2 passed, 0 failed")) << r.output;
 }
 
+// A number its type cannot hold is a driver error with its line, never a wrapped value.
+TEST_F(HardUseTest, NumbersBeyondTheirTypeAreDriverErrors) {
+    const std::string range = "is out of range (a whole number from -2147483648 to 2147483647)";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"prefs set Coins 99999999999\n",
+         "n.scenario:1: prefs set: number \"99999999999\" " + range},
+        {"\nexpect pref Coins -2147483649\n",
+         "n.scenario:2: expect pref: number \"-2147483649\" " + range},
+        {"frames 4294967296\n", "n.scenario:1: frames: number \"4294967296\" " + range},
+        {"start Room\nwait 1e12\n", "n.scenario:2: wait: "},
+        {"start Room\nplace #lamp at 1e39 0 0\n", "n.scenario:2: number 1e+39 is out of a float's"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const fs::path file = Write("n.scenario", c.text);
+        RunResult r = RunFamilyday({"--assets", kGoodAssets, "run", file.string()});
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_TRUE(Has(r, c.message)) << r.output;
+    }
+    // The limits themselves are fine.
+    const fs::path edge =
+        Write("edge.scenario", "prefs set Coins 2147483647\nexpect pref Coins 2147483647\n");
+    RunResult r = RunFamilyday({"--assets", kGoodAssets, "run", edge.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 // A save set aside as unreadable is announced by every command that opens the saves.
 TEST_F(HardUseTest, ASaveSetAsideIsAnnouncedByEveryCommand) {
     const fs::path scenario = Write("s.scenario", "expect pref Coins 0\n");
