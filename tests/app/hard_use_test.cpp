@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,48 @@ TEST_F(HardUseTest, ASceneThatFailsToLoadDuringPlayEndsTheRun) {
     EXPECT_TRUE(Has(r, (assets / "scenes/Loading.scene.json").string() + ":1:")) << r.output;
     EXPECT_TRUE(Has(r, "bad JSON")) << r.output;
     EXPECT_TRUE(Has(r, "scene \"Loading\" was not loaded")) << r.output;
+}
+
+// validate reports a reference the code uses whatever the level; an optional one left null
+// stays fine.
+TEST_F(HardUseTest, ValidateReportsAMissingRequiredReference) {
+    struct Case {
+        const char* label;
+        std::string from;
+        std::string to;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"required, absent",
+         "\"type\": \"PlayerHandler\",\n          \"PlayerControl\": \"#tcz\",\n          "
+         "\"PlayerCamera\": \"#firstCamera\",\n          \"Mother\": \"#mother\",",
+         "\"type\": \"PlayerHandler\",\n          \"PlayerControl\": \"#tcz\",\n          "
+         "\"PlayerCamera\": \"#firstCamera\",",
+         2, "PlayerHandler.Mother: missing: a required reference"},
+        {"required, null", "\"Mother\": \"#mother\",\n              \"CompletePenal\"",
+         "\"Mother\": null,\n              \"CompletePenal\"", 2,
+         "Level_Manager.Mother: null: a required reference"},
+        {"optional, null", "\"Instruction\": \"#dlgBar\"", "\"Instruction\": null", 0,
+         "validate: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path assets = dir_ / "assets";
+        fs::remove_all(assets);
+        fs::copy(kGameAssets, assets, fs::copy_options::recursive);
+        const fs::path scene = assets / "scenes/Gameplay.scene.json";
+        std::stringstream text;
+        text << std::ifstream(scene).rdbuf();
+        std::string data = text.str();
+        const size_t at = data.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        data.replace(at, c.from.size(), c.to);
+        std::ofstream(scene) << data;
+        RunResult r = RunFamilyday({"--assets", assets.string(), "validate"});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_TRUE(Has(r, c.message)) << r.output;
+    }
 }
 
 // The common options may stand before or after the subcommand; --help shows the defaults.
