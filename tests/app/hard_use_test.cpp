@@ -55,13 +55,24 @@ protected:
         return data;
     }
 
+    // Validates a scene naming prefab `name`, and settings autoloading it.
+    void PrefabNamed(const std::string& name);
+
     fd::test::TempFolder folder_;
     const fs::path dir_ = folder_.path();
 };
 
 // A prefab name too long for the file system is an unknown prefab, wherever it is named.
 TEST_F(HardUseTest, AnOverlongPrefabNameIsALoadErrorNotACrash) {
-    const std::string name(300, 'A');
+    // Past the longest file name and past the longest path the system takes.
+    for (const size_t length : {300, 5000}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'A');
+        PrefabNamed(name);
+    }
+}
+
+void HardUseTest::PrefabNamed(const std::string& name) {
     struct Case {
         const char* label;
         std::string settings;
@@ -76,11 +87,12 @@ TEST_F(HardUseTest, AnOverlongPrefabNameIsALoadErrorNotACrash) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const fs::path assets = dir_ / c.label;
+        fs::remove_all(assets);
         Write(assets / "settings.json", c.settings);
         Write(assets / "scenes/Room.scene.json", c.scene);
         RunResult r = RunFamilyday({"--assets", assets.string(), "validate"});
         EXPECT_EQ(r.exitCode, 2) << r.output;
-        EXPECT_TRUE(Has(r, "unknown prefab \"" + name + "\"")) << r.output;
+        EXPECT_TRUE(Has(r, "unknown prefab \"" + name + "\"")) << r.output.substr(0, 300);
     }
 }
 
