@@ -21,7 +21,8 @@ void AddCommonOptions(CLI::App& app, CommonOptions& o) {
                    "run and autoplay: a scratch folder]");
     app.add_option("--assets", o.assetsDir,
                    "Folder with settings.json, scenes/ and prefabs/ [default: $FD_ASSETS, else "
-                   "found beside the program]")
+                   "share/familyday/assets of the installed program, else the clone's assets "
+                   "folder above the built program]")
         ->check(CLI::ExistingDirectory);
     app.add_option("--fps", o.fps, "Headless frames per second of game time")
         ->capture_default_str()

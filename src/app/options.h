@@ -23,7 +23,10 @@ enum ExitCode : int {
     kExitNoDataDir = 3,  // the data folder cannot be used
 };
 
-/// The assets folder: --assets, else $FD_ASSETS, else the source tree's assets folder.
+/// The assets folder: --assets, else $FD_ASSETS, else found from the program's own place: the
+/// installed PREFIX/share/familyday/assets beside PREFIX/bin, or the nearest assets folder in the
+/// program's folder or above it (the build tree in the clone). Throws SceneDataError when none
+/// holds settings.json.
 std::filesystem::path ResolveAssetsDir(const CommonOptions& options);
 
 }  // namespace fd::app

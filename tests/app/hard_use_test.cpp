@@ -265,6 +265,39 @@ TEST_F(HardUseTest, NumbersBeyondTheirTypeAreDriverErrors) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+// The program finds its assets from its own place, wherever the clone or the install lies.
+TEST_F(HardUseTest, TheAssetsAreFoundFromTheProgramsPlace) {
+    struct Case {
+        const char* label;
+        fs::path program;
+        fs::path assets;
+    };
+    const Case cases[] = {
+        {"installed", dir_ / "usr/bin/familyday", dir_ / "usr/share/familyday/assets"},
+        {"a moved clone's build tree", dir_ / "clone/build/default/src/familyday",
+         dir_ / "clone/assets"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::create_directories(c.program.parent_path());
+        fs::copy_file(FD_FAMILYDAY_EXE, c.program);
+        fs::create_directories(c.assets.parent_path());
+        fs::copy(kGoodAssets, c.assets, fs::copy_options::recursive);
+        RunResult r = fd::test::RunProgram(c.program.string(), {"validate"}, {"FD_ASSETS"});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_TRUE(Has(r, "validate: 1 scenes and 0 prefabs are valid")) << r.output;
+    }
+    // Nowhere to be found: a clear error, not a crash.
+    const fs::path alone = dir_ / "alone/familyday";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(FD_FAMILYDAY_EXE, alone);
+    RunResult r = fd::test::RunProgram(alone.string(), {"validate"}, {"FD_ASSETS"});
+    if (!fs::exists("/assets/settings.json")) {
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_TRUE(Has(r, "no assets folder found")) << r.output;
+    }
+}
+
 // A save set aside as unreadable is announced by every command that opens the saves.
 TEST_F(HardUseTest, ASaveSetAsideIsAnnouncedByEveryCommand) {
     const fs::path scenario = Write("s.scenario", "expect pref Coins 0\n");

@@ -11,7 +11,28 @@ extern char** environ;
 namespace fd::test {
 
 RunResult RunFamilyday(const std::vector<std::string>& args) {
+    return RunProgram(FD_FAMILYDAY_EXE, args);
+}
+
+RunResult RunProgram(const std::string& exe, const std::vector<std::string>& args,
+                     const std::vector<std::string>& unset) {
     RunResult result;
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        bool keep = true;
+        for (const std::string& name : unset) {
+            keep = keep && entry.rfind(name + "=", 0) != 0;
+        }
+        if (keep) {
+            environment.push_back(entry);
+        }
+    }
+    std::vector<char*> envp;
+    for (auto& e : environment) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
     int fds[2];
     if (pipe(fds) != 0) {
         return result;
@@ -21,7 +42,7 @@ RunResult RunFamilyday(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<std::string> all = {FD_FAMILYDAY_EXE};
+    std::vector<std::string> all = {exe};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) {
@@ -29,7 +50,7 @@ RunResult RunFamilyday(const std::vector<std::string>& args) {
     }
     argv.push_back(nullptr);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, FD_FAMILYDAY_EXE, &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (rc != 0) {
