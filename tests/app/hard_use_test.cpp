@@ -250,6 +250,8 @@ TEST_F(HardUseTest, NumbersBeyondTheirTypeAreDriverErrors) {
         {"frames 4294967296\n", "n.scenario:1: frames: number \"4294967296\" " + range},
         {"start Room\nwait 1e12\n", "n.scenario:2: wait: "},
         {"start Room\nplace #lamp at 1e39 0 0\n", "n.scenario:2: number 1e+39 is out of a float's"},
+        {"clock set 2026-03-01T08:00:00\nclock advance 99999999999h\n",
+         "n.scenario:2: clock advance: the clock would leave the years 1 to 9999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
