@@ -433,26 +433,21 @@ struct ScratchDataFolder {
 // Runs one file in a fresh game; the exit code its own faults call for (0 when it ran through).
 int RunOneFile(const app::CommonOptions& options, const std::string& file, int& passed,
                int& failed) {
-    ScenarioRunner* running = nullptr;
-    auto count = [&] {
-        if (running != nullptr) {
-            passed += running->passed();
-            failed += running->failed();
-        }
-    };
     try {
         std::vector<Command> commands = LoadScenarioFile(file);
         app::GameHost host(options, /*logToConsole=*/false);
         ScenarioRunner runner(host, std::cout);
-        running = &runner;
-        try {
-            runner.Run(commands, file);
-        } catch (...) {
-            count();
-            running = nullptr;
-            throw;
-        }
-        count();
+        // What ran before a fault of the file still counts.
+        struct Count {
+            const ScenarioRunner& runner;
+            int& passed;
+            int& failed;
+            ~Count() {
+                passed += runner.passed();
+                failed += runner.failed();
+            }
+        } count{runner, passed, failed};
+        runner.Run(commands, file);
         if (auto stop = host.MustStop()) {
             for (const std::string& line : stop->messages) {
                 std::cerr << file << ": " << line << "\n";
