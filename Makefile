@@ -23,22 +23,35 @@ play: build
 		./build/default/src/familyday autoplay --levels 0-9 --walk; \
 	fi
 
-# Every test, in the release build and again under the address and undefined-behaviour sanitizers.
-test: test-default test-asan
+# Every test, in the release build and again under the address and undefined-behaviour sanitizers;
+# both runs go on whatever the first gave, and one summary of the two ends the output.
+RESULTS_DEFAULT := $(CURDIR)/build/default/ctest-results.xml
+RESULTS_ASAN := $(CURDIR)/build/asan/ctest-results.xml
+
+test: bootstrap
+	@status=0; \
+	$(MAKE) --no-print-directory test-default || status=1; \
+	$(MAKE) --no-print-directory test-asan || status=1; \
+	scripts/test_summary "release (build/default)=$(RESULTS_DEFAULT)" \
+		"sanitizers (build/asan)=$(RESULTS_ASAN)" || status=1; \
+	exit $$status
 
 test-default: build
-	ctest --preset default -j $(JOBS)
+	@rm -f $(RESULTS_DEFAULT)
+	ctest --preset default -j $(JOBS) --output-junit $(RESULTS_DEFAULT)
 
 test-asan: bootstrap
+	@rm -f $(RESULTS_ASAN)
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --preset asan -j $(JOBS)
+		ctest --preset asan -j $(JOBS) --output-junit $(RESULTS_ASAN)
 
-# The render benchmark runs twice: on two llvmpipe threads (a small phone's share) and on all.
+# Every benchmark program; fails when one of them fails. The drawing benchmark runs again on two
+# llvmpipe threads (a small phone's share).
 bench: build
-	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
-	@echo "== build/default/bench/render_gl_bench (LP_NUM_THREADS=2)"; LP_NUM_THREADS=2 build/default/bench/render_gl_bench
+	@scripts/run_benchmarks build/default/bench
+	@LP_NUM_THREADS=2 scripts/run_benchmarks build/default/bench render_gl
 
 validate: build
 	./build/default/src/familyday validate

@@ -1,14 +1,15 @@
 // Feeds arbitrary bytes to the scene loader as a scene file. Bad data must end in SceneDataError,
 // never a crash, a hang or a leak.
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "app/type_registration.h"
 #include "platform/core/json_file.h"
@@ -18,29 +19,39 @@
 
 namespace {
 
+// The fuzzer's game: its assets are fuzz/assets (a prefab that names itself, for cycles); its
+// data folder is a scratch folder removed when the fuzzer ends.
 struct FuzzWorld {
-    std::filesystem::path root;
+    std::filesystem::path data;
     fd::TypeCatalog catalog;
     std::unique_ptr<fd::Environment> env;
     std::unique_ptr<fd::Process> process;
 
     FuzzWorld() {
-        root =
-            std::filesystem::temp_directory_path() / ("familyday-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(root / "assets" / "prefabs");
-        std::ofstream(root / "assets" / "settings.json") << R"({"scenes": ["Fuzz"]})";
-        std::ofstream(root / "assets" / "prefabs" / "Loop.prefab.json")
-            << R"({"name": "Loop", "children": [{"prefab": "Loop"}]})";
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "familyday-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        data = pattern;
         fd::app::RegisterAllTypes(catalog);
         fd::EnvironmentOptions options;
-        options.assetsDir = root / "assets";
-        options.dataDir = root / "data";
+        options.assetsDir = FD_FUZZ_ASSETS;
+        options.dataDir = data;
         options.logToConsole = false;
         options.logToFile = false;
         env = std::make_unique<fd::Environment>(catalog, options);
         fd::app::InstallPlatform(*env);
         process = std::make_unique<fd::Process>(*env);
     }
+    ~FuzzWorld() {
+        process.reset();
+        env.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+    }
+    FuzzWorld(const FuzzWorld&) = delete;
+    FuzzWorld& operator=(const FuzzWorld&) = delete;
 };
 
 }  // namespace

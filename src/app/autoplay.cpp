@@ -125,13 +125,14 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     PlayOptions play;
     play.walk = args.walk;
     int completed = 0;
+    std::optional<app::GameStop> stop;
     const int perPass = story != nullptr ? 1 : levels->last - levels->first + 1;
     const int count = perPass * args.repeat;
     const char* how =
         args.walk ? "walking and driving through the physics" : "placing the body at each target";
     try {
         app::GameHost host(options, /*logToConsole=*/false);
-        for (int pass = 1; pass <= args.repeat; ++pass) {
+        for (int pass = 1; pass <= args.repeat && !stop; ++pass) {
             if (args.repeat > 1) {
                 out << "autoplay: pass " << pass << " of " << args.repeat << "\n";
             }
@@ -140,7 +141,9 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
                     << how << "\n";
                 const LevelResult result = PlayStory(host, *story, play, out);
                 out << SummaryLine(result) << "\n";
+                out.flush();
                 completed += result.completed ? 1 : 0;
+                stop = result.stop;
             } else {
                 out << "autoplay: levels " << levels->first << " to " << levels->last << ", " << how
                     << "\n";
@@ -149,6 +152,9 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
                     out << SummaryLine(result) << "\n";
                     out.flush();
                     completed += result.completed ? 1 : 0;
+                    if ((stop = result.stop)) {
+                        break;
+                    }
                 }
             }
             if (args.repeat > 1) {
@@ -163,6 +169,12 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     } catch (const DataFolderError& e) {
         err << "familyday: " << e.what() << "\n";
         return app::kExitNoDataDir;
+    }
+    if (stop) {
+        for (const std::string& line : stop->messages) {
+            err << line << "\n";
+        }
+        return stop->exitCode;
     }
     if (story != nullptr && args.repeat == 1) {
         out << "autoplay: story " << story->name

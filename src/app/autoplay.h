@@ -23,11 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_host.h"
 #include "app/options.h"
-
-namespace fd::app {
-class GameHost;
-}
 
 namespace fd::autoplay {
 
@@ -74,6 +71,9 @@ struct LevelResult {
     int64_t frames = 0;
     /// Why it failed ("" when completed).
     std::string reason;
+    /// Set when the game had to stop (a save that can no longer be written, a scene that did
+    /// not load): no further level is played.
+    std::optional<app::GameStop> stop;
 };
 
 /// Plays level `index` in a fresh process of `host` from "Gameplay" ("Levels" = index in the

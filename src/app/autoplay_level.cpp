@@ -121,6 +121,12 @@ LevelResult LevelBot::Play() {
     Observer eyes(process());
     Progress();
     while (!done_) {
+        if ((result_.stop = host_.MustStop())) {
+            End(false, result_.stop->exitCode == app::kExitNoDataDir
+                           ? "the game stopped: the saves can no longer be written"
+                           : "the game stopped: a scene failed to load");
+            break;
+        }
         host_.RunFrames(1);
         Step(eyes.Look());
     }
@@ -133,7 +139,13 @@ LevelResult LevelBot::Play() {
 
 void LevelBot::Step(const Sight& s) {
     if (s.completePanel) {
-        End(true, "");
+        // Only this level's own completion counts: a game that started another one (its save
+        // of the level to play lost, say) completed nothing of what was asked.
+        if (s.playedLevel != index_) {
+            End(false, "the game played level " + std::to_string(s.playedLevel) + " instead");
+        } else {
+            End(true, "");
+        }
         return;
     }
     if (s.failPanel) {

@@ -279,6 +279,7 @@ Sight Observer::Look() {
     Sight sight;
     if (game::Level_Manager* manager = game::Level_Manager::instance(process).Get()) {
         sight.completePanel = Shown(manager->CompletePenal.Get());
+        sight.playedLevel = manager->a;
         sight.failPanel = Shown(manager->FailPenal.Get());
         if (const Text* note = manager->TextNote.Get();
             note != nullptr && note->gameObject().transform().parent() != nullptr &&

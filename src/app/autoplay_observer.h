@@ -51,6 +51,8 @@ struct SeenButton {
 struct Sight {
     bool completePanel = false;
     bool failPanel = false;
+    /// The level the level manager runs (-1 without one).
+    int playedLevel = -1;
     /// The action button, when shown.
     ObjectRef action;
     /// Task buttons shown (brushing, cooking, exercise, dance, talk), hold and click ones.

@@ -18,17 +18,26 @@ namespace fd::app {
 namespace {
 
 void AddCommonOptions(CLI::App& app, CommonOptions& o) {
-    app.add_option("--data-dir", o.dataDir, "Folder for saves, the log and analytics");
-    app.add_option("--assets", o.assetsDir, "Folder with settings.json, scenes/ and prefabs/")
+    app.add_option("--data-dir", o.dataDir,
+                   "Folder for saves, the log and analytics [default: $XDG_DATA_HOME/familyday; "
+                   "run and autoplay: a scratch folder]");
+    app.add_option("--assets", o.assetsDir,
+                   "Folder with settings.json, scenes/ and prefabs/ [default: $FD_ASSETS, else "
+                   "share/familyday/assets of the installed program, else the clone's assets "
+                   "folder above the built program]")
         ->check(CLI::ExistingDirectory);
     app.add_option("--fps", o.fps, "Headless frames per second of game time")
+        ->capture_default_str()
         ->check(CLI::Range(1.0, 1000.0));
-    app.add_option("--ads", o.adsPolicy, "Ad back-end policy: fill, fail or fail-first:N")
+    app.add_option("--ads", o.adsPolicy,
+                   "Ad back-end policy: fill, fail or fail-first:N [default: as settings.json "
+                   "says]")
         ->check([](const std::string& policy) {
             std::string error;
             return AdPolicy::Parse(policy, &error) ? std::string() : error;
         });
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
+        ->capture_default_str()
         ->check([](const std::string& level) {
             return Log::ParseLevel(level)
                        ? std::string()
@@ -43,6 +52,9 @@ int Main(int argc, char** argv) {
     app.set_version_flag("--version", "familyday 0.1");
     CommonOptions options;
     AddCommonOptions(app, options);
+    // The common options may stand after the subcommand too: the subcommands (made below, so
+    // they inherit this) hand what they do not know up to the main command.
+    app.fallthrough();
 
     // For testers: play opens straight at a scene (and a level of the saves).
     PlayStart start;
@@ -63,7 +75,8 @@ int Main(int argc, char** argv) {
 
     auto* bot = app.add_subcommand("autoplay", "Let the bot play levels headless");
     autoplay::AutoplayArgs play;
-    auto* levels = bot->add_option("--levels", play.levels, "Levels to play: N or A-B within 0-9");
+    auto* levels = bot->add_option("--levels", play.levels, "Levels to play: N or A-B within 0-9")
+                       ->capture_default_str();
     bot->add_option("--story", play.story,
                     "A story to play, from its own scene: car-purchase or pet-shop");
     bot->add_flag("--walk", play.walk, "Walk and drive through the physics");

@@ -62,7 +62,14 @@ void SetClock(Environment& env, const CivilTime& time) {
 }
 
 void AdvanceClock(Environment& env, double seconds) {
-    WallClock::Of(env).Advance(seconds);
+    // The wall clock holds the years 1 to 9999; past them its dates mean nothing.
+    WallClock& clock = WallClock::Of(env);
+    const double to = static_cast<double>(clock.NowSeconds()) + seconds;
+    if (to < static_cast<double>(fd::CivilTime{1, 1, 1, 0, 0, 0}.ToSeconds()) ||
+        to > static_cast<double>(fd::CivilTime{9999, 12, 31, 23, 59, 59}.ToSeconds())) {
+        throw DriverError("clock advance: the clock would leave the years 1 to 9999");
+    }
+    clock.Advance(seconds);
 }
 
 bool ComponentEnabled(Process& process, const SceneObject& object, const std::string& type,

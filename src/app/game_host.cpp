@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include <iostream>
 #include <stdexcept>
 
 #include "app/type_registration.h"
@@ -18,6 +19,9 @@ GameHost::GameHost(const CommonOptions& options, bool logToConsole)
     envOptions.logToConsole = logToConsole;
     env_ = std::make_unique<Environment>(catalog_, std::move(envOptions));
     InstallPlatform(*env_);
+    if (const auto& notice = env_->prefs().RecoveryNotice()) {
+        std::cerr << "familyday: " << *notice << "\n";
+    }
     // The command line's policy wins over the one of settings.json.
     if (!options.adsPolicy.empty()) {
         std::string error;
@@ -51,6 +55,16 @@ void GameHost::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         p.RunFrame(frameTime_);
     }
+}
+
+std::optional<GameStop> GameHost::MustStop() {
+    if (const auto& failure = env_->prefs().WriteFailure()) {
+        return GameStop{kExitNoDataDir, {"familyday: " + *failure}};
+    }
+    if (process_ && !process_->scenes().loadFailure().empty()) {
+        return GameStop{kExitBadInput, process_->scenes().loadFailure()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace fd::app

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "platform/core/environment.h"
@@ -10,13 +12,20 @@
 
 namespace fd::app {
 
+/// Why a running game cannot go on, and the exit code it ends with.
+struct GameStop {
+    int exitCode = kExitOk;
+    std::vector<std::string> messages;  // one line each, printed as they are
+};
+
 /// One game as the front ends run it: the type catalog, the environment (settings, saves, log)
 /// and the current process. Starting again makes a fresh process over the same saves.
 class GameHost {
 public:
     /// Throws SceneDataError for bad settings and DataFolderError for an unusable data folder;
     /// options.adsPolicy (checked by the command line) sets the ad back end's policy, and one that
-    /// does not parse throws std::invalid_argument.
+    /// does not parse throws std::invalid_argument. A save set aside as unreadable is announced
+    /// on stderr, whichever command runs.
     GameHost(const CommonOptions& options, bool logToConsole);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -35,6 +44,9 @@ public:
     double frameTime() const { return frameTime_; }
     /// Frames of game time from here on; fps > 0.
     void SetFps(double fps) { frameTime_ = 1.0 / fps; }
+    /// Set once the game must stop: a save could no longer be written (exit 3), or a scene
+    /// failed to load during play (exit 2). Checked by the front ends after each frame.
+    std::optional<GameStop> MustStop();
 
 private:
     TypeCatalog catalog_;

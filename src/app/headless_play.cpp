@@ -14,9 +14,6 @@ namespace fd::app {
 int RunHeadlessPlay(const CommonOptions& options, double seconds, const PlayStart& start) {
     try {
         GameHost host(options, /*logToConsole=*/true);
-        if (const auto& notice = host.env().prefs().RecoveryNotice()) {
-            std::cout << "familyday: " << *notice << "\n";
-        }
         const auto& scenes = host.env().settings().scenes();
         std::string scene = start.scene.empty() ? scenes.front() : start.scene;
         if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
@@ -44,6 +41,12 @@ int RunHeadlessPlay(const CommonOptions& options, double seconds, const PlayStar
         const int frames = static_cast<int>(std::ceil(seconds / host.frameTime()));
         for (int i = 0; i < frames; ++i) {
             host.RunFrames(1);
+            if (auto stop = host.MustStop()) {
+                for (const std::string& line : stop->messages) {
+                    std::cerr << line << "\n";
+                }
+                return stop->exitCode;
+            }
             const std::string& now = p.scenes().activeScene().name();
             if (now != shown) {
                 std::cout << "familyday: after " << p.time().time() << " s \"" << shown

@@ -24,7 +24,10 @@ enum ExitCode : int {
     kExitNoGraphics = 3,  // no display or GL context (screenshot, window)
 };
 
-/// The assets folder: --assets, else $FD_ASSETS, else the source tree's assets folder.
+/// The assets folder: --assets, else $FD_ASSETS, else found from the program's own place: the
+/// installed PREFIX/share/familyday/assets beside PREFIX/bin, or the nearest assets folder in the
+/// program's folder or above it (the build tree in the clone). Throws SceneDataError when none
+/// holds settings.json.
 std::filesystem::path ResolveAssetsDir(const CommonOptions& options);
 
 }  // namespace fd::app

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -309,9 +310,21 @@ public:
         return value;
     }
 
-    /// A whole number >= 0: frame counts, failure counts.
+    /// A whole number an int holds: saved integers. Beyond it is an error, never a wrapped value.
+    int TakeInt(std::string_view what) {
+        const long long value = TakeInteger(what);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            Fail(name_ + ": number " + QuoteText(words_[pos_ - 1].text) +
+                 " is out of range (a whole number from " +
+                 std::to_string(std::numeric_limits<int>::min()) + " to " +
+                 std::to_string(std::numeric_limits<int>::max()) + ")");
+        }
+        return static_cast<int>(value);
+    }
+
+    /// A whole number >= 0 an int holds: frame counts, failure counts.
     long long TakeCount(std::string_view what) {
-        long long value = TakeInteger(what);
+        long long value = TakeInt(what);
         if (value < 0) {
             Fail(name_ + " needs " + std::string(what) + " >= 0, got " + Show(words_[pos_ - 1]));
         }
@@ -722,7 +735,7 @@ constexpr std::array kCommands{
                  {},
                  [](LineParser& p, Command& c) {
                      c.word = p.TakeName(kKey);
-                     c.value = p.TakeInteger(kWholeNumber);
+                     c.value = static_cast<long long>(p.TakeInt(kWholeNumber));
                  }},
     CommandEntry{"prefs set-string",
                  Verb::PrefsSetString,
@@ -796,7 +809,7 @@ constexpr std::array kCommands{
     CommandEntry{"expect pref", Verb::Expect, ExpectKind::Pref,
                  [](LineParser& p, Command& c) {
                      c.word = p.TakeName(kKey);
-                     c.value = p.TakeInteger(kWholeNumber);
+                     c.value = static_cast<long long>(p.TakeInt(kWholeNumber));
                  }},
     CommandEntry{"expect pref-string", Verb::Expect, ExpectKind::PrefString,
                  [](LineParser& p, Command& c) {

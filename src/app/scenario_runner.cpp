@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -35,19 +36,28 @@ std::string FormatValue(const Value& v) {
         v);
 }
 
+float ToFloat(double d) {
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        throw DriverError("number " + nlohmann::json(d).dump() + " is out of a float's range");
+    }
+    return static_cast<float>(d);
+}
+
 ScalarValue ToScalar(const Value& v) {
     return std::visit([](const auto& x) -> ScalarValue { return x; }, v);
 }
 
 MethodArg ToArg(const Value& v) {
+    // A number the argument's type cannot hold is the scenario's fault, never a wrapped value.
     if (const auto* i = std::get_if<long long>(&v)) {
         if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
-            throw DriverError("call: " + std::to_string(*i) + " is too large for a whole number");
+            throw DriverError("number " + std::to_string(*i) +
+                              " is out of range for a whole-number argument");
         }
         return static_cast<int>(*i);
     }
     if (const auto* d = std::get_if<double>(&v)) {
-        return static_cast<float>(*d);
+        return ToFloat(*d);
     }
     if (const auto* s = std::get_if<std::string>(&v)) {
         return *s;
@@ -96,8 +106,7 @@ std::string ColorText(Color c, bool alpha) {
 }
 
 Vec3 Numbers3(const Command& c) {
-    return {static_cast<float>(c.numbers.at(0)), static_cast<float>(c.numbers.at(1)),
-            static_cast<float>(c.numbers.at(2))};
+    return {ToFloat(c.numbers.at(0)), ToFloat(c.numbers.at(1)), ToFloat(c.numbers.at(2))};
 }
 
 }  // namespace
@@ -195,6 +204,10 @@ void ScenarioRunner::Execute(const Command& c) {
         case Verb::Wait: {
             process(c);
             double frames = std::ceil(c.numbers.at(0) / host_.frameTime() - 1e-9);
+            if (frames > std::numeric_limits<int>::max()) {
+                throw DriverError("wait: " + nlohmann::json(c.numbers.at(0)).dump() +
+                                  " s is more frames than a run can hold");
+            }
             host_.RunFrames(static_cast<int>(frames));
             return;
         }
@@ -591,61 +604,91 @@ void ScenarioRunner::Dump(const Command& c) {
     }
 }
 
-int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::string>& files) {
-    int passed = 0, failed = 0;
-    app::CommonOptions options = given;
-    // Without --data-dir a run never touches the player's saves.
-    std::optional<std::filesystem::path> scratch;
-    if (!options.dataDir) {
+namespace {
+
+// A scratch data folder of its own for one scenario file, removed with what the file wrote.
+struct ScratchDataFolder {
+    std::optional<std::filesystem::path> path;
+    ScratchDataFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "familyday-run-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::cerr << "familyday run: cannot make a scratch data folder in "
-                      << std::filesystem::temp_directory_path() << "\n";
-            return app::kExitNoDataDir;
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
         }
-        scratch = pattern;
-        options.dataDir = scratch;
     }
-    struct RemoveScratch {
-        std::optional<std::filesystem::path>& dir;
-        ~RemoveScratch() {
-            if (dir) {
-                std::error_code ignored;
-                std::filesystem::remove_all(*dir, ignored);
-            }
+    ~ScratchDataFolder() {
+        if (path) {
+            std::error_code ignored;
+            std::filesystem::remove_all(*path, ignored);
         }
-    } cleanup{scratch};
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+};
+
+// Runs one file in a fresh game; the exit code its own faults call for (0 when it ran through).
+int RunOneFile(const app::CommonOptions& options, const std::string& file, int& passed,
+               int& failed) {
     try {
-        for (const std::string& file : files) {
-            std::vector<Command> commands = LoadScenarioFile(file);
-            app::GameHost host(options, /*logToConsole=*/false);
-            ScenarioRunner runner(host, std::cout);
-            try {
-                runner.Run(commands, file);
-            } catch (...) {
+        std::vector<Command> commands = LoadScenarioFile(file);
+        app::GameHost host(options, /*logToConsole=*/false);
+        ScenarioRunner runner(host, std::cout);
+        // What ran before a fault of the file still counts.
+        struct Count {
+            const ScenarioRunner& runner;
+            int& passed;
+            int& failed;
+            ~Count() {
                 passed += runner.passed();
                 failed += runner.failed();
-                throw;
             }
-            passed += runner.passed();
-            failed += runner.failed();
+        } count{runner, passed, failed};
+        runner.Run(commands, file);
+        if (auto stop = host.MustStop()) {
+            for (const std::string& line : stop->messages) {
+                std::cerr << file << ": " << line << "\n";
+            }
+            return stop->exitCode;
         }
+        return app::kExitOk;
     } catch (const ScenarioError& e) {
         std::cerr << e.what() << "\n";
-        return app::kExitBadInput;
     } catch (const DriverError& e) {
         std::cerr << e.what() << "\n";
-        std::cout << passed << " passed, " << failed << " failed\n";
-        return app::kExitBadInput;
     } catch (const SceneDataError& e) {
         std::cerr << e.what() << "\n";
-        return app::kExitBadInput;
     } catch (const DataFolderError& e) {
         std::cerr << "familyday: " << e.what() << "\n";
         return app::kExitNoDataDir;
     }
+    return app::kExitBadInput;
+}
+
+}  // namespace
+
+int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::string>& files) {
+    int passed = 0, failed = 0;
+    int worst = app::kExitOk;  // the gravest fault of any file: 3 over 2
+    for (const std::string& file : files) {
+        app::CommonOptions options = given;
+        // Each file is a test of its own: without --data-dir it starts from empty saves in a
+        // folder of its own, never the player's.
+        ScratchDataFolder scratch;
+        if (!options.dataDir) {
+            if (!scratch.path) {
+                std::cerr << "familyday run: cannot make a scratch data folder in "
+                          << std::filesystem::temp_directory_path() << "\n";
+                return app::kExitNoDataDir;
+            }
+            options.dataDir = scratch.path;
+        }
+        // A file that stops on a fault of its own does not stop the others.
+        worst = std::max(worst, RunOneFile(options, file, passed, failed));
+    }
     std::cout << passed << " passed, " << failed << " failed\n";
+    if (worst != app::kExitOk) {
+        return worst;
+    }
     return failed > 0 ? app::kExitFailed : app::kExitOk;
 }
 

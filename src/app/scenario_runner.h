@@ -71,8 +71,10 @@ private:
     int failed_ = 0;
 };
 
-/// `familyday run FILE...`: each file in a fresh game over the same data folder. Prints a line per
-/// failed expectation and `N passed, N failed`. Exit 0, 1 on failures, 2 on a scenario fault.
+/// `familyday run FILE...`: each file in a fresh game, with empty saves in a scratch folder of its
+/// own (or over --data-dir when given). Prints a line per failed expectation and `N passed, N
+/// failed`. A file that stops on a fault does not stop the others. Exit 0, 1 on failures, 2 on a
+/// scenario or scene data fault, 3 when the saves cannot be used or written.
 int RunScenarioFiles(const app::CommonOptions& options, const std::vector<std::string>& files);
 
 }  // namespace fd::driver

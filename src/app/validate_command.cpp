@@ -18,11 +18,12 @@ namespace {
 std::vector<std::string> PrefabNames(const std::filesystem::path& assets) {
     std::vector<std::string> names;
     std::filesystem::path dir = assets / "prefabs";
-    if (!std::filesystem::is_directory(dir)) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
         return names;
     }
     const std::string suffix = ".prefab.json";
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         std::string file = entry.path().filename().string();
         if (file.size() > suffix.size() && file.ends_with(suffix)) {
             names.push_back(file.substr(0, file.size() - suffix.size()));
@@ -37,12 +38,19 @@ std::vector<std::string> PrefabNames(const std::filesystem::path& assets) {
 int RunValidate(const CommonOptions& options) {
     std::vector<std::string> problems;
     int scenes = 0, prefabs = 0;
+    // Checking must not touch the player's saves: a throw-away data folder, removed however the
+    // check ends.
+    struct Scratch {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("familyday-validate-" + std::to_string(::getpid()));
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } scratch;
     try {
         CommonOptions quiet = options;
-        // Checking must not touch the player's saves: a throw-away data folder.
-        auto scratch = std::filesystem::temp_directory_path() /
-                       ("familyday-validate-" + std::to_string(::getpid()));
-        quiet.dataDir = scratch;
+        quiet.dataDir = scratch.path;
         GameHost host(quiet, /*logToConsole=*/false);
         Environment& env = host.env();
         Process process(env);  // builds the autoloads, so their errors show here too
@@ -71,7 +79,6 @@ int RunValidate(const CommonOptions& options) {
                 problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
             }
         }
-        std::filesystem::remove_all(scratch);
     } catch (const SceneDataError& e) {
         problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
     } catch (const DataFolderError& e) {

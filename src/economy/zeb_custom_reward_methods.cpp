@@ -28,7 +28,7 @@ void Zeb_CustomRewardMethods::Pay(const std::string& key, const char* field) {
     calendar.SetLabel("Zeb_DailyRewards.instance");
     const int amount = calendar->DayReward(calendar->nextRewardIndex).rewardValue;
     SavedProgress saves(process().prefs());
-    saves.SetAccount(key, saves.Account(key) + amount);
+    saves.SetAccount(key, AddSaturated(saves.Account(key), amount));
 }
 
 void Zeb_CustomRewardMethods::GiveCashReward() {

@@ -129,7 +129,7 @@ void Game_Play::OnClickFunction(const std::string& Name) {
     } else if (Name == "Next") {
         buttonClicked();
         SavedProgress saves(process().prefs());
-        saves.SetLevels(saves.Levels() + 1);
+        saves.SetLevels(AddSaturated(saves.Levels(), 1));
         LoadingManager::instance(process())->LoadScene("Gameplay");
         AdsManager::instance(process())->DestroyBannerAd();
         time.SetTimeScale(1);

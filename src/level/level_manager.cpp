@@ -37,9 +37,13 @@ void Level_Manager::Describe(TypeBuilder<Level_Manager>& t) {
         .Field("Levels", &Level_Manager::Levels)
         .Field("CutScene", &Level_Manager::CutScene)
         .Field("StartPosition", &Level_Manager::StartPosition)
+        // Required: StartGame moves the mother and Complete or Fail show a panel on every level.
         .Field("Mother", &Level_Manager::Mother)
+        .Required()
         .Field("CompletePenal", &Level_Manager::CompletePenal)
+        .Required()
         .Field("FailPenal", &Level_Manager::FailPenal)
+        .Required()
         .Field("Instruction", &Level_Manager::Instruction)
         .Field("TextNote", &Level_Manager::TextNote)
         .Field("FirstCamera", &Level_Manager::FirstCamera)
@@ -105,7 +109,7 @@ void Level_Manager::Complete() {
         saves.SetUnlock(a + 1);
     }
     CompletePenal->SetActive(true);
-    saves.SetCoins(saves.Coins() + kCoinsPerLevel);
+    saves.AddCoins(kCoinsPerLevel);
     Game_Play::Game(process())->LoadingOrvo();
 }
 

@@ -2,9 +2,11 @@
 // The game's saved keys and one typed accessor pair for each. The key texts are the ones the
 // game has always saved under (mixed spelling included); changing one loses players' progress.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "platform/core/math.h"
 #include "platform/core/prefs.h"
 
 namespace fd::game {
@@ -63,10 +65,13 @@ public:
     int UnlockStatus() const { return Get(PrefKeys::UnlockStatus); }
     /// Saves "UnlockStatus".
     void SetUnlockStatus(int v) { Set(PrefKeys::UnlockStatus, v); }
-    /// "Coins".
-    int Coins() const { return Get(PrefKeys::Coins); }
+    /// "Coins"; a negative count (a save another program wrote) shows and spends as 0 and is
+    /// left as it is in the file until coins are next saved.
+    int Coins() const { return std::max(0, Get(PrefKeys::Coins)); }
     /// Saves "Coins".
     void SetCoins(int v) { Set(PrefKeys::Coins, v); }
+    /// Credits `amount` coins, held at the largest count the save can keep.
+    void AddCoins(int amount) { SetCoins(AddSaturated(Coins(), amount)); }
     /// "SelectedBus".
     int SelectedBus() const { return Get(PrefKeys::SelectedBus); }
     /// Saves "SelectedBus".
@@ -126,8 +131,8 @@ public:
     int NextRewardIndex() const { return Get(PrefKeys::NextRewardIndex); }
     /// Saves "Next_Reward_Index".
     void SetNextRewardIndex(int v) { Set(PrefKeys::NextRewardIndex, v); }
-    /// A cash or diamond reward account, named by scene data.
-    int Account(std::string_view key) const { return Get(key); }
+    /// A cash or diamond reward account, named by scene data; negative reads as 0, like Coins.
+    int Account(std::string_view key) const { return std::max(0, Get(key)); }
     /// Saves a reward account.
     void SetAccount(std::string_view key, int v) { Set(key, v); }
 

@@ -66,13 +66,15 @@ void PlayerHandler::Describe(TypeBuilder<PlayerHandler>& t) {
     t.Field("JumpValue", &PlayerHandler::JumpValue);
     t.Field("GarbageValue", &PlayerHandler::GarbageValue);
     t.Field("B", &PlayerHandler::B);
-    t.Field("Mother", &PlayerHandler::Mother);
+    // Required: what Update reaches every frame (the brushing and exercise blocks, the trash
+    // count) and the mother every level moves.
+    t.Field("Mother", &PlayerHandler::Mother).Required();
     t.Field("PlayerControl", &PlayerHandler::PlayerControl);
     t.Field("PlayerCamera", &PlayerHandler::PlayerCamera);
     t.Field("PlayerCar", &PlayerHandler::PlayerCar);
     t.Field("DrivoCanvas", &PlayerHandler::DrivoCanvas);
     t.Field("DrivoCamera", &PlayerHandler::DrivoCamera);
-    t.Field("ProgressBar", &PlayerHandler::ProgressBar);
+    t.Field("ProgressBar", &PlayerHandler::ProgressBar).Required();
     t.Field("TriggerSound", &PlayerHandler::TriggerSound);
     t.Field("FadeImage", &PlayerHandler::FadeImage);
     t.Field("PlayerGirl", &PlayerHandler::PlayerGirl);
@@ -83,7 +85,7 @@ void PlayerHandler::Describe(TypeBuilder<PlayerHandler>& t) {
     t.Field("GirlBodyTransform", &PlayerHandler::GirlBodyTransform);
     t.Field("TaskInstructionPenal", &PlayerHandler::TaskInstructionPenal);
     t.Field("MotherCameraView", &PlayerHandler::MotherCameraView);
-    t.Field("TotalTrashCount", &PlayerHandler::TotalTrashCount);
+    t.Field("TotalTrashCount", &PlayerHandler::TotalTrashCount).Required();
     t.Field("TriggerPoint1", &PlayerHandler::TriggerPoint1);
     t.Field("TriggerPoint2", &PlayerHandler::TriggerPoint2);
     t.Field("TriggerPoint3", &PlayerHandler::TriggerPoint3);
@@ -189,8 +191,8 @@ void PlayerHandler::Describe(TypeBuilder<PlayerHandler>& t) {
     t.Field("CashHand", &PlayerHandler::CashHand);
     t.Field("TalkButton", &PlayerHandler::TalkButton);
     t.Field("CameraViewPosition", &PlayerHandler::CameraViewPosition);
-    t.Field("FillBar1", &PlayerHandler::FillBar1);
-    t.Field("FatherExcersice", &PlayerHandler::FatherExcersice);
+    t.Field("FillBar1", &PlayerHandler::FillBar1).Required();
+    t.Field("FatherExcersice", &PlayerHandler::FatherExcersice).Required();
     t.Field("ExcersiceButton", &PlayerHandler::ExcersiceButton);
     t.Field("ExcersiceButton2", &PlayerHandler::ExcersiceButton2);
     t.Field("Dumple", &PlayerHandler::Dumple);

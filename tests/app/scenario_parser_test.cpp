@@ -360,8 +360,12 @@ TEST(ScenarioParser, ValuesKeepTheirWrittenType) {
     EXPECT_TRUE(std::holds_alternative<double>(value("set @Car.speed 2.0")));
     EXPECT_TRUE(std::holds_alternative<bool>(value("set @Car.on true")));
     EXPECT_TRUE(std::holds_alternative<std::string>(value("set @Car.name \"2\"")));
-    EXPECT_EQ(std::get<long long>(value("expect pref Big 9223372036854775807")),
+    // The field's own type judges the range when the value is set.
+    EXPECT_EQ(std::get<long long>(value("set @Car.big 9223372036854775807")),
               9223372036854775807LL);
+    // A saved integer is an int: the parser holds it to that range.
+    EXPECT_EQ(std::get<long long>(value("expect pref Big 2147483647")), 2147483647LL);
+    EXPECT_EQ(std::get<long long>(value("prefs set Big -2147483648")), -2147483648LL);
 }
 
 struct BadLine {
@@ -387,6 +391,13 @@ const BadLine kBadLines[] = {
      "unknown command \"expect colour\"; expect takes active, visible, text, kinematic, "
      "position, rotation, anim-bool, anim-state, slider, fill, interactable, field, pref, "
      "pref-string, scene, timescale, log, ads, analytics, no, count, enabled, color or sound"},
+    // numbers a save cannot hold
+    {"prefs set Coins 99999999999",
+     "prefs set: number \"99999999999\" is out of range (a whole number from -2147483648 to "
+     "2147483647)"},
+    {"expect pref Coins 2147483648",
+     "expect pref: number \"2147483648\" is out of range (a whole number from -2147483648 to "
+     "2147483647)"},
     // trailing words
     {"prefs clear now", "unexpected \"now\" after the command"},
     {"frames 10 20", "unexpected \"20\" after the command"},

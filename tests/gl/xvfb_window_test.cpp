@@ -81,7 +81,7 @@ TEST(XvfbWindow, FirstRunCloseTheCalendarAcceptTheNoticeAndReachTheLevelCards) {
                           << ClickAt(menu, "levelRight") << "kill -TERM $game\n"
                           << "wait $game\n";
     RunResult r =
-        RunCommand({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "bash", script.string()});
+        RunProgram("xvfb-run", {"-a", "-s", "-screen 0 1280x720x24", "bash", script.string()});
     EXPECT_EQ(r.exitCode, 0) << r.output;
 
     std::ifstream log(data.path() / "saves" / "familyday.log");

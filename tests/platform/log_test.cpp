@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -199,6 +200,66 @@ TEST_F(LogFolder, SetFileThatCannotBeOpenedNamesTheFile) {
     // The log keeps working without the file.
     log.Info("still logging");
     EXPECT_TRUE(log.Contains("still logging"));
+}
+
+// The file stops at its cap: it moves to familyday.1.log (older ones up a number), and only a
+// few old files are kept.
+TEST_F(LogFolder, TheFileRotatesAtItsCapKeepingAFewOldFiles) {
+    const auto file = dir_ / "familyday.log";
+    {
+        Log log(LogLevel::Info);
+        log.SetConsole(false);
+        log.SetFile(file, 1024, 2);
+        for (int i = 0; i < 200; ++i) {
+            log.Infof("line {} of a long run, padded to be some fifty bytes", i);
+        }
+    }
+    for (const char* name : {"familyday.log", "familyday.1.log", "familyday.2.log"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(std::filesystem::exists(dir_ / name));
+        EXPECT_LE(std::filesystem::file_size(dir_ / name), 1024u + 128u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "familyday.3.log"));
+    EXPECT_NE(ReadFile(file).find("line 199 of a long run"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir_ / "familyday.2.log").find("line 0 of"), std::string::npos)
+        << "the oldest lines are gone";
+}
+
+// A line repeated every frame reaches the file once with a count; the record keeps each.
+TEST_F(LogFolder, ARepeatedLineIsWrittenOnceWithACount) {
+    const auto file = dir_ / "familyday.log";
+    {
+        Log log(LogLevel::Info);
+        log.SetConsole(false);
+        log.SetFile(file);
+        for (int i = 0; i < 100; ++i) {
+            log.Error("PlayerHandler.Mother is missing");
+        }
+        log.Info("the level goes on");
+        log.Warn("once more");
+        log.Warn("once more");
+        log.Info("the level goes on");
+        log.Info("closing");
+        log.Info("closing");
+        log.Info("closing");
+        EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(),
+                             std::string("PlayerHandler.Mother is missing")),
+                  100);
+    }
+    const std::string text = ReadFile(file);
+    auto count = [&](std::string_view what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("PlayerHandler.Mother is missing"), 1u) << text;
+    EXPECT_EQ(count("[error] (the line above came 99 more times)"), 1u) << text;
+    EXPECT_EQ(count("the level goes on"), 2u) << text;
+    EXPECT_EQ(count("[warning] (the line above came 1 more time)"), 1u) << text;
+    // A run of repeats at the end is counted when the log closes.
+    EXPECT_EQ(count("(the line above came 2 more times)"), 1u) << text;
 }
 
 TEST(LogParseLevel, KnowsEveryLevelName) {

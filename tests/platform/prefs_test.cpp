@@ -320,11 +320,13 @@ TEST_F(PrefsStore, AnUnreadableEntryIsSkippedWithAWarning) {
     EXPECT_TRUE(log_.Contains("ignoring unreadable entry \"too big\""));
 }
 
-// A write the file refused leaves the mirror as the file is, and says which key was lost.
-TEST_F(PrefsStore, AFailedWriteLogsTheKeyAndLeavesTheMirrorAlone) {
+// A write the file refused keeps the value in memory, so the running game stays consistent, says
+// which key was lost and sets the failure the front ends stop on; the file keeps what it had.
+TEST_F(PrefsStore, AFailedWriteIsReportedAndKeptInMemory) {
     auto prefs = Open();
     prefs->SetInt("Coins", 10);
     prefs->SetString("NextReward_Datetime", "before");
+    EXPECT_FALSE(prefs->WriteFailure().has_value());
     {
         RawDb raw(file_);
         raw.Exec(
@@ -337,10 +339,16 @@ TEST_F(PrefsStore, AFailedWriteLogsTheKeyAndLeavesTheMirrorAlone) {
     prefs->SetInt("Coins", 99);
     prefs->SetInt("Levels", 3);
     prefs->SetString("NextReward_Datetime", "after");
+    EXPECT_EQ(prefs->GetInt("Coins"), 99);
+    EXPECT_EQ(prefs->GetInt("Levels"), 3);
+    EXPECT_EQ(prefs->GetString("NextReward_Datetime"), "after");
+    ASSERT_TRUE(prefs->WriteFailure().has_value());
+    EXPECT_NE(prefs->WriteFailure()->find("can no longer be saved"), std::string::npos)
+        << *prefs->WriteFailure();
+    EXPECT_NE(prefs->WriteFailure()->find("simulated disk full"), std::string::npos)
+        << *prefs->WriteFailure();
     prefs->Clear();
-    EXPECT_EQ(prefs->GetInt("Coins"), 10);
-    EXPECT_FALSE(prefs->HasKey("Levels"));
-    EXPECT_EQ(prefs->GetString("NextReward_Datetime"), "before");
+    EXPECT_EQ(prefs->GetInt("Coins"), 99);
     for (std::string_view key : {"Coins"sv, "Levels"sv, "NextReward_Datetime"sv}) {
         const std::string expected = "could not save preference \"" + std::string(key) + "\"";
         EXPECT_TRUE(log_.Contains(expected)) << expected;
@@ -352,14 +360,16 @@ TEST_F(PrefsStore, AFailedWriteLogsTheKeyAndLeavesTheMirrorAlone) {
         raw.Exec("DROP TRIGGER refuse_insert");
         raw.Exec("DROP TRIGGER refuse_delete");
     }
-    // Writing works again once the file takes writes, and the file agrees with the mirror.
+    // Writing works again once the file takes writes; the failure stays told.
     prefs->SetInt("Levels", 4);
     EXPECT_EQ(prefs->GetInt("Levels"), 4);
+    EXPECT_TRUE(prefs->WriteFailure().has_value());
     prefs.reset();
     prefs = Open();
     EXPECT_EQ(prefs->GetInt("Coins"), 10);
     EXPECT_EQ(prefs->GetInt("Levels"), 4);
     EXPECT_EQ(prefs->GetString("NextReward_Datetime"), "before");
+    EXPECT_FALSE(prefs->WriteFailure().has_value());
 }
 
 TEST_F(PrefsStore, AFileThatCannotBeCreatedGivesADataFolderError) {

@@ -78,8 +78,13 @@ TEST_F(SavedProgressStore, EveryIntAccessorWritesAndReadsItsExactKey) {
         EXPECT_EQ(prefs_->GetInt(a.key), 100 + static_cast<int>(i));
         EXPECT_EQ(a.get(progress), 100 + static_cast<int>(i));
         // Reads go to the store each time: a change made behind the facade shows at once.
+        prefs_->SetInt(a.key, 1000 + static_cast<int>(i));
+        EXPECT_EQ(a.get(progress), 1000 + static_cast<int>(i));
+        // A count of coins or of a reward account never reads below 0; other keys read as saved.
+        const bool count = a.key == std::string_view("Coins") || a.key[0] == '_';
         prefs_->SetInt(a.key, -static_cast<int>(i) - 1);
-        EXPECT_EQ(a.get(progress), -static_cast<int>(i) - 1);
+        EXPECT_EQ(a.get(progress), count ? 0 : -static_cast<int>(i) - 1);
+        EXPECT_EQ(prefs_->GetInt(a.key), -static_cast<int>(i) - 1) << "the read rewrites nothing";
     }
 }
 

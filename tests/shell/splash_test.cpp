@@ -30,7 +30,8 @@ TEST(Splash, EveryLaunchClearsThePerLaunchFlags) {
         EXPECT_EQ(game.saves().GameSound(), 0);
         EXPECT_EQ(game.saves().RateUsPanel(), 0);
         EXPECT_EQ(game.saves().ShowRatePanel(), 0);
-        EXPECT_EQ(game.saves().Coins(), stored) << "progress is not a per-launch flag";
+        EXPECT_EQ(game.process().prefs().GetInt("Coins"), stored)
+            << "progress is not a per-launch flag";
         EXPECT_EQ(Screen::Of(game.process()).sleepTimeout(), Screen::kNeverSleep);
     }
 }

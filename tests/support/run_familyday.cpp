@@ -11,13 +11,28 @@ extern char** environ;
 namespace fd::test {
 
 RunResult RunFamilyday(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {FD_FAMILYDAY_EXE};
-    all.insert(all.end(), args.begin(), args.end());
-    return RunCommand(all);
+    return RunProgram(FD_FAMILYDAY_EXE, args);
 }
 
-RunResult RunCommand(std::vector<std::string> all) {
+RunResult RunProgram(const std::string& exe, const std::vector<std::string>& args,
+                     const std::vector<std::string>& unset) {
     RunResult result;
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        bool keep = true;
+        for (const std::string& name : unset) {
+            keep = keep && entry.rfind(name + "=", 0) != 0;
+        }
+        if (keep) {
+            environment.push_back(entry);
+        }
+    }
+    std::vector<char*> envp;
+    for (auto& e : environment) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
     int fds[2];
     if (pipe(fds) != 0) {
         return result;
@@ -27,13 +42,15 @@ RunResult RunCommand(std::vector<std::string> all) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<std::string> all = {exe};
+    all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawnp(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (rc != 0) {

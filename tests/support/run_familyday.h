@@ -13,8 +13,10 @@ struct RunResult {
 
 /// Runs familyday with `args`, without a shell, and waits for it.
 RunResult RunFamilyday(const std::vector<std::string>& args);
-
-/// Runs a program found on PATH (args[0]) with the rest of `args`, without a shell.
-RunResult RunCommand(std::vector<std::string> args);
+/// Runs the program `exe` (a copy of familyday elsewhere, or a tool found on PATH) the same way;
+/// `unset` names
+/// environment variables the program must not see.
+RunResult RunProgram(const std::string& exe, const std::vector<std::string>& args,
+                     const std::vector<std::string>& unset = {});
 
 }  // namespace fd::test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_data_error.h"
 #include "platform/core/transform.h"
 #include "platform/vehicle/car_controller.h"
 #include "tasks/player_handler_test_game.h"
@@ -324,9 +325,32 @@ const MissingCase kCases[] = {
 
 class MissingReferenceCase : public ::testing::TestWithParam<MissingCase> {};
 
+// References the code uses whatever the level: a scene without one does not load at all.
+bool IsRequired(const std::string& field) {
+    for (const char* required :
+         {"Mother", "TotalTrashCount", "ProgressBar", "FatherExcersice", "FillBar1"}) {
+        if (field == required) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_P(MissingReferenceCase, StopsTheOperationNamesTheFieldAndGoesOn) {
     const MissingCase& c = GetParam();
     FixtureWithout assets(c.field);
+    if (IsRequired(c.field)) {
+        try {
+            TaskGame game(c.levels, assets.path());
+            ADD_FAILURE() << "a scene without PlayerHandler." << c.field << " loaded";
+        } catch (const SceneDataError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("PlayerHandler.") + c.field +
+                                                 ": missing: a required reference"),
+                      std::string::npos)
+                << e.what();
+        }
+        return;
+    }
     TaskGame game(c.levels, assets.path());
     switch (c.op) {
         case Op::Start:

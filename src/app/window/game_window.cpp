@@ -113,6 +113,17 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                                    static_cast<double>(SDL_GetPerformanceFrequency());
             last = now;
             running = session->Step(seconds);
+            // A save that can no longer be written, or a scene that failed to load: the player is
+            // told, and the game stops rather than play on.
+            if (auto stop = host->MustStop()) {
+                std::string text;
+                for (const std::string& line : stop->messages) {
+                    std::cerr << line << "\n";
+                    text += line + "\n";
+                }
+                ShowError(session->window(), text);
+                return stop->exitCode;
+            }
         }
         session.reset();
         return kExitOk;

@@ -30,7 +30,10 @@ bool Environment::PrefabExists(const std::string& name) const {
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
         return false;
     }
-    return std::filesystem::is_regular_file(PrefabFileName(name));
+    // The name comes from scene data: one the file system refuses (too long, say) is simply
+    // not a prefab, never an exception.
+    std::error_code ec;
+    return std::filesystem::is_regular_file(PrefabFileName(name), ec);
 }
 
 const nlohmann::json& Environment::SceneData(const std::string& name) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace fd {
@@ -51,6 +51,7 @@ Log::Log(LogLevel level) : level_(level), sinks_(std::make_unique<Sinks>()) {
 }
 
 Log::~Log() {
+    FlushRepeats();
     if (sinks_->logger) {
         sinks_->logger->flush();
     }
@@ -65,6 +66,7 @@ void Log::Rebuild() {
         active.push_back(sinks_->file);
     }
     if (sinks_->logger) {
+        FlushRepeats();  // the count belongs to the sinks that saw the line
         sinks_->logger->flush();
     }
     sinks_->logger = std::make_unique<spdlog::logger>("familyday", active.begin(), active.end());
@@ -73,10 +75,12 @@ void Log::Rebuild() {
     sinks_->logger->flush_on(spdlog::level::trace);
 }
 
-void Log::SetFile(const std::filesystem::path& file) {
+void Log::SetFile(const std::filesystem::path& file, std::size_t capBytes, std::size_t oldFiles) {
+    FlushRepeats();
     std::shared_ptr<spdlog::sinks::sink> sink;
     try {
-        sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
+        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), capBytes,
+                                                                      oldFiles, false);
     } catch (const std::exception& e) {
         throw std::runtime_error("cannot open log file \"" + file.string() + "\": " + e.what());
     }
@@ -101,12 +105,28 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (!Enabled(level)) {
         return;
     }
-    sinks_->logger->log(ToSpdlog(level), "{}", message);
+    if (level == lastLevel_ && message == lastMessage_) {
+        ++repeats_;
+    } else {
+        FlushRepeats();
+        sinks_->logger->log(ToSpdlog(level), "{}", message);
+        lastLevel_ = level;
+        lastMessage_ = message;
+    }
     if (lines_.size() >= RecordCapacity) {
         lines_.pop_front();
     }
     lines_.emplace_back(message);
     ++recorded_;
+}
+
+void Log::FlushRepeats() {
+    if (repeats_ == 0) {
+        return;
+    }
+    sinks_->logger->log(ToSpdlog(lastLevel_), "(the line above came {} more time{})", repeats_,
+                        repeats_ == 1 ? "" : "s");
+    repeats_ = 0;
 }
 
 bool Log::Contains(std::string_view substring) const {

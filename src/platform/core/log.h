@@ -1,7 +1,11 @@
 #pragma once
 // The platform log: one spdlog logger per Log object (never registered globally, so tests can
-// hold several), a console sink on stderr, an optional file sink, and an in-memory record of
-// the message texts that tests and the game driver's `expect log` search.
+// hold several), a console sink on stderr, an optional rotating file sink, and an in-memory
+// record of the message texts that tests and the game driver's `expect log` search.
+//
+// A line written again and again in a row (a fault hit every frame) reaches the sinks once,
+// followed by one line with the count when something else is written or the log closes; the
+// record keeps every line.
 //
 // Not thread-safe: the game logs from its main thread only.
 
@@ -28,6 +32,11 @@ public:
     /// The record keeps at most this many lines, dropping the oldest, so long headless runs
     /// stay bounded.
     static constexpr std::size_t RecordCapacity = 200'000;
+    /// The log file grows to this size, then is renamed familyday.1.log (the older ones move up
+    /// a number) and a fresh one starts.
+    static constexpr std::size_t FileCapBytes = 4 * 1024 * 1024;
+    /// How many old log files are kept.
+    static constexpr std::size_t OldFiles = 3;
 
     /// Console sink on stderr; the file sink is added with SetFile. Every line is also kept in
     /// memory for tests.
@@ -36,9 +45,10 @@ public:
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
-    /// Adds or replaces the file sink (append mode); throws std::runtime_error naming the file
-    /// when it cannot be opened.
-    void SetFile(const std::filesystem::path& file);
+    /// Adds or replaces the file sink (append mode, rotating at `capBytes` with `oldFiles` old
+    /// files kept); throws std::runtime_error naming the file when it cannot be opened.
+    void SetFile(const std::filesystem::path& file, std::size_t capBytes = FileCapBytes,
+                 std::size_t oldFiles = OldFiles);
     /// Lines below this level go nowhere, not even to the record.
     void SetLevel(LogLevel level);
     /// The current filter level.
@@ -98,8 +108,14 @@ private:
         }
     }
     void Rebuild();
+    /// Writes the count of repeats held back, if any.
+    void FlushRepeats();
 
     LogLevel level_;
+    // The last line that reached the sinks, and how often it came again since.
+    LogLevel lastLevel_ = LogLevel::Off;
+    std::string lastMessage_;
+    std::size_t repeats_ = 0;
     std::unique_ptr<Sinks> sinks_;
     std::deque<std::string> lines_;
     uint64_t recorded_ = 0;

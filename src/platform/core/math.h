@@ -3,6 +3,7 @@
 // at the API and radians inside.
 
 #include <cmath>
+#include <limits>
 
 namespace fd {
 
@@ -81,6 +82,15 @@ inline bool IsUnitColor(const Color& c) {
 
 inline constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
+
+/// a + b, held at the limits of int instead of wrapping (coins, level numbers).
+inline int AddSaturated(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return sum;
+}
 
 /// Clamps to [0, 1].
 inline float Clamp01(float v) {

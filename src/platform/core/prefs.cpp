@@ -320,14 +320,24 @@ void Prefs::SetAside(const std::string& reason) {
 }
 
 bool Prefs::Commit(sqlite3_stmt* stmt, std::string_view key) {
-    const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) {
-        // An automatic rollback has already undone the statement; the mirror stays as the file.
-        log_->Errorf("could not save preference \"{}\" in {}: {}", key, Quoted(file_),
-                     sqlite3_errmsg(db_.get()));
+    // A refused write is tried once more: a lock or a full disk may have passed meanwhile.
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 2 && rc != SQLITE_DONE; ++attempt) {
+        rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);  // an automatic rollback has already undone a failed statement
     }
-    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) {
+        Failed(key, sqlite3_errmsg(db_.get()));
+    }
     return rc == SQLITE_DONE;
+}
+
+void Prefs::Failed(std::string_view key, const std::string& why) {
+    log_->Errorf("could not save preference \"{}\" in {}: {}", key, Quoted(file_), why);
+    if (!writeFailure_) {
+        writeFailure_ = "Your progress can no longer be saved (" + why + " in " + Quoted(file_) +
+                        "). The game stops so that nothing more is lost.";
+    }
 }
 
 int Prefs::GetInt(std::string_view key) const {
@@ -372,14 +382,12 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 
 void Prefs::Store(sqlite3_stmt* stmt, int bindResult, std::string_view key, Value value) {
     if (bindResult != SQLITE_OK) {
-        log_->Errorf("could not save preference \"{}\" in {}: {}", key, Quoted(file_),
-                     sqlite3_errstr(bindResult));
-        return;
+        Failed(key, sqlite3_errstr(bindResult));
+    } else {
+        Commit(stmt, key);
     }
-    // The mirror changes only once the write is committed, so reads never run ahead of the file.
-    if (!Commit(stmt, key)) {
-        return;
-    }
+    // Kept even when the file refused it: the running game reads back what it wrote, and the
+    // front end, told by WriteFailure(), stops it.
     if (const auto it = mirror_.find(key); it != mirror_.end()) {
         it->second = std::move(value);
     } else {

@@ -42,14 +42,19 @@ public:
     std::string GetString(std::string_view key) const;
     /// True when an entry of either kind exists under `key`.
     bool HasKey(std::string_view key) const;
-    /// Stores an integer (replacing any entry under `key`) in one committed transaction.
+    /// Stores an integer (replacing any entry under `key`) in one committed transaction. A
+    /// write the file refuses is tried once more; when that fails too the value is still kept in
+    /// memory (the running game stays consistent) and WriteFailure() is set.
     void SetInt(std::string_view key, int value);
-    /// Stores a string (replacing any entry under `key`) in one committed transaction.
+    /// Stores a string like SetInt.
     void SetString(std::string_view key, std::string_view value);
     /// Removes every entry (used by the test driver only).
     void Clear();
     /// Set when the last open had to set a bad file aside (the front end shows it to the player).
     const std::optional<std::string>& RecoveryNotice() const { return recoveryNotice_; }
+    /// Set once a write could not be saved (read-only file, full disk): what the player is told.
+    /// It stays set; the front ends stop the game rather than play on without saving.
+    const std::optional<std::string>& WriteFailure() const { return writeFailure_; }
     /// The store file.
     const std::filesystem::path& File() const { return file_; }
 
@@ -77,12 +82,15 @@ private:
     void Prepare();
     void LoadMirror();
     bool Commit(sqlite3_stmt* stmt, std::string_view key);
+    /// Logs a write the file refused and sets WriteFailure().
+    void Failed(std::string_view key, const std::string& why);
     /// Commits the bound write `stmt` (its binding gave `bindResult`) and mirrors `value`.
     void Store(sqlite3_stmt* stmt, int bindResult, std::string_view key, Value value);
 
     std::filesystem::path file_;
     Log* log_;
     std::optional<std::string> recoveryNotice_;
+    std::optional<std::string> writeFailure_;
     Mirror mirror_;
     // Statements are declared after the handle so they are finalized before it closes.
     Db db_;

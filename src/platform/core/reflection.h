@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -51,6 +52,9 @@ struct FieldInfo {
     std::string qualifiedName;  // "Type.field": the label of handles read into it
     std::string typeName;
     bool isStatic = false;
+    /// A reference every valid scene sets: the code uses it unconditionally, so absent or null
+    /// is a load error rather than a fault on every frame.
+    bool required = false;
     std::function<void*(Component&)> instanceAccess;
     std::function<void*(Process&)> staticAccess;
     std::function<void(void*, const nlohmann::json&, FieldReadContext&)> read;
@@ -195,6 +199,16 @@ public:
             return &(static_cast<T&>(c).*member);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Marks the field just listed as required (see FieldInfo::required); references only.
+    TypeBuilder& Required() {
+        if (info_.fields.empty() || !info_.fields.back().objectAt || info_.fields.back().listSize ||
+            info_.fields.back().isStatic) {
+            throw std::logic_error(info_.name + ": Required() follows a reference field");
+        }
+        info_.fields.back().required = true;
         return *this;
     }
 

@@ -554,6 +554,13 @@ void SceneBuilder::BuildComponent(SceneObject& object, const nlohmann::json& dat
             Fail(path, where + ": " + e.what());
         }
     }
+    for (const FieldInfo& field : type->fields) {
+        if (field.required && (!data.contains(field.name) || data[field.name].is_null())) {
+            Fail(path, typeName + "." + field.name + ": " +
+                           (data.contains(field.name) ? "null" : "missing") +
+                           ": a required reference (the game uses it whatever the level)");
+        }
+    }
     // A whole-component check of fields that failed to read would only repeat the error.
     if (errors_.size() == errorsBefore) {
         checks_.push_back({&c, path});

@@ -31,8 +31,8 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(std::string_view na
     auto op = std::make_shared<AsyncSceneLoad>();
     op->sceneName = std::string(name);
     if (BuildIndexOf(name) < 0) {
-        process_.log().Error("cannot load scene \"" + op->sceneName +
-                             "\": it is not in the scene list of settings.json");
+        Failed({"cannot load scene \"" + op->sceneName +
+                "\": it is not in the scene list of settings.json"});
         op->failed = true;
         op->isDone = true;
         return op;
@@ -51,8 +51,8 @@ void SceneManager::LoadScene(std::string_view name) {
 void SceneManager::LoadScene(int buildIndex) {
     const auto& scenes = process_.env().settings().scenes();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
-        process_.log().Error("cannot load scene " + std::to_string(buildIndex) +
-                             ": the build has " + std::to_string(scenes.size()) + " scenes");
+        Failed({"cannot load scene " + std::to_string(buildIndex) + ": the build has " +
+                std::to_string(scenes.size()) + " scenes"});
         return;
     }
     LoadScene(scenes[static_cast<size_t>(buildIndex)]);
@@ -88,10 +88,9 @@ void SceneManager::EndOfFrame() {
                 p.op->progress = 0.9f;
                 p.builtThisFrame = true;
             } catch (const SceneDataError& e) {
-                for (const auto& m : e.Messages()) {
-                    process_.log().Error(m);
-                }
-                process_.log().Error("scene \"" + p.op->sceneName + "\" was not loaded");
+                std::vector<std::string> messages = e.Messages();
+                messages.push_back("scene \"" + p.op->sceneName + "\" was not loaded");
+                Failed(std::move(messages));
                 p.op->failed = true;
                 p.op->isDone = true;
                 continue;
@@ -111,6 +110,15 @@ void SceneManager::EndOfFrame() {
         keep.push_back(std::move(p));
     }
     pending_ = std::move(keep);
+}
+
+void SceneManager::Failed(std::vector<std::string> messages) {
+    for (const std::string& m : messages) {
+        process_.log().Error(m);
+    }
+    if (loadFailure_.empty()) {
+        loadFailure_ = std::move(messages);
+    }
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {

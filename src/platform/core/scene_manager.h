@@ -49,6 +49,11 @@ public:
     /// Moves a root object (and its children) to the persistent scene.
     void DontDestroyOnLoad(SceneObject& object);
 
+    /// What went wrong with the first scene load asked for during play that failed (its data
+    /// errors, or why the scene is not in the build), logged too; empty while every load worked.
+    /// The front ends end the run on it: the game cannot go on without its next scene.
+    const std::vector<std::string>& loadFailure() const { return loadFailure_; }
+
     /// Called by the frame loop at the end of each frame: builds and activates pending loads.
     void EndOfFrame();
     /// Frees every scene without hooks (process teardown).
@@ -63,11 +68,14 @@ private:
     };
     std::unique_ptr<Scene> Build(const std::string& name);
     void Activate(std::unique_ptr<Scene> scene);
+    /// Logs each message and keeps the first failure's.
+    void Failed(std::vector<std::string> messages);
 
     Process& process_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<Pending> pending_;
+    std::vector<std::string> loadFailure_;
 };
 
 }  // namespace fd

@@ -155,6 +155,14 @@ std::optional<CivilTime> CivilTime::ParseIso(std::string_view text, std::string*
 }
 
 std::string CivilTime::ToGeneralText() const {
+    // The text has four year digits: a time past either end is written as that end, so that
+    // what is saved always reads back.
+    if (year > 9999) {
+        return CivilTime{9999, 12, 31, 23, 59, 59}.ToGeneralText();
+    }
+    if (year < 1) {
+        return CivilTime{1, 1, 1, 0, 0, 0}.ToGeneralText();
+    }
     int h12 = hour % 12 == 0 ? 12 : hour % 12;
     return std::to_string(month) + "/" + std::to_string(day) + "/" + Pad(year, 4) + " " +
            std::to_string(h12) + ":" + Pad(minute, 2) + ":" + Pad(second, 2) +

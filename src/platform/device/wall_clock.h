@@ -40,6 +40,7 @@ struct CivilTime {
     /// `error` when given) otherwise.
     static std::optional<CivilTime> ParseIso(std::string_view text, std::string* error = nullptr);
     /// The general date and time text of en-US: "3/1/2026 8:00:00 AM" (M/d/yyyy h:mm:ss tt).
+    /// A time outside the years 1 to 9999 is written as the nearest end of that span.
     std::string ToGeneralText() const;
     /// Reads ToGeneralText's form back; leading zeros and lower-case am/pm are accepted.
     static std::optional<CivilTime> ParseGeneralText(std::string_view text,
