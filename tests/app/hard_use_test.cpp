@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,10 @@ bool Has(const RunResult& r, const std::string& text) {
 
 class HardUseTest : public ::testing::Test {
 protected:
+    // Play needs a display for its window; a driver without one makes play headless here even
+    // where the tests run on a desktop.
+    void SetUp() override { ::setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void TearDown() override { ::unsetenv("SDL_VIDEODRIVER"); }
     fs::path Write(const fs::path& relative, const std::string& text) {
         fs::path file = dir_ / relative;
         fs::create_directories(file.parent_path());
@@ -105,7 +110,8 @@ TEST_F(HardUseTest, ASaveThatCannotBeWrittenStopsTheGame) {
     };
     const Case cases[] = {
         {"autoplay", {"autoplay", "--levels", "0-2"}},
-        {"play", {}},
+        // A tester's start of play: headless where there is no display (as under ctest).
+        {"play", {"--scene", "Splash"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -133,8 +139,8 @@ TEST_F(HardUseTest, ASceneThatFailsToLoadDuringPlayEndsTheRun) {
     const fs::path assets = dir_ / "assets";
     fs::copy(kGameAssets, assets, fs::copy_options::recursive);
     Write(assets / "scenes/Loading.scene.json", "{ \"objects\": [ oops ] }");
-    RunResult r =
-        RunFamilyday({"--assets", assets.string(), "--data-dir", (dir_ / "data").string()});
+    RunResult r = RunFamilyday(
+        {"--assets", assets.string(), "--data-dir", (dir_ / "data").string(), "--scene", "Splash"});
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_TRUE(Has(r, (assets / "scenes/Loading.scene.json").string() + ":1:")) << r.output;
     EXPECT_TRUE(Has(r, "bad JSON")) << r.output;
@@ -169,7 +175,7 @@ TEST_F(HardUseTest, ValidateReportsAMissingRequiredReference) {
         const fs::path assets = dir_ / "assets";
         fs::remove_all(assets);
         fs::copy(kGameAssets, assets, fs::copy_options::recursive);
-        const fs::path scene = assets / "scenes/Gameplay.scene.json";
+        const fs::path scene = assets / "prefabs/Town.prefab.json";
         std::stringstream text;
         text << std::ifstream(scene).rdbuf();
         std::string data = text.str();
