@@ -386,10 +386,12 @@ def rect(anchor, pos, size):
             "anchoredPosition": pos, "sizeDelta": size}
 
 
-def label(text, size=30):
-    return obj("Label", comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
-                               {"type": "Text", "text": text, "fontSize": size,
-                                "alignment": "MiddleCenter"}])
+def label(text, size=30, color=None):
+    t = {"type": "Text", "text": text, "fontSize": size, "alignment": "MiddleCenter"}
+    if color is not None:
+        t["color"] = color
+    return obj("Label", comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                "sizeDelta": [0, 0]}, t])
 
 
 def button(name, id, anchor, pos, size, text, color, active=False, click=None, down=None, up=None):
@@ -400,9 +402,13 @@ def button(name, id, anchor, pos, size, text, color, active=False, click=None, d
         b["onPointerDown"] = down
     if up:
         b["onPointerUp"] = up
+    # A white rounded face tinted by the button's colour, so a press darkens it and a button that
+    # cannot be used greys; white lettering with the outline light text gets.
+    b["normalColor"] = list(color) + ([1] if len(color) == 3 else [])
     return obj(name, id=id, active=active,
-               comps=[rect(anchor, pos, size), {"type": "Image", "color": color}, b],
-               children=[label(text)])
+               comps=[rect(anchor, pos, size),
+                      {"type": "Image", "color": [1, 1, 1], "sprite": "rounded"}, b],
+               children=[label(text, 32, [1, 1, 1])])
 
 
 # ---------------------------------------------------------------- triggers and markers
@@ -1945,12 +1951,15 @@ def hud_children():
                up=calls(ph_call("PressUpSecondExcersice"))),
         img("FillBar1", "FillBar1", [0.5, 0], [0, 330], [700, 40], [0.3, 0.9, 0.3],
             extra=None),
-        obj("TrashCounter", comps=[rect([1, 1], [-150, -150], [240, 70]),
-                                   {"type": "Image", "color": [0, 0, 0, 0.45]}],
+        # Under the timer, in the timer's dark pill.
+        obj("TrashCounter", comps=[rect([1, 1], [-230, -150], [150, 56]),
+                                   {"type": "Image", "color": [0.1, 0.12, 0.18, 0.75],
+                                    "sprite": "pill"}],
             children=[obj("TotalTrashCount", id="TotalTrashCount",
-                          comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
-                                 {"type": "Text", "text": "0", "fontSize": 36,
-                                  "alignment": "MiddleCenter"}])]),
+                          comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                  "sizeDelta": [0, 0]},
+                                 {"type": "Text", "text": "0", "fontSize": 32,
+                                  "color": [1, 1, 1], "alignment": "MiddleCenter"}])]),
         button("TalkButton", "TalkButton", [1, 0], [-460, 400], [200, 200], "Talk", [0.6, 0.5, 0.9],
                click=calls(ph_call("DiscussWithManager"))),
         button("TalkPetShopButton", "TalkPetShopButton", [1, 0], [-460, 400], [200, 200], "Talk",

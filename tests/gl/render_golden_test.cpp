@@ -31,7 +31,9 @@ TEST_P(GoldenPictures, MatchTheirGolden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, GoldenPictures,
-                         ::testing::Values("house_level0", "street_chase", "kitchen_camera"));
+                         ::testing::Values("house_level0", "street_chase", "kitchen_camera",
+                                           "menu_first_run", "level_cards", "shop", "calendar",
+                                           "hud_in_play"));
 
 TEST(RenderDeterminism, TheSameFrameGivesTheSamePixels) {
     GlShot shot("street_chase");
