@@ -1,5 +1,7 @@
 #include "app/autoplay.h"
 
+#include "app/scratch_folder.h"
+
 #include <stdlib.h>
 
 #include <cctype>
@@ -30,17 +32,6 @@ std::optional<int> Level(std::string_view text) {
     }
     return text[0] - '0';
 }
-
-// A scratch data folder, removed with what the levels wrote into it.
-struct ScratchFolder {
-    std::optional<std::filesystem::path> path;
-    ~ScratchFolder() {
-        if (path) {
-            std::error_code ignored;
-            std::filesystem::remove_all(*path, ignored);
-        }
-    }
-};
 
 }  // namespace
 
@@ -110,17 +101,14 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     }
     app::CommonOptions options = given;
     // Without --data-dir the bot never touches a player's saves.
-    ScratchFolder scratch;
+    app::ScratchFolder scratch;
     if (!options.dataDir) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "familyday-autoplay-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
+        options.dataDir = scratch.Make("familyday-autoplay");
+        if (!options.dataDir) {
             err << "familyday autoplay: cannot make a scratch data folder in "
                 << std::filesystem::temp_directory_path() << "\n";
             return app::kExitNoDataDir;
         }
-        scratch.path = pattern;
-        options.dataDir = scratch.path;
     }
     PlayOptions play;
     play.walk = args.walk;

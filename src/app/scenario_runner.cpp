@@ -11,6 +11,7 @@
 #include "app/driver_platform.h"
 #include "app/game_host.h"
 #include "app/object_dump.h"
+#include "app/scratch_folder.h"
 #include "app/target_resolver.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/scene_data_error.h"
@@ -606,26 +607,6 @@ void ScenarioRunner::Dump(const Command& c) {
 
 namespace {
 
-// A scratch data folder of its own for one scenario file, removed with what the file wrote.
-struct ScratchDataFolder {
-    std::optional<std::filesystem::path> path;
-    ScratchDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "familyday-run-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~ScratchDataFolder() {
-        if (path) {
-            std::error_code ignored;
-            std::filesystem::remove_all(*path, ignored);
-        }
-    }
-    ScratchDataFolder(const ScratchDataFolder&) = delete;
-    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-};
-
 // Runs one file in a fresh game; the exit code its own faults call for (0 when it ran through).
 int RunOneFile(const app::CommonOptions& options, const std::string& file, int& passed,
                int& failed) {
@@ -673,14 +654,15 @@ int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::str
         app::CommonOptions options = given;
         // Each file is a test of its own: without --data-dir it starts from empty saves in a
         // folder of its own, never the player's.
-        ScratchDataFolder scratch;
+        // A scratch data folder of its own, removed with what the file wrote.
+        app::ScratchFolder scratch;
         if (!options.dataDir) {
-            if (!scratch.path) {
+            options.dataDir = scratch.Make("familyday-run");
+            if (!options.dataDir) {
                 std::cerr << "familyday run: cannot make a scratch data folder in "
                           << std::filesystem::temp_directory_path() << "\n";
                 return app::kExitNoDataDir;
             }
-            options.dataDir = scratch.path;
         }
         // A file that stops on a fault of its own does not stop the others.
         worst = std::max(worst, RunOneFile(options, file, passed, failed));

@@ -1,5 +1,7 @@
 #include "app/validate_command.h"
 
+#include "app/scratch_folder.h"
+
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -40,17 +42,14 @@ int RunValidate(const CommonOptions& options) {
     int scenes = 0, prefabs = 0;
     // Checking must not touch the player's saves: a throw-away data folder, removed however the
     // check ends.
-    struct Scratch {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("familyday-validate-" + std::to_string(::getpid()));
-        ~Scratch() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } scratch;
+    ScratchFolder scratch;
     try {
         CommonOptions quiet = options;
-        quiet.dataDir = scratch.path;
+        quiet.dataDir = scratch.Make("familyday-validate");
+        if (!quiet.dataDir) {
+            std::cerr << "familyday validate: cannot make a scratch data folder\n";
+            return kExitNoDataDir;
+        }
         GameHost host(quiet, /*logToConsole=*/false);
         Environment& env = host.env();
         Process process(env);  // builds the autoloads, so their errors show here too

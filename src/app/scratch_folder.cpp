@@ -1,4 +1,4 @@
-#include "app/window/scratch_folder.h"
+#include "app/scratch_folder.h"
 
 #include <cstdlib>
 #include <string>
