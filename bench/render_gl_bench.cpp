@@ -1,7 +1,9 @@
-// A gameplay frame built and drawn at 1280x720 on the offscreen GL driver: at level 0 in the house
-// and on the street behind the family car. llvmpipe's threads come from LP_NUM_THREADS (make bench
+// Frames built and drawn at 1280x720 on the offscreen GL driver: gameplay at level 0 in the house
+// and on the street behind the family car, the menu, and the HUD in play; and how many frames a
+// button press takes to show. llvmpipe's threads come from LP_NUM_THREADS (make bench
 // runs this program with 2 and with all). Draw calls and triangles are reported per frame.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +13,13 @@
 #include "app/scenario.h"
 #include "app/scenario_runner.h"
 #include "app/window/offscreen_renderer.h"
+#include "app/window/window_session.h"
+#include "platform/core/process.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "support/bench_world.h"
 
 namespace fd::bench {
@@ -54,6 +63,85 @@ void BM_RenderFrameStreet(benchmark::State& state) {
     RenderAfter(state, "street_chase");
 }
 BENCHMARK(BM_RenderFrameStreet)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameMenu(benchmark::State& state) {
+    RenderAfter(state, "menu_first_run");
+}
+BENCHMARK(BM_RenderFrameMenu)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameHudInPlay(benchmark::State& state) {
+    RenderAfter(state, "hud_in_play");
+}
+BENCHMARK(BM_RenderFrameHudInPlay)->Unit(benchmark::kMillisecond);
+
+// How many frames pass between a finger going down on the pause button and the window showing
+// it pressed (darker): a press is drawn on the next frame when this is 1.
+void BM_ButtonPressLatencyFrames(benchmark::State& state) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    {
+        TempData data;
+        app::CommonOptions options;
+        options.dataDir = data.path();
+        options.logLevel = "warn";
+        app::GameHost host(options, /*logToConsole=*/false);
+        std::ostringstream out;
+        driver::ScenarioRunner runner(host, out);
+        const std::string file = std::string(FD_GL_SCENARIOS) + "/hud_in_play.scenario";
+        runner.Run(driver::LoadScenarioFile(file), file);
+        std::string error;
+        auto session = app::WindowSession::Open(1280, 720, error);
+        if (!session) {
+            state.SkipWithError(error.c_str());
+            SDL_Quit();
+            return;
+        }
+        session->Attach(host.process());
+        const SceneObject& pause = *host.process().scenes().activeScene().FindById("pauseButton");
+        const Canvas* canvas = NearestCanvas(pause);
+        const Rect r = ComputeRect(pause, canvas->SizeOn(1280, 720));
+        const float scale = canvas->ScaleFor(1280, 720);
+        const int x = static_cast<int>((r.x + r.width * 0.2f) * scale);
+        const int y = 720 - static_cast<int>(r.center().y * scale);
+        auto pixelAt = [&] {
+            return session->ReadPixels()[(static_cast<size_t>(y) * 1280 + x) * 4];
+        };
+        auto finger = [&](Uint32 type) {
+            SDL_Event e{};
+            e.type = type;
+            e.tfinger.touchId = 1;
+            e.tfinger.fingerId = 9;
+            e.tfinger.x = static_cast<float>(x) / 1280;
+            e.tfinger.y = static_cast<float>(y) / 720;
+            SDL_PushEvent(&e);
+            for (SDL_Event got; SDL_PollEvent(&got);) {
+                session->HandleEvent(got);
+            }
+        };
+        session->Step(1.0 / 60);
+        double frames = 0;
+        for (auto _ : state) {
+            const uint8_t before = pixelAt();
+            finger(SDL_FINGERDOWN);
+            int n = 0;
+            while (n < 10) {
+                session->Step(1.0 / 60);
+                ++n;
+                if (pixelAt() != before) {
+                    break;
+                }
+            }
+            frames = n;
+            finger(SDL_FINGERUP);  // the release opens the pause panel: one press is the measure
+        }
+        state.counters["frames_to_show_press"] = frames;
+    }
+    SDL_Quit();
+}
+BENCHMARK(BM_ButtonPressLatencyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

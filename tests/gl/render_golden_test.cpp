@@ -9,6 +9,9 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace fd::test {
 
@@ -77,6 +80,25 @@ TEST(PixelProbes, TheMotherIsDrawnWhereSheIs) {
     GlShot shot("mother_front");
     ASSERT_TRUE(shot.ok());
     ExpectDrawnAt(shot, ById(shot, "mother"), {0, 1.1f, 0}, "the mother");
+}
+
+// A UI control is drawn in its own rect, in the colour its button gives it.
+TEST(PixelProbes, ThePauseButtonIsDrawnInItsRectInItsColour) {
+    GlShot shot("hud_in_play");
+    ASSERT_TRUE(shot.ok());
+    const auto pixels = shot.Render();
+    const SceneObject& pause = ById(shot, "pauseButton");
+    const Canvas* canvas = NearestCanvas(pause);
+    const float scale = canvas->ScaleFor(shot.width(), shot.height());
+    const Rect r = ComputeRect(pause, canvas->SizeOn(shot.width(), shot.height()));
+    const Color want = pause.GetComponent<Button>()->normalColor();
+    // A little left of the centre: the middle of the icon is white.
+    const int x = static_cast<int>((r.x + r.width * 0.2f) * scale);
+    const int y = shot.height() - static_cast<int>(r.center().y * scale);
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * shot.width() + x) * 4];
+    EXPECT_NEAR(p[0], want.r * 255, 12);
+    EXPECT_NEAR(p[1], want.g * 255, 12);
+    EXPECT_NEAR(p[2], want.b * 255, 12);
 }
 
 }  // namespace

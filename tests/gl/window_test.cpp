@@ -185,6 +185,22 @@ TEST_F(WindowTest, TwoFingersAtOnceWalkAndPressAButton) {
     EXPECT_EQ(process().time().timeScale(), 0) << "the pause button was pressed";
 }
 
+TEST_F(WindowTest, TheEKeyPressesTheActionButton) {
+    Prepare(std::string(kWalking) +
+            "place @PlayerHandler.Mother at @PlayerHandler.TriggerPoint1\nframes 2\n");
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_e;
+    SDL_PushEvent(&e);
+    Play();
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+    Play(126);
+    // The wash basin's step began: its camera shows and the trigger is spent.
+    EXPECT_TRUE(Find("WashRoomCamera").activeInHierarchy());
+    EXPECT_FALSE(Find("TriggerPoint1").activeInHierarchy());
+}
+
 TEST_F(WindowTest, LosingFocusPausesTheClockAndComingBackResumes) {
     Prepare(kWalking);
     Play(2);
