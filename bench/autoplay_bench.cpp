@@ -12,6 +12,7 @@
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "support/bench_world.h"
+#include "support/real_game.h"
 
 namespace fd::bench {
 
@@ -24,16 +25,11 @@ double PeakMegabytes() {
 }
 
 void BM_AutoplayLevels0To2(benchmark::State& state) {
-    TempData data;
-    app::CommonOptions options;
-    options.dataDir = data.path();
-    options.logLevel = "warn";
-    app::GameHost host(options, /*logToConsole=*/false);
-    const auto& scenes = host.env().settings().scenes();
-    if (std::find(scenes.begin(), scenes.end(), "Gameplay") == scenes.end()) {
-        state.SkipWithError("the build has no Gameplay scene");
+    RealGame game;
+    if (!game.Has(state, "Gameplay")) {
         return;
     }
+    app::GameHost& host = game.host();
     double gameSeconds = 0;
     double wallSeconds = 0;
     int completed = 0;

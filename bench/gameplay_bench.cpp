@@ -6,24 +6,18 @@
 #include <algorithm>
 
 #include "app/game_host.h"
-#include "support/bench_world.h"
+#include "support/real_game.h"
 
 namespace fd::bench {
 
 namespace {
 
 void BM_GameplayFrameLevel0(benchmark::State& state) {
-    TempData data;
-    app::CommonOptions options;
-    options.dataDir = data.path();
-    options.logLevel = "warn";
-    app::GameHost host(options, /*logToConsole=*/false);
-    if (host.env().settings().scenes().end() == std::find(host.env().settings().scenes().begin(),
-                                                          host.env().settings().scenes().end(),
-                                                          "Gameplay")) {
-        state.SkipWithError("the build has no Gameplay scene");
+    RealGame game;
+    if (!game.Has(state, "Gameplay")) {
         return;
     }
+    app::GameHost& host = game.host();
     host.env().prefs().SetInt("Levels", 0);
     host.Start("Gameplay");
     host.RunFrames(60);  // past the first frame's starts and the first ad requests

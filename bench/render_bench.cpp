@@ -9,6 +9,7 @@
 #include "app/game_host.h"
 #include "platform/render/frame_builder.h"
 #include "support/bench_world.h"
+#include "support/real_game.h"
 
 namespace fd::bench {
 
@@ -54,16 +55,11 @@ void AddTown(Process& process, int groups) {
 }
 
 void BM_FrameBuild(benchmark::State& state) {
-    TempData data;
-    app::CommonOptions options;
-    options.dataDir = data.path();
-    options.logLevel = "warn";
-    app::GameHost host(options, /*logToConsole=*/false);
-    const auto& scenes = host.env().settings().scenes();
-    if (std::find(scenes.begin(), scenes.end(), "Gameplay") == scenes.end()) {
-        state.SkipWithError("the build has no Gameplay scene");
+    RealGame game;
+    if (!game.Has(state, "Gameplay")) {
         return;
     }
+    app::GameHost& host = game.host();
     host.env().prefs().SetInt("Levels", 0);
     host.Start("Gameplay");
     host.RunFrames(60);  // past the first frame's starts

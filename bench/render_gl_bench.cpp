@@ -20,22 +20,16 @@
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "support/bench_world.h"
+#include "support/real_game.h"
 
 namespace fd::bench {
 
 namespace {
 
 void RenderAfter(benchmark::State& state, const char* scenario) {
-    TempData data;
-    app::CommonOptions options;
-    options.dataDir = data.path();
-    options.logLevel = "warn";
-    app::GameHost host(options, /*logToConsole=*/false);
-    std::ostringstream out;
-    driver::ScenarioRunner runner(host, out);
-    const std::string file = std::string(FD_GL_SCENARIOS) + "/" + scenario + ".scenario";
-    runner.Run(driver::LoadScenarioFile(file), file);
+    RealGame game;
+    game.RunGlScenario(scenario);
+    app::GameHost& host = game.host();
     std::string error;
     auto renderer = app::OffscreenRenderer::Create(1280, 720, error);
     if (!renderer) {
@@ -83,15 +77,9 @@ void BM_ButtonPressLatencyFrames(benchmark::State& state) {
         return;
     }
     {
-        TempData data;
-        app::CommonOptions options;
-        options.dataDir = data.path();
-        options.logLevel = "warn";
-        app::GameHost host(options, /*logToConsole=*/false);
-        std::ostringstream out;
-        driver::ScenarioRunner runner(host, out);
-        const std::string file = std::string(FD_GL_SCENARIOS) + "/hud_in_play.scenario";
-        runner.Run(driver::LoadScenarioFile(file), file);
+        RealGame game;
+        game.RunGlScenario("hud_in_play");
+        app::GameHost& host = game.host();
         std::string error;
         auto session = app::WindowSession::Open(1280, 720, error);
         if (!session) {
