@@ -44,6 +44,13 @@ void RenderAfter(benchmark::State& state, const char* scenario) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
     state.counters["instances"] = s.instances;
+    // The UI's fill cost: how many quads, and how many screens' worth of pixels they cover.
+    double covered = 0;
+    for (const UiQuad& q : renderer->ui().quads) {
+        covered += 4.0 * q.halfSize.x * q.halfSize.y;
+    }
+    state.counters["ui_quads"] = static_cast<double>(renderer->ui().quads.size());
+    state.counters["ui_screens"] = covered / (1280.0 * 720.0);
     const char* threads = std::getenv("LP_NUM_THREADS");
     state.SetLabel(std::string("LP_NUM_THREADS=") + (threads ? threads : "all"));
 }

@@ -40,7 +40,8 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init(const FontAtlas& atlas, std::string& error) {
-    if (!program_.Build(api_, "ui.vert", "ui.frag", error)) {
+    if (!program_.Build(api_, "ui.vert", "ui.frag", error) ||
+        !plain_.Build(api_, "ui.vert", "ui_plain.frag", error)) {
         return false;
     }
     glGenVertexArrays(1, &vao_);
@@ -56,10 +57,9 @@ bool UiPass::Init(const FontAtlas& atlas, std::string& error) {
     for (int a = 0; a < kAttributes; ++a) {
         const auto location = static_cast<GLuint>(a + 1);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(GpuQuad),
-                              reinterpret_cast<void*>(static_cast<size_t>(a) * 4 * sizeof(float)));
         glVertexAttribDivisor(location, 1);
     }
+    PointInstances(0);
     glBindVertexArray(0);
 
     glGenTextures(1, &atlas_);
@@ -72,6 +72,29 @@ bool UiPass::Init(const FontAtlas& atlas, std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
+}
+
+bool UiPass::IsPlain(const UiQuad& q) {
+    return (q.shape == UiShape::Rect || q.shape == UiShape::RoundedRect ||
+            q.shape == UiShape::Ellipse) &&
+           q.fill != UiFill::Radial && q.outline <= 0;
+}
+
+void UiPass::PointInstances(size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    for (int a = 0; a < kAttributes; ++a) {
+        glVertexAttribPointer(static_cast<GLuint>(a + 1), 4, GL_FLOAT, GL_FALSE, sizeof(GpuQuad),
+                              reinterpret_cast<void*>(first * sizeof(GpuQuad) +
+                                                      static_cast<size_t>(a) * 4 * sizeof(float)));
+    }
+}
+
+void UiPass::Use(ShaderProgram& program, const UiFrame& frame) {
+    program.Use();
+    glUniform2f(program.Uniform("uScreen"), static_cast<float>(frame.width),
+                static_cast<float>(frame.height));
+    glUniform1f(program.Uniform("uAtlasPadding"), static_cast<float>(FontAtlas::kPadding));
+    glUniform1i(program.Uniform("uAtlas"), 0);
 }
 
 int UiPass::Draw(const UiFrame& frame) {
@@ -88,11 +111,6 @@ int UiPass::Draw(const UiFrame& frame) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
 
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(frame.width),
-                static_cast<float>(frame.height));
-    glUniform1f(program_.Uniform("uAtlasPadding"), static_cast<float>(FontAtlas::kPadding));
-    glUniform1i(program_.Uniform("uAtlas"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glViewport(0, 0, frame.width, frame.height);
@@ -102,11 +120,23 @@ int UiPass::Draw(const UiFrame& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(quads.size()));
+    int draws = 0;
+    for (size_t first = 0; first < frame.quads.size();) {
+        const bool plain = IsPlain(frame.quads[first]);
+        size_t end = first + 1;
+        while (end < frame.quads.size() && IsPlain(frame.quads[end]) == plain) {
+            ++end;
+        }
+        Use(plain ? plain_ : program_, frame);
+        PointInstances(first);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
+        ++draws;
+        first = end;
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    return 1;
+    return draws;
 }
 
 }  // namespace fd::gl

@@ -18,12 +18,18 @@ public:
 
     /// Compiles the shader and uploads the atlas; false with the log in `error`.
     bool Init(const FontAtlas& atlas, std::string& error);
+    /// True for a quad the plain shader draws.
+    static bool IsPlain(const UiQuad& quad);
     /// Draws the quads into the bound framebuffer; returns the draw calls made.
     int Draw(const UiFrame& frame);
 
 private:
+    void PointInstances(size_t first);
+    void Use(ShaderProgram& program, const UiFrame& frame);
+
     GlApi api_;
-    ShaderProgram program_;
+    ShaderProgram program_;  // every shape
+    ShaderProgram plain_;    // rects, rounded rects and ellipses only: most of the area, cheaper
     unsigned vao_ = 0, corners_ = 0, instances_ = 0, atlas_ = 0;
     size_t capacity_ = 0;
 };
