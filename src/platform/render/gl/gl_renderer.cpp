@@ -17,8 +17,10 @@ constexpr GLuint kInstanceModel = 4;  // four vec4 columns: 4..7
 constexpr GLuint kInstanceColor = 8;
 constexpr GLuint kInstanceColor2 = 9;
 
+// Gamma 2, as the shaders decode and encode.
 float ToLinear(float c) {
-    return std::pow(Clamp01(c), 2.2f);
+    const float v = Clamp01(c);
+    return v * v;
 }
 
 void SetColor(int location, const Color& c, float scale = 1) {
@@ -143,8 +145,6 @@ void GlRenderer::Render(const MeshLibrary& library, RenderFrame& frame, int widt
     if (!frame.view.hasCamera) {
         return;
     }
-    DrawSky(frame);
-
     glBindVertexArray(meshVao_);
     Stream(GL_ARRAY_BUFFER, instanceBuffer_, frame.instances, instanceCapacity_);
     lit_.Use();
@@ -159,6 +159,8 @@ void GlRenderer::Render(const MeshLibrary& library, RenderFrame& frame, int widt
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     DrawBatches(frame, frame.opaque);
+    // The sky after the opaque world, at the far plane: it is shaded only where nothing stands.
+    DrawSky(frame);
 
     DrawShadows(frame);
 
@@ -204,12 +206,14 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
     SetColor(sky_.Uniform("uFogColor"), l.fogColor);
     SetVec3(sky_.Uniform("uSunDirection"), l.sunDirection);
     SetColor(sky_.Uniform("uSunColor"), l.sunColor, l.sunIntensity);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     stats_->drawCalls++;
     stats_->triangles++;
 }

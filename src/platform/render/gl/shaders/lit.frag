@@ -1,6 +1,8 @@
 #version 300 es
 // Hemisphere ambient, a wrapped sun and exponential-squared fog; unlit and glow surfaces keep
-// their colour. Output is encoded back to sRGB by hand so any framebuffer shows the same pixels.
+// their colour. Output is encoded back to sRGB by hand so any framebuffer shows the same pixels,
+// with a gamma of 2 (a square root) rather than 2.2: close, and far cheaper per pixel on a
+// software rasteriser.
 precision highp float;
 
 in vec3 vWorld;
@@ -29,5 +31,5 @@ void main() {
     float d = length(vWorld - uEye) * uFogDensity;
     color = mix(color, uFogColor, 1.0 - exp(-d * d));
     float alpha = uUnlit == 2 ? vColor.a : 1.0;
-    oColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), alpha);
+    oColor = vec4(sqrt(clamp(color, 0.0, 1.0)), alpha);
 }

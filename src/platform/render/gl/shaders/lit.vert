@@ -20,7 +20,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 
-vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
+vec3 ToLinear(vec3 c) { return c * c; }  // gamma 2, as lit.frag encodes
 
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);

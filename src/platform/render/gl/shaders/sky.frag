@@ -19,9 +19,15 @@ void main() {
     vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
     vec3 ray = normalize(far.xyz / far.w - uEye);
     float up = ray.y;
-    vec3 color = up > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(up, 0.6))
+    vec3 color = up > 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(up))
                           : mix(uSkyHorizon, uFogColor, clamp(-up * 8.0, 0.0, 1.0));
     float sun = max(dot(ray, -uSunDirection), 0.0);
-    color += uSunColor * (smoothstep(0.9975, 0.999, sun) * 0.8 + pow(sun, 64.0) * 0.25);
-    oColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), 1.0);
+    float glow = sun * sun;  // sun to the 64th by squaring: a soft halo round the disc
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    color += uSunColor * (smoothstep(0.9975, 0.999, sun) * 0.8 + glow * 0.25);
+    oColor = vec4(sqrt(clamp(color, 0.0, 1.0)), 1.0);
 }
