@@ -133,6 +133,9 @@ void GlRenderer::UploadMeshes(const MeshLibrary& library) {
 
 void GlRenderer::Render(const MeshLibrary& library, RenderFrame& frame, int width, int height) {
     stats_ = &frame.stats;
+    // What was drawn is counted here: the builder's own count of triangles is replaced.
+    stats_->drawCalls = 0;
+    stats_->triangles = 0;
     if (ranges_.size() != library.All().size()) {
         UploadMeshes(library);
     }
