@@ -256,25 +256,60 @@ void Process::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
     visit(scenes_.activeScene());
 }
 
+namespace {
+
+// Visits the live objects active in the hierarchy, depth first, skipping inactive subtrees (all
+// of an inactive object's children are inactive too); stops when `fn` returns true.
+template <class F>
+bool VisitActive(SceneObject& object, F&& fn) {
+    if (!object.activeInHierarchy()) {
+        return false;
+    }
+    if (fn(object)) {
+        return true;
+    }
+    const Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        if (VisitActive(t.GetChild(i).gameObject(), fn)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+template <class F>
+void Process::VisitActiveObjects(F&& fn) {
+    for (Scene* scene : {&scenes_.persistentScene(), &scenes_.activeScene()}) {
+        for (SceneObject* root : scene->roots()) {
+            if (VisitActive(*root, fn)) {
+                return;
+            }
+        }
+    }
+}
+
 std::vector<SceneObject*> Process::FindAllWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
-    auto visit = [&](Scene& scene) {
-        for (SceneObject* root : scene.roots()) {
-            ForEachInTree(*root, [&](SceneObject& o) {
-                if (o.live_ && o.activeInHierarchy_ && o.tag() == tag) {
-                    out.push_back(&o);
-                }
-            });
+    VisitActiveObjects([&](SceneObject& o) {
+        if (o.live_ && o.tag() == tag) {
+            out.push_back(&o);
         }
-    };
-    visit(scenes_.persistentScene());
-    visit(scenes_.activeScene());
+        return false;
+    });
     return out;
 }
 
 SceneObject* Process::FindWithTag(std::string_view tag) {
-    auto all = FindAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    SceneObject* found = nullptr;
+    VisitActiveObjects([&](SceneObject& o) {
+        if (o.live_ && o.tag() == tag) {
+            found = &o;
+        }
+        return found != nullptr;
+    });
+    return found;
 }
 
 // Activation --------------------------------------------------------------------------------

@@ -150,6 +150,9 @@ public:
     void MoveToScene(SceneObject& root, Scene& scene);
 
 private:
+    // Live objects active in the hierarchy, persistent scene first; stops when fn returns true.
+    template <class F>
+    void VisitActiveObjects(F&& fn);
     friend class SceneObject;
     friend class Behaviour;
     friend class Component;
