@@ -14,13 +14,10 @@ namespace {
 
 void BM_GameplayFrameLevel0(benchmark::State& state) {
     RealGame game;
-    if (!game.Has(state, "Gameplay")) {
+    if (!game.PlayLevel(state, 0)) {
         return;
     }
     app::GameHost& host = game.host();
-    host.env().prefs().SetInt("Levels", 0);
-    host.Start("Gameplay");
-    host.RunFrames(60);  // past the first frame's starts and the first ad requests
     for (auto _ : state) {
         host.RunFrames(1);
     }

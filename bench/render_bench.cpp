@@ -56,13 +56,10 @@ void AddTown(Process& process, int groups) {
 
 void BM_FrameBuild(benchmark::State& state) {
     RealGame game;
-    if (!game.Has(state, "Gameplay")) {
+    if (!game.PlayLevel(state, 0)) {
         return;
     }
     app::GameHost& host = game.host();
-    host.env().prefs().SetInt("Levels", 0);
-    host.Start("Gameplay");
-    host.RunFrames(60);  // past the first frame's starts
     if (state.range(0) > 0) {
         AddTown(host.process(), static_cast<int>(state.range(0)));
     }

@@ -24,6 +24,16 @@ bool RealGame::Has(benchmark::State& state, const std::string& name) {
     return false;
 }
 
+bool RealGame::PlayLevel(benchmark::State& state, int level) {
+    if (!Has(state, "Gameplay")) {
+        return false;
+    }
+    host_->env().prefs().SetInt("Levels", level);
+    host_->Start("Gameplay");
+    host_->RunFrames(60);
+    return true;
+}
+
 void RealGame::RunGlScenario(const std::string& name) {
     std::ostringstream out;
     driver::ScenarioRunner runner(*host_, out);

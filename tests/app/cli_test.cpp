@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using fd::test::ExpectRun;
+using fd::test::ExpectRunCases;
+using fd::test::RunCase;
 using fd::test::RunFamilyday;
 using fd::test::RunResult;
 
@@ -37,19 +40,12 @@ protected:
     const fs::path dir_ = folder_.path();
 };
 
-struct CliCase {
-    const char* name;
-    std::vector<std::string> args;
-    int exitCode;
-    std::vector<std::string> mustContain;
-};
-
 TEST_F(CliTest, ExitCodesAndMessages) {
     const std::string good = Fixture("good");
     const std::string badScene = Fixture("bad_scene");
     const std::string badSettings = Fixture("bad_settings");
     const std::string sceneFile = badScene + "/scenes/Room.scene.json";
-    const CliCase cases[] = {
+    const RunCase cases[] = {
         {"validate good assets",
          {"--assets", good, "validate"},
          0,
@@ -78,15 +74,7 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          2,
          {"--ads: unknown ad policy \"sometimes\" (fill, fail or fail-first:N)"}},
     };
-    for (const CliCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        RunResult r = RunFamilyday(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
-        for (const std::string& text : c.mustContain) {
-            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
-                                                              << r.output;
-        }
-    }
+    ExpectRunCases(cases);
 }
 
 TEST_F(CliTest, ScenarioRunsReportEachFailureAndTheCount) {
@@ -127,12 +115,7 @@ TEST_F(CliTest, ScenarioRunsReportEachFailureAndTheCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string file = Scenario("s.scenario", c.text);
-        RunResult r = RunFamilyday({"--assets", good, "run", file});
-        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
-        for (const std::string& text : c.mustContain) {
-            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
-                                                              << r.output;
-        }
+        ExpectRun(RunFamilyday({"--assets", good, "run", file}), c.exitCode, c.mustContain);
     }
 }
 
@@ -167,7 +150,7 @@ TEST_F(CliTest, PlayWithoutADisplaySaysSoAndExitsThree) {
 
 TEST_F(CliTest, PlayOpensAtTheSceneAndLevelATesterNames) {
     const std::string good = Fixture("good");
-    const CliCase cases[] = {
+    const RunCase cases[] = {
         {"a scene of the build",
          {"--assets", good, "--data-dir", DataDir(), "--scene", "Room", "--level", "4"},
          0,
@@ -182,15 +165,7 @@ TEST_F(CliTest, PlayOpensAtTheSceneAndLevelATesterNames) {
          2,
          {"--scene and --level open the game; they go without a command"}},
     };
-    for (const CliCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        RunResult r = RunFamilyday(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
-        for (const std::string& text : c.mustContain) {
-            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
-                                                              << r.output;
-        }
-    }
+    ExpectRunCases(cases);
     // The level is saved where the game reads it.
     RunResult check = RunFamilyday({"--assets", good, "--data-dir", DataDir(), "run",
                                     Scenario("l.scenario", "expect pref Levels 4\n")});

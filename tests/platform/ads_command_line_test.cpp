@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using fd::test::ExpectRunCases;
+using fd::test::RunCase;
 using fd::test::RunFamilyday;
 using fd::test::RunResult;
 
@@ -45,13 +47,7 @@ TEST_F(AdsCommandLine, ThePolicyHoldsForTheRunAndABadOneIsNamed) {
               "start Splash\nframes 1\ncall @AdsManager._ShowBannerAd\nwait 1.1\n"
               "expect ads \"policy fail-first:1\"\n"
               "expect field @PagroBanner.showingBanner_mf true\n");
-    struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        int exitCode;
-        std::vector<std::string> mustContain;
-    };
-    const Case cases[] = {
+    const RunCase cases[] = {
         {"fail for every process", {"--ads", "fail", "run", failing}, 0, {"3 passed, 0 failed"}},
         {"fail the first load",
          {"--ads", "fail-first:1", "run", firstFails},
@@ -70,15 +66,7 @@ TEST_F(AdsCommandLine, ThePolicyHoldsForTheRunAndABadOneIsNamed) {
          2,
          {"bad.scenario:1: ads policy needs fill, fail or fail-first N, got \"often\""}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RunResult r = RunFamilyday(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
-        for (const std::string& text : c.mustContain) {
-            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
-                                                              << r.output;
-        }
-    }
+    ExpectRunCases(cases);
 }
 
 TEST_F(AdsCommandLine, BadAdSettingsStopWithTheSettingNamed) {

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <array>
 
 extern char** environ;
@@ -67,6 +69,21 @@ RunResult RunProgram(const std::string& exe, const std::vector<std::string>& arg
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+void ExpectRun(const RunResult& run, int exitCode, const std::vector<std::string>& mustContain) {
+    EXPECT_EQ(run.exitCode, exitCode) << run.output;
+    for (const std::string& text : mustContain) {
+        EXPECT_NE(run.output.find(text), std::string::npos) << "missing: " << text << "\nin:\n"
+                                                            << run.output;
+    }
+}
+
+void ExpectRunCases(std::span<const RunCase> cases) {
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRun(RunFamilyday(c.args), c.exitCode, c.mustContain);
+    }
 }
 
 }  // namespace fd::test

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built familyday program, as a player or CI would, for end-to-end tests.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,19 @@ RunResult RunFamilyday(const std::vector<std::string>& args);
 /// environment variables the program must not see.
 RunResult RunProgram(const std::string& exe, const std::vector<std::string>& args,
                      const std::vector<std::string>& unset = {});
+
+/// Checks a run's exit code and that its output holds each of `mustContain`.
+void ExpectRun(const RunResult& run, int exitCode, const std::vector<std::string>& mustContain);
+
+/// A command line and what it must give.
+struct RunCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    std::vector<std::string> mustContain;
+};
+
+/// Runs familyday with each case's arguments and checks what it gave.
+void ExpectRunCases(std::span<const RunCase> cases);
 
 }  // namespace fd::test

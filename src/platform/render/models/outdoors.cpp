@@ -1,6 +1,7 @@
 // Trees, park furniture, street furniture and the lie of the land, at true scale.
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "platform/render/models/model_set.h"
@@ -11,6 +12,19 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+// A leafy clump: a low-poly ball in a shade of the main colour.
+struct Clump {
+    Vec3 center;
+    Vec3 radii;
+    float shade;
+};
+
+void AddClumps(MeshBuilder& b, std::span<const Clump> clumps) {
+    for (const Clump& c : clumps) {
+        b.SetPaint(Paint::Main, Shade(c.shade)).Sphere(c.center, c.radii, 4, 7);
+    }
+}
+
 }  // namespace
 
 // Broadleaf tree: color the leaves (clumps in three shades), trunk fixed brown.
@@ -19,11 +33,6 @@ void Tree(MeshBuilder& b) {
     b.Frustum({0, 1.2f, 0}, 0.24f, 0.14f, 2.4f, 6);
     b.Rod({0, 1.9f, 0}, {0.7f, 2.7f, 0.2f}, 0.08f, 4);
     b.Rod({0, 2.1f, 0}, {-0.6f, 2.9f, -0.3f}, 0.07f, 4);
-    struct Clump {
-        Vec3 center;
-        Vec3 radii;
-        float shade;
-    };
     static constexpr Clump kClumps[] = {
         {{0, 3.3f, 0}, {1.5f, 1.25f, 1.5f}, 1.0f},
         {{0.95f, 2.9f, 0.35f}, {0.9f, 0.8f, 0.9f}, 0.86f},
@@ -31,9 +40,7 @@ void Tree(MeshBuilder& b) {
         {{0.15f, 4.15f, -0.2f}, {1.0f, 0.85f, 1.0f}, 0.95f},
         {{-0.35f, 2.8f, 0.85f}, {0.8f, 0.7f, 0.8f}, 0.82f},
     };
-    for (const Clump& c : kClumps) {
-        b.SetPaint(Paint::Main, Shade(c.shade)).Sphere(c.center, c.radii, 4, 7);
-    }
+    AddClumps(b, kClumps);
 }
 
 // Fir tree of stacked cones: color the needles, darker low down; trunk fixed brown.
@@ -50,20 +57,13 @@ void PineTree(MeshBuilder& b) {
 
 // Round garden bush of a few clumps: color the leaves.
 void Bush(MeshBuilder& b) {
-    struct Clump {
-        Vec3 center;
-        Vec3 radii;
-        float shade;
-    };
     static constexpr Clump kClumps[] = {
         {{0, 0.45f, 0}, {0.6f, 0.45f, 0.55f}, 1.0f},
         {{0.42f, 0.36f, 0.18f}, {0.38f, 0.36f, 0.38f}, 0.86f},
         {{-0.42f, 0.38f, -0.1f}, {0.4f, 0.38f, 0.4f}, 0.9f},
         {{0.05f, 0.72f, -0.12f}, {0.38f, 0.3f, 0.36f}, 0.94f},
     };
-    for (const Clump& c : kClumps) {
-        b.SetPaint(Paint::Main, Shade(c.shade)).Sphere(c.center, c.radii, 4, 7);
-    }
+    AddClumps(b, kClumps);
 }
 
 // Street lamp whose head reaches out over the road at +z: color the head, color2 the pole and
