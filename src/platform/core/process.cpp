@@ -1,5 +1,6 @@
 #include "platform/core/process.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/scene_builder.h"
@@ -45,6 +46,7 @@ Process::~Process() {
     updateList_.Clear();
     lateUpdateList_.Clear();
     scenes_.FreeAll();
+    tags_.Clear();
 }
 
 FrameSystem& Process::AddSystem(std::unique_ptr<FrameSystem> system) {
@@ -258,58 +260,58 @@ void Process::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 
 namespace {
 
-// Visits the live objects active in the hierarchy, depth first, skipping inactive subtrees (all
-// of an inactive object's children are inactive too); stops when `fn` returns true.
-template <class F>
-bool VisitActive(SceneObject& object, F&& fn) {
-    if (!object.activeInHierarchy()) {
-        return false;
+// Where an object stands in a depth-first walk of its scene: its root's place among the roots,
+// then its place among its siblings at each level down.
+std::vector<int> TreeOrder(const SceneObject& object) {
+    std::vector<int> order;
+    const Transform* t = &object.transform();
+    for (; t->parent() != nullptr; t = t->parent()) {
+        order.push_back(t->GetSiblingIndex());
     }
-    if (fn(object)) {
-        return true;
-    }
-    const Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        if (VisitActive(t.GetChild(i).gameObject(), fn)) {
-            return true;
-        }
-    }
-    return false;
+    const auto& roots = t->gameObject().scene().roots();
+    order.push_back(
+        static_cast<int>(std::find(roots.begin(), roots.end(), &t->gameObject()) - roots.begin()));
+    std::reverse(order.begin(), order.end());
+    return order;
 }
 
 }  // namespace
 
-template <class F>
-void Process::VisitActiveObjects(F&& fn) {
-    for (Scene* scene : {&scenes_.persistentScene(), &scenes_.activeScene()}) {
-        for (SceneObject* root : scene->roots()) {
-            if (VisitActive(*root, fn)) {
-                return;
-            }
+std::vector<SceneObject*> Process::FindableWithTag(std::string_view tag) {
+    std::vector<SceneObject*> out;
+    const Scene* persistent = &scenes_.persistentScene();
+    const Scene* active = &scenes_.activeScene();
+    for (SceneObject* o : tags_.With(tag)) {
+        if (o->activeInHierarchy() && (&o->scene() == persistent || &o->scene() == active)) {
+            out.push_back(o);
         }
     }
-}
-
-std::vector<SceneObject*> Process::FindAllWithTag(std::string_view tag) {
-    std::vector<SceneObject*> out;
-    VisitActiveObjects([&](SceneObject& o) {
-        if (o.live_ && o.tag() == tag) {
-            out.push_back(&o);
-        }
-        return false;
-    });
+    if (out.size() < 2) {
+        return out;
+    }
+    // Scene order: the persistent scene first, then depth first through each scene's roots.
+    std::vector<std::pair<std::vector<int>, SceneObject*>> keyed;
+    keyed.reserve(out.size());
+    for (SceneObject* o : out) {
+        std::vector<int> key = TreeOrder(*o);
+        key.insert(key.begin(), &o->scene() == persistent ? 0 : 1);
+        keyed.emplace_back(std::move(key), o);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        out[i] = keyed[i].second;
+    }
     return out;
 }
 
+std::vector<SceneObject*> Process::FindAllWithTag(std::string_view tag) {
+    return FindableWithTag(tag);
+}
+
 SceneObject* Process::FindWithTag(std::string_view tag) {
-    SceneObject* found = nullptr;
-    VisitActiveObjects([&](SceneObject& o) {
-        if (o.live_ && o.tag() == tag) {
-            found = &o;
-        }
-        return found != nullptr;
-    });
-    return found;
+    std::vector<SceneObject*> found = FindableWithTag(tag);
+    return found.empty() ? nullptr : found.front();
 }
 
 // Activation --------------------------------------------------------------------------------
@@ -320,6 +322,7 @@ void Process::GoLive(SceneObject& root) {
             return;
         }
         o.live_ = true;
+        tags_.Add(o);
         for (auto& c : o.components_) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 AddToUpdateLists(*b);

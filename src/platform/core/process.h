@@ -19,6 +19,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/sequencer.h"
 #include "platform/core/services.h"
+#include "platform/core/tag_index.h"
 #include "platform/core/time.h"
 #include "platform/core/update_list.h"
 
@@ -92,6 +93,7 @@ public:
 
     /// The first live object with the tag, in scene order (persistent scene first).
     SceneObject* FindWithTag(std::string_view tag);
+    /// Every live object with the tag, in scene order.
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
     /// Every live, enabled T on an active object, in scene order.
     template <class T>
@@ -150,9 +152,6 @@ public:
     void MoveToScene(SceneObject& root, Scene& scene);
 
 private:
-    // Live objects active in the hierarchy, persistent scene first; stops when fn returns true.
-    template <class F>
-    void VisitActiveObjects(F&& fn);
     friend class SceneObject;
     friend class Behaviour;
     friend class Component;
@@ -168,6 +167,9 @@ private:
     void FreeTree(SceneObject& object);
     void AddToUpdateLists(Behaviour& b);
     void RemoveFromUpdateLists(Behaviour& b);
+    // Tagged objects a search may return: active in the hierarchy, in the persistent or the
+    // active scene.
+    std::vector<SceneObject*> FindableWithTag(std::string_view tag);
 
     Environment& env_;
     ObjectStore store_;
@@ -183,6 +185,7 @@ private:
     std::vector<ObjectRef> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::unordered_set<std::string> reportedFaults_;
+    TagIndex tags_;
     SceneManager scenes_;  // last: its scenes own objects that refer to everything above
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/scene_object.h"
 
+#include <utility>
+
 #include "platform/core/process.h"
 
 namespace fd {
@@ -10,6 +12,9 @@ SceneObject::SceneObject(Process& process, Scene& scene, std::string name)
 }
 
 SceneObject::~SceneObject() {
+    if (live_) {
+        process_->tags_.Remove(*this);
+    }
     ObjectStore& store = process_->store();
     for (auto& c : components_) {
         store.components.Erase(c->id_);
@@ -19,6 +24,16 @@ SceneObject::~SceneObject() {
 
 ObjectRef SceneObject::Self() const {
     return ObjectRef(&process_->store(), id_);
+}
+
+void SceneObject::SetTag(std::string t) {
+    if (t == tag_) {
+        return;
+    }
+    std::string old = std::exchange(tag_, std::move(t));
+    if (live_) {
+        process_->tags_.Retag(*this, old);
+    }
 }
 
 void SceneObject::SetActive(bool active) {

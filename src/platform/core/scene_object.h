@@ -25,7 +25,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void SetLayer(int l) { layer_ = l; }
@@ -79,6 +79,7 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
+    friend class TagIndex;
     void OnParentChanged();
 
     Process* process_;
@@ -91,6 +92,7 @@ private:
     bool activeInHierarchy_ = false;  // set when the object goes live
     bool live_ = false;               // false while a scene is being built and checked
     bool destroyPending_ = false;
+    size_t tagSlot_ = 0;  // place in the process's tag index while live
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

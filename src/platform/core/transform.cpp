@@ -98,13 +98,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     owner_.OnParentChanged();
 }
 
-Transform& Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) {
-        throw MissingReference(owner_.name() + ".GetChild", MissingReference::Why::OutOfRange,
-                               "child " + std::to_string(index) + " of " + owner_.name() +
-                                   ", which has " + std::to_string(childCount()));
-    }
-    return *children_[static_cast<size_t>(index)];
+void Transform::ThrowNoChild(int index) const {
+    throw MissingReference(owner_.name() + ".GetChild", MissingReference::Why::OutOfRange,
+                           "child " + std::to_string(index) + " of " + owner_.name() +
+                               ", which has " + std::to_string(childCount()));
 }
 
 Transform* Transform::Find(std::string_view name) const {

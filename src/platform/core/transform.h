@@ -60,7 +60,12 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     /// Child `index` in order; throws MissingReference (out of range) past the end.
-    Transform& GetChild(int index) const;
+    Transform& GetChild(int index) const {
+        if (index < 0 || index >= childCount()) {
+            ThrowNoChild(index);
+        }
+        return *children_[static_cast<size_t>(index)];
+    }
     /// The first direct child with that name, or nullptr.
     Transform* Find(std::string_view name) const;
     int GetSiblingIndex() const;
@@ -73,6 +78,7 @@ private:
     friend class SceneObject;
     friend class Process;
     void Touch() { ++version_; }
+    [[noreturn]] void ThrowNoChild(int index) const;
 
     SceneObject& owner_;
     Vec3 localPosition_{};
