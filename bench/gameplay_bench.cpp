@@ -1,20 +1,26 @@
-// One frame of the gameplay scene at level 0, logic only and headless, with the real assets and
-// every real component type.
+// The gameplay scene of the real game, logic only and headless, with the real assets and every
+// real component type: one idle frame at each level, the cost of extra live objects, and loading
+// the scene against parsing its JSON.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
 
 #include "app/game_host.h"
+#include "platform/core/json_file.h"
 #include "support/real_game.h"
 
 namespace fd::bench {
 
 namespace {
 
-void BM_GameplayFrameLevel0(benchmark::State& state) {
+void BM_GameplayFrame(benchmark::State& state) {
     RealGame game;
-    if (!game.PlayLevel(state, 0)) {
+    if (!game.PlayLevel(state, static_cast<int>(state.range(0)))) {
         return;
     }
     app::GameHost& host = game.host();
@@ -22,7 +28,96 @@ void BM_GameplayFrameLevel0(benchmark::State& state) {
         host.RunFrames(1);
     }
 }
-BENCHMARK(BM_GameplayFrameLevel0);
+BENCHMARK(BM_GameplayFrame)->ArgName("level")->DenseRange(0, 9);
+
+// Level 0 with N more live objects in the scene, idle ones as most of the town is: the frame
+// should not walk them. (time at N - time at 0) / N is the cost of one.
+void BM_GameplayFrameExtraObjects(benchmark::State& state) {
+    RealGame game;
+    if (!game.PlayLevel(state, 0)) {
+        return;
+    }
+    app::GameHost& host = game.host();
+    Process& p = host.process();
+    SceneObject& group = p.CreateObject("ExtraObjects");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        SceneObject& o = p.CreateObject("Extra" + std::to_string(i), &group);
+        o.SetTag(i % 2 == 0 ? "Untagged" : "Extra");
+    }
+    host.RunFrames(2);
+    for (auto _ : state) {
+        host.RunFrames(1);
+    }
+    state.counters["extra_objects"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_GameplayFrameExtraObjects)->ArgName("extra")->Arg(0)->Arg(10000);
+
+// What the game does on loading the gameplay scene: build it and its prefabs from their data, wake
+// it, and free the scene before it.
+void BM_GameplaySceneLoad(benchmark::State& state) {
+    RealGame game;
+    if (!game.Has(state, "Gameplay")) {
+        return;
+    }
+    app::GameHost& host = game.host();
+    host.Start("Gameplay");
+    for (auto _ : state) {
+        host.process().scenes().LoadNow("Gameplay");
+    }
+}
+BENCHMARK(BM_GameplaySceneLoad)->Unit(benchmark::kMillisecond);
+
+void CollectPrefabs(const nlohmann::json& j, std::set<std::string>& names) {
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == "prefab" && it->is_string()) {
+                names.insert(it->get<std::string>());
+            }
+            CollectPrefabs(*it, names);
+        }
+    } else if (j.is_array()) {
+        for (const auto& e : j) {
+            CollectPrefabs(e, names);
+        }
+    }
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Parsing the JSON of the gameplay scene and of every prefab it instantiates, once each.
+void BM_GameplaySceneParse(benchmark::State& state) {
+    RealGame game;
+    if (!game.Has(state, "Gameplay")) {
+        return;
+    }
+    Environment& env = game.host().env();
+    std::vector<std::string> texts{FileText(env.SceneFileName("Gameplay"))};
+    std::set<std::string> seen;
+    std::set<std::string> pending;
+    CollectPrefabs(ParseJsonText(texts[0], "Gameplay"), pending);
+    while (!pending.empty()) {
+        const std::string name = *pending.begin();
+        pending.erase(pending.begin());
+        if (!seen.insert(name).second) {
+            continue;
+        }
+        texts.push_back(FileText(env.PrefabFileName(name)));
+        CollectPrefabs(ParseJsonText(texts.back(), name), pending);
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            nlohmann::json data = ParseJsonText(text, "bench");
+            benchmark::DoNotOptimize(data.size());
+        }
+    }
+    state.counters["files"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_GameplaySceneParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
