@@ -30,10 +30,15 @@ bool Environment::PrefabExists(const std::string& name) const {
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.') {
         return false;
     }
+    if (auto it = prefabExists_.find(name); it != prefabExists_.end()) {
+        return it->second;
+    }
     // The name comes from scene data: one the file system refuses (too long, say) is simply
     // not a prefab, never an exception.
     std::error_code ec;
-    return std::filesystem::is_regular_file(PrefabFileName(name), ec);
+    const bool exists = std::filesystem::is_regular_file(PrefabFileName(name), ec);
+    prefabExists_.emplace(name, exists);
+    return exists;
 }
 
 const nlohmann::json& Environment::SceneData(const std::string& name) {
@@ -42,8 +47,13 @@ const nlohmann::json& Environment::SceneData(const std::string& name) {
 }
 
 const nlohmann::json& Environment::PrefabData(const std::string& name) {
+    if (auto it = prefabData_.find(name); it != prefabData_.end()) {
+        return *it->second;
+    }
     std::string file = PrefabFileName(name);
-    return Cached(file, file);
+    const nlohmann::json& data = Cached(file, file);
+    prefabData_.emplace(name, &data);
+    return data;
 }
 
 const nlohmann::json& Environment::Cached(const std::filesystem::path& file,

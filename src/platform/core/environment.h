@@ -72,6 +72,9 @@ private:
     ServiceMap services_;
     std::vector<Installer> installers_;
     std::unordered_map<std::string, nlohmann::json> jsonCache_;
+    // Prefabs by name: a town instantiates the same few hundreds of times.
+    mutable std::unordered_map<std::string, bool> prefabExists_;
+    std::unordered_map<std::string, const nlohmann::json*> prefabData_;
 };
 
 }  // namespace fd

@@ -15,18 +15,21 @@ Scene::~Scene() {
 
 void Scene::Adopt(std::unique_ptr<SceneObject> object) {
     object->scene_ = this;
+    object->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
     RemoveRoot(object);
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const auto& p) { return p.get() == &object; });
-    if (it == objects_.end()) {
+    const size_t slot = object.sceneSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != &object) {
         return nullptr;
     }
-    std::unique_ptr<SceneObject> out = std::move(*it);
-    *it = std::move(objects_.back());
+    std::unique_ptr<SceneObject> out = std::move(objects_[slot]);
+    if (slot + 1 < objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+    }
     objects_.pop_back();
     return out;
 }

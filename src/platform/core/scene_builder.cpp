@@ -163,8 +163,8 @@ void SceneBuilder::BuildScene(const nlohmann::json& data) {
                 // A group's objects are the scene's own: built in place, their ids the scene's.
                 std::string name = obj["prefab"].get<std::string>();
                 stack.push_back(name);
-                for (const auto& member : ExpandGroup(obj, name)) {
-                    if (SceneObject* o = BuildObject(member, nullptr, "", top, stack)) {
+                for (const nlohmann::json* member : ExpandGroup(obj, name)) {
+                    if (SceneObject* o = BuildObject(*member, nullptr, "", top, stack)) {
                         roots.push_back(o);
                     }
                 }
@@ -304,30 +304,61 @@ bool SceneBuilder::IsGroupInstance(const nlohmann::json& data) const {
     }
 }
 
-std::vector<nlohmann::json> SceneBuilder::ExpandGroup(const nlohmann::json& instance,
-                                                      const std::string& name) {
+std::vector<const nlohmann::json*> SceneBuilder::ExpandGroup(const nlohmann::json& instance,
+                                                             const std::string& name) {
     const std::string path = "/" + name;
     for (const auto& [key, value] : instance.items()) {
         if (key != "prefab" && key != "overrides") {
             Fail(path, "a group of objects takes only \"overrides\", not \"" + key + "\"");
         }
     }
-    nlohmann::json base = process_.env().PrefabData(name);
+    const nlohmann::json& base = process_.env().PrefabData(name);
     for (const auto& [key, value] : base.items()) {
         if (key != "objects") {
             Fail(path, "prefab \"" + name + "\": unknown key \"" + key + "\"");
         }
     }
-    if (!base["objects"].is_array()) {
+    if (!base.contains("objects") || !base.at("objects").is_array()) {
         Fail(path, "prefab \"" + name + "\": \"objects\" must be a list of objects");
         return {};
     }
-    // Overrides name a member by its name first ("Levels/Level 5").
-    nlohmann::json holder = {{"children", std::move(base["objects"])}};
+    const nlohmann::json& members = base.at("objects");
+    std::vector<const nlohmann::json*> out;
+    out.reserve(members.size());
+    for (const auto& member : members) {
+        out.push_back(&member);
+    }
+    if (!instance.contains("overrides")) {
+        return out;
+    }
+    // Only the members an override names are copied (a town is large); overrides name a member by
+    // its name first ("Levels/Level 5"), the first of that name.
+    std::vector<size_t> named;
+    if (instance["overrides"].is_object()) {
+        for (const auto& [rel, data] : instance["overrides"].items()) {
+            const std::string first = rel.substr(0, rel.find('/'));
+            for (size_t i = 0; i < members.size(); ++i) {
+                if (members[i].is_object() && members[i].value("name", std::string()) == first) {
+                    named.push_back(i);
+                    break;
+                }
+            }
+        }
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    nlohmann::json holder = {{"children", nlohmann::json::array()}};
+    for (size_t i : named) {
+        holder["children"].push_back(members[i]);
+    }
     if (!ApplyOverrides(holder, instance, name, path)) {
         return {};
     }
-    return holder["children"].get<std::vector<nlohmann::json>>();
+    for (size_t k = 0; k < named.size(); ++k) {
+        ownedData_.push_back(std::move(holder["children"][k]));
+        out[named[k]] = &ownedData_.back();
+    }
+    return out;
 }
 
 SceneObject* SceneBuilder::BuildObject(const nlohmann::json& data, SceneObject* parent,

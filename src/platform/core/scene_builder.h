@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -55,8 +56,8 @@ private:
                         const std::string& name, const std::string& path);
     bool IsGroupInstance(const nlohmann::json& data) const;
     /// The members of a group instance, overrides applied.
-    std::vector<nlohmann::json> ExpandGroup(const nlohmann::json& instance,
-                                            const std::string& name);
+    std::vector<const nlohmann::json*> ExpandGroup(const nlohmann::json& instance,
+                                                   const std::string& name);
     void ReadObjectKeys(SceneObject& object, const nlohmann::json& data, const std::string& path);
     void BuildComponent(SceneObject& object, const nlohmann::json& data, const std::string& path,
                         size_t index);
@@ -78,6 +79,7 @@ private:
     std::string fileName_;
     std::vector<std::string> errors_;
     std::vector<std::unique_ptr<IdScope>> scopes_;
+    std::deque<nlohmann::json> ownedData_;  // group members changed by overrides
     std::vector<PendingRef> pending_;
     std::vector<std::pair<Component*, std::string>> checks_;  // components built, with their paths
     std::unordered_set<Component*> unresolved_;  // with a reference that failed: not checked

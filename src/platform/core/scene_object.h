@@ -92,7 +92,8 @@ private:
     bool activeInHierarchy_ = false;  // set when the object goes live
     bool live_ = false;               // false while a scene is being built and checked
     bool destroyPending_ = false;
-    size_t tagSlot_ = 0;  // place in the process's tag index while live
+    size_t tagSlot_ = 0;    // place in the process's tag index while live
+    size_t sceneSlot_ = 0;  // place among its scene's objects
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };
