@@ -659,6 +659,13 @@ TEST_F(UiInputTest, HitTestsTheTopmostShownButton) {
     Screen::Of(process()).SetSize(2560, 1440);
     EXPECT_EQ(UiInput::ButtonAt(process(), {390, 190}), &a);
     EXPECT_EQ(UiInput::ButtonAt(process(), {410, 10}), nullptr);
+    front.GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(UiInput::ButtonAt(process(), {680, 20}), &c) << "a canvas shown again is hit";
+    // Inside the front canvas the main one's buttons sort as the front's.
+    main.transform().SetParent(&front.transform());
+    EXPECT_EQ(UiInput::ButtonAt(process(), {50, 50}), &a);
+    front.SetActive(false);
+    EXPECT_EQ(UiInput::ButtonAt(process(), {50, 50}), nullptr) << "nor one under a hidden parent";
 }
 
 // Buttons ----------------------------------------------------------------------------------

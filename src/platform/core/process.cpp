@@ -286,13 +286,18 @@ std::vector<SceneObject*> Process::FindableWithTag(std::string_view tag) {
             out.push_back(o);
         }
     }
-    if (out.size() < 2) {
-        return out;
+    SortInSceneOrder(out);
+    return out;
+}
+
+void Process::SortInSceneOrder(std::vector<SceneObject*>& objects) {
+    if (objects.size() < 2) {
+        return;
     }
-    // Scene order: the persistent scene first, then depth first through each scene's roots.
+    const Scene* persistent = &scenes_.persistentScene();
     std::vector<std::pair<std::vector<int>, SceneObject*>> keyed;
-    keyed.reserve(out.size());
-    for (SceneObject* o : out) {
+    keyed.reserve(objects.size());
+    for (SceneObject* o : objects) {
         std::vector<int> key = TreeOrder(*o);
         key.insert(key.begin(), &o->scene() == persistent ? 0 : 1);
         keyed.emplace_back(std::move(key), o);
@@ -300,9 +305,8 @@ std::vector<SceneObject*> Process::FindableWithTag(std::string_view tag) {
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) {
-        out[i] = keyed[i].second;
+        objects[i] = keyed[i].second;
     }
-    return out;
 }
 
 std::vector<SceneObject*> Process::FindAllWithTag(std::string_view tag) {

@@ -114,6 +114,9 @@ public:
         auto all = FindObjectsOfType<T>();
         return all.empty() ? nullptr : all.front();
     }
+    /// Puts objects of the persistent and the active scene in scene order: the persistent scene
+    /// first, then depth first through each scene's roots.
+    void SortInSceneOrder(std::vector<SceneObject*>& objects);
     /// Calls `fn` for every component of every live object, in scene order.
     void ForEachLiveComponent(const std::function<void(Component&)>& fn);
 

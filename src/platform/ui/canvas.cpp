@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/process.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -15,6 +16,64 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("referenceWidth", &Canvas::referenceWidth_)
         .Field("referenceHeight", &Canvas::referenceHeight_)
         .Field("sortOrder", &Canvas::sortOrder_);
+}
+
+namespace {
+
+// The canvases that are on: enabled and active in the hierarchy.
+struct ActiveCanvases {
+    std::vector<Ref<Canvas>> list;
+};
+
+void Walk(SceneObject& object, const std::function<void(Component&)>& fn) {
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        fn(*object.components()[i]);
+    }
+    const Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        Walk(t.GetChild(i).gameObject(), fn);
+    }
+}
+
+}  // namespace
+
+void Canvas::OnActivated() {
+    process().Statics<ActiveCanvases>().list.push_back(SelfRef<Canvas>());
+}
+
+void Canvas::OnDeactivated() {
+    auto& list = process().Statics<ActiveCanvases>().list;
+    std::erase_if(list,
+                  [&](const Ref<Canvas>& c) { return c.Get() == this || c.Get() == nullptr; });
+}
+
+void ForEachComponentOnCanvases(Process& process, const std::function<void(Component&)>& fn) {
+    std::vector<SceneObject*> tops;
+    const auto& list = process.Statics<ActiveCanvases>().list;
+    auto listed = [&](const SceneObject& o) {
+        return std::any_of(list.begin(), list.end(), [&](const Ref<Canvas>& c) {
+            return c.Get() == o.GetComponent<Canvas>() && c.Get() != nullptr;
+        });
+    };
+    for (const Ref<Canvas>& c : list) {
+        Canvas* canvas = c.Get();
+        if (canvas == nullptr) {
+            continue;
+        }
+        // A canvas inside another is walked with the outer one.
+        bool inner = false;
+        for (const Transform* t = canvas->transform().parent(); t != nullptr && !inner;
+             t = t->parent()) {
+            inner = listed(t->gameObject());
+        }
+        if (!inner) {
+            tops.push_back(&canvas->gameObject());
+        }
+    }
+    process.SortInSceneOrder(tops);
+    for (SceneObject* top : tops) {
+        Walk(*top, fn);
+    }
 }
 
 void Canvas::SetReferenceSize(Vec2 size) {

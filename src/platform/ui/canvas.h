@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // A canvas is the root of a UI layout. Layout is in canvas units: the canvas spans its reference
 // size (1280x720 by default) on a screen of that size. On other screens it is scaled by
 // min(screenWidth / referenceWidth, screenHeight / referenceHeight), so the whole reference area
@@ -39,11 +41,18 @@ public:
     /// Reference sizes must be positive.
     std::string CheckFields() const override;
 
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
     float referenceWidth_ = 1280;
     float referenceHeight_ = 720;
     int sortOrder_ = 0;
 };
+
+/// Calls `fn` for every component under the enabled canvases active in the hierarchy (with
+/// their own), in scene order: all that can show or take a press, without walking the world.
+void ForEachComponentOnCanvases(Process& process, const std::function<void(Component&)>& fn);
 
 /// The nearest Canvas at or above the object, enabled or not; nullptr when there is none.
 Canvas* NearestCanvas(const SceneObject& object);

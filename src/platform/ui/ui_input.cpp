@@ -31,7 +31,7 @@ constexpr int kKeyFingerBase = -1000000;
 Button* ButtonWithShortcut(Process& process, std::string_view key) {
     Button* best = nullptr;
     int bestOrder = 0;
-    process.ForEachLiveComponent([&](Component& c) {
+    ForEachComponentOnCanvases(process, [&](Component& c) {
         auto* button = dynamic_cast<Button*>(&c);
         if (button == nullptr || !button->HasShortcut(key) || !button->IsShown()) {
             return;
@@ -143,7 +143,7 @@ Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
     const Screen& screen = Screen::Of(process);
     const SceneObject* top = nullptr;
     int topOrder = 0;
-    process.ForEachLiveComponent([&](Component& c) {
+    ForEachComponentOnCanvases(process, [&](Component& c) {
         // Buttons take presses; images that show stop them reaching what lies below.
         const auto* button = dynamic_cast<const Button*>(&c);
         const auto* image = button == nullptr ? dynamic_cast<const Image*>(&c) : nullptr;
