@@ -74,7 +74,7 @@ public:
     Ref<Text> TextNote;
     /// The camera of play, shown when the opening cut scene ends.
     ObjectRef FirstCamera;
-    /// The level index, copied from "Levels" by StartGame.
+    /// The running level's index, copied by StartGame.
     int a = 0;
 
 private:

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "level/game_play.h"
+#include "level/running_level.h"
 #include "platform/core/process.h"
 #include "platform/ui/text.h"
-#include "shell/saved_progress.h"
 
 namespace fd::game {
 
@@ -44,7 +44,7 @@ std::string TimeController::CheckFields() const {
 
 void TimeController::Start() {
     // A negative index (a hand-edited save) still picks an entry of the table.
-    remainder = ((SavedProgress(process().prefs()).Levels() % 10) + 10) % 10;
+    remainder = ((RunningLevelIndex(*this) % 10) + 10) % 10;
     timeToCompleteLevel = static_cast<float>(timeToCompleteLevels.at(remainder));
     Statics(process()).isTimeOver = false;
     Statics(process()).isGamePaused = false;
