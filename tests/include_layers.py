@@ -7,9 +7,14 @@ include everything. The framework (platform) never includes game or app code, an
 drawn without GL (platform/render) never includes platform/render/gl.
 
 Run: python3 tests/include_layers.py [SRC_DIR]   (by default the src/ next to this file)
+
+With --symbols FOLDER=LIBRARY... it checks the built game libraries instead: a symbol one layer's
+library uses may not be defined only in a library of a layer that is not below it (a call that
+reached upward without an include, through a declaration of its own).
 """
 import os
 import re
+import subprocess
 import sys
 
 # Rank of each game folder: a file may include folders of its own rank or lower, and never a
@@ -44,7 +49,55 @@ def problem(source, included):
     return None
 
 
+def library_symbols(path):
+    """The symbols a static library defines (strongly) and those it leaves undefined."""
+    run = subprocess.run(["nm", "--format=posix", path], capture_output=True, text=True,
+                         check=True)
+    defined, undefined = set(), set()
+    for line in run.stdout.splitlines():
+        fields = line.split()
+        if len(fields) < 2 or fields[0].endswith(":"):
+            continue
+        name, kind = fields[0], fields[1]
+        if kind == "U":
+            undefined.add(name)
+        elif kind in "TDBR":
+            defined.add(name)
+    return defined, undefined - defined
+
+
+def demangle(name):
+    run = subprocess.run(["c++filt", name], capture_output=True, text=True)
+    return run.stdout.strip() or name
+
+
+def check_symbols(pairs):
+    libraries = {}
+    for pair in pairs:
+        folder, _, path = pair.partition("=")
+        if folder not in GAME_RANKS or not path:
+            print(f"--symbols takes FOLDER=LIBRARY with a game folder, got {pair}", file=sys.stderr)
+            return 2
+        libraries[folder] = library_symbols(path)
+    faults = []
+    for user, (_, wanted) in sorted(libraries.items()):
+        for owner, (offered, _) in sorted(libraries.items()):
+            if owner == user or GAME_RANKS[owner] < GAME_RANKS[user]:
+                continue
+            for name in sorted(wanted & offered):
+                faults.append(f"{user}/ uses {demangle(name)}, defined in {owner}/, "
+                              "which is not below it")
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} upward use(s)", file=sys.stderr)
+        return 1
+    return 0
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--symbols":
+        return check_symbols(sys.argv[2:])
     here = os.path.dirname(os.path.abspath(__file__))
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(here), "src")
     faults = []
