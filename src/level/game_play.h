@@ -26,7 +26,6 @@ struct GamePlayStatics {
     Ref<Game_Play> Game;
 };
 
-/// The gameplay HUD behaviour.
 class Game_Play : public Behaviour {
 public:
     static constexpr const char* kTypeName = "Game_Play";
@@ -47,9 +46,7 @@ public:
     void OnClickFunction(const std::string& Name);
     /// Plays the click sound of this object's audio source.
     void buttonClicked();
-    /// Shows the action button.
     void ActionOn();
-    /// Hides the action button.
     void ActionButtonOff();
     /// Ad wait overlay, then the interstitial 2 s later.
     void LoadingPagroads();
@@ -62,11 +59,9 @@ public:
     /// Hides the ad wait overlay.
     void LoadingOff();
 
-    /// Pause panel.
     ObjectRef Pause_Penal;
     /// The ad wait overlay.
     ObjectRef AdsLoading;
-    /// The action button.
     ObjectRef ActionPerformButton;
     /// The instruction panel, shown when the opening cut scene ends.
     ObjectRef Instruction_Penal;
