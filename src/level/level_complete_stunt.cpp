@@ -6,6 +6,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "shell/level_plan.h"
 #include "shell/saved_progress.h"
 
 namespace fd::game {
@@ -57,7 +58,7 @@ void Level_CompleteStunt::OnTriggerEnter(Collider& other) {
     a = RunningLevelIndex(*this);
     process().log().Info("a = " + std::to_string(a));
     // Unlike the level manager, the finish stores the index itself, not the next one.
-    if (a >= 1 && a <= 10) {
+    if (a >= 1 && a <= kLevelCount) {
         saves.SetUnlock(a);
     }
 }
