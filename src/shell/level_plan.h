@@ -2,7 +2,7 @@
 // What each of the ten levels says about itself, by level index, in one table: the HUD's task
 // lines and the log line of its case, the mission text the dialogue bar types when the level's
 // cut scene ends, and the mission text of the level's card in the main menu. The menu's texts
-// differ from the level's in two levels (levels 8 and 9 name the mother, not the father).
+// differ from the level's at indices 7 and 8, which name the mother, not the father.
 // It lives in shell/ because the main menu reads it and shell/ is below level/.
 
 namespace fd::game {
