@@ -1,56 +1,17 @@
 #include "level/game_play.h"
 
-#include "tasks/player_handler.h"
-
+#include "level/running_level.h"
 #include "platform/core/log.h"
 #include "platform/core/process.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/text.h"
+#include "services/ad_wait_overlay.h"
 #include "services/ads_manager.h"
+#include "shell/level_plan.h"
 #include "shell/loading_manager.h"
 #include "shell/saved_progress.h"
 
 namespace fd::game {
-
-namespace {
-
-// The three task lines of each level and the log line of its case, by level index.
-struct TaskLines {
-    const char* log;
-    const char* lines[3];
-};
-constexpr TaskLines kTaskLines[] = {
-    {"Level 1 case",
-     {"Go to wash room and wash her teath", "Wake up your child", "Make Break Fast for her Child"}},
-    {"Levels 2 case",
-     {"Father go to the kitchen & Childern Change her School Dress",
-      "Drop the child from School he is getting late",
-      "Shop Some Food From the shoping mall and reach home"}},
-    {"Level 3 case",
-     {"Change Cloth & Clean Room using VacuumCleaner", "Wash Sink Dish and clean the kitchen",
-      "Collet Trash and Drop over the House"}},
-    {"Levels 4 case",
-     {"Change Cloth for office", "Go to the Offie mark attendance",
-      "Work from Office and send document using mail and submit File"}},
-    {"Level 5 case",
-     {"Drive the Car reach The School", "Reach Home & Bake the lunch food",
-      "Pick the Lunch and serve from Child"}},
-    {"Levels 6 case",
-     {"Dad First You Reach the car", "Go to the Gym you are always late",
-      "Take Some fitness Excercise walking"}},
-    {"Level 7 case",
-     {"Go Back To Home and Play Some Activity", "Help her Child for school work",
-      "Watch Tv and Enjoy Sunday Night with your sweet family"}},
-    {"Levels 8 case",
-     {"Father Change Cloth and go to the bed room for sleeping", "Girl change her cloth and sleep",
-      "Boy change her cloth and sleep"}},
-    {"Level 9 case",
-     {"Hurry Up reach the Hospital meet doctor", "checkup the child from specilist Doctor",
-      "Take your Child & Back to Home"}},
-    {"Levels 10 case", {"", "", ""}},
-};
-
-}  // namespace
 
 void Game_Play::Describe(TypeBuilder<Game_Play>& t) {
     t.Static<GamePlayStatics>("Game", &GamePlayStatics::Game)
@@ -66,7 +27,6 @@ void Game_Play::Describe(TypeBuilder<Game_Play>& t) {
         .Method("buttonClicked", &Game_Play::buttonClicked)
         .Method("ActionOn", &Game_Play::ActionOn)
         .Method("ActionButtonOff", &Game_Play::ActionButtonOff)
-        .Method("ActionPerform", &Game_Play::ActionPerform)
         .Method("LoadingPagroads", &Game_Play::LoadingPagroads)
         .Method("AdsShow", &Game_Play::AdsShow)
         .Method("LoadingOrvo", &Game_Play::LoadingOrvo)
@@ -87,19 +47,18 @@ void Game_Play::Start() {
 }
 
 void Game_Play::TaskText() {
-    const int index = SavedProgress(process().prefs()).Levels();
-    if (index < 0 || index >= static_cast<int>(std::size(kTaskLines))) {
+    const LevelPlan* level = FindLevelPlan(RunningLevelIndex(*this));
+    if (level == nullptr) {
         return;
     }
-    const TaskLines& level = kTaskLines[index];
-    process().log().Info(level.log);
-    for (size_t i = 0; i < std::size(level.lines); ++i) {
+    process().log().Info(level->taskLog);
+    for (size_t i = 0; i < std::size(level->taskLines); ++i) {
         if (i >= Text.size()) {
             throw MissingReference(
                 "Game_Play.Text", MissingReference::Why::OutOfRange,
                 "entry " + std::to_string(i) + " of " + std::to_string(Text.size()));
         }
-        Text[i]->SetText(level.lines[i]);
+        Text[i]->SetText(level->taskLines[i]);
     }
 }
 
@@ -155,33 +114,24 @@ void Game_Play::ActionButtonOff() {
     ActionPerformButton->SetActive(false);
 }
 
-void Game_Play::ActionPerform() {
-    PlayerHandler::Instance(process())->TakeAction();
-    buttonClicked();
-}
-
 void Game_Play::LoadingPagroads() {
-    AdsLoading->SetActive(true);
-    Invoke("AdsShow", 2);
+    AdWaitOverlay::BeforeInterstitial(*this, AdsLoading);
 }
 
 void Game_Play::AdsShow() {
-    Invoke("LoadingOff", 0.1);
-    AdsManager::instance(process())->ShowInterstitialAd();
+    AdWaitOverlay::ShowInterstitial(*this);
 }
 
 void Game_Play::LoadingOrvo() {
-    AdsLoading->SetActive(true);
-    Invoke("OrvoAdsShow", 2);
+    AdWaitOverlay::BeforeVideo(*this, AdsLoading);
 }
 
 void Game_Play::OrvoAdsShow() {
-    Invoke("LoadingOff", 0.1);
-    AdsManager::instance(process())->ShowOrvoAd();
+    AdWaitOverlay::ShowVideo(*this);
 }
 
 void Game_Play::LoadingOff() {
-    AdsLoading->SetActive(false);
+    AdWaitOverlay::Hide(AdsLoading);
 }
 
 }  // namespace fd::game

@@ -1,8 +1,9 @@
 #pragma once
-// The gameplay HUD: fills the three task lines for the level, shows and hides the action button,
-// runs the HUD buttons (pause, resume, restart, home, next, horn) and owns the two ad hooks of
-// every level transition: the ad wait overlay for 2 s, then an interstitial or a video ad. Other
-// behaviours reach it through `Game`.
+// The gameplay HUD: fills the three task lines for the level, shows and hides the action button
+// (scene data binds its press to the task machine, then to the HUD's click), runs the HUD buttons
+// (pause, resume, restart, home, next, horn) and owns the two ad hooks of every level transition:
+// the ad wait overlay for 2 s, then an interstitial or a video ad. Other behaviours reach it
+// through `Game`.
 
 #include <string>
 #include <vector>
@@ -25,7 +26,6 @@ struct GamePlayStatics {
     Ref<Game_Play> Game;
 };
 
-/// The gameplay HUD behaviour.
 class Game_Play : public Behaviour {
 public:
     static constexpr const char* kTypeName = "Game_Play";
@@ -39,19 +39,15 @@ public:
     /// task lines.
     void Start() override;
 
-    /// Sets the three task lines for the stored level index; other indices change nothing.
+    /// Sets the three task lines for the running level; indices outside 0 to 9 change nothing.
     void TaskText();
     /// The HUD buttons, each bound with its own name ("Pause", "Resume", "Restart", "Home",
     /// "Next", "Horn"); any other name does nothing.
     void OnClickFunction(const std::string& Name);
     /// Plays the click sound of this object's audio source.
     void buttonClicked();
-    /// Shows the action button.
     void ActionOn();
-    /// Hides the action button.
     void ActionButtonOff();
-    /// The action button: hands the action to the player's behaviour, then clicks.
-    void ActionPerform();
     /// Ad wait overlay, then the interstitial 2 s later.
     void LoadingPagroads();
     /// Requests the interstitial; the overlay goes 0.1 s later.
@@ -63,11 +59,9 @@ public:
     /// Hides the ad wait overlay.
     void LoadingOff();
 
-    /// Pause panel.
     ObjectRef Pause_Penal;
     /// The ad wait overlay.
     ObjectRef AdsLoading;
-    /// The action button.
     ObjectRef ActionPerformButton;
     /// The instruction panel, shown when the opening cut scene ends.
     ObjectRef Instruction_Penal;

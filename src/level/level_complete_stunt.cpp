@@ -1,10 +1,12 @@
 #include "level/level_complete_stunt.h"
 
+#include "level/running_level.h"
 #include "platform/core/process.h"
 #include "platform/media/audio_listener.h"
 #include "platform/media/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "shell/level_plan.h"
 #include "shell/saved_progress.h"
 
 namespace fd::game {
@@ -53,10 +55,10 @@ void Level_CompleteStunt::OnTriggerEnter(Collider& other) {
     body->SetKinematic(true);
     StartSequence(Wait());
     SavedProgress saves(process().prefs());
-    a = saves.Levels();
+    a = RunningLevelIndex(*this);
     process().log().Info("a = " + std::to_string(a));
     // Unlike the level manager, the finish stores the index itself, not the next one.
-    if (a >= 1 && a <= 10) {
+    if (a >= 1 && a <= kLevelCount) {
         saves.SetUnlock(a);
     }
 }

@@ -4,30 +4,18 @@
 
 #include "level/dialough.h"
 #include "level/game_play.h"
+#include "level/running_level.h"
 #include "platform/core/log.h"
 #include "platform/core/process.h"
 #include "platform/core/transform.h"
 #include "platform/ui/text.h"
+#include "shell/level_plan.h"
 #include "shell/saved_progress.h"
 
 namespace fd::game {
 
 namespace {
 
-constexpr const char* kMissionTexts[] = {
-    "Good Morning Wake Up Go to The Wash Room and Make Breakfast for her Child",
-    "In This Mission Change The Cloth and Drop Your Child For School",
-    "Welcome Back to home Now this Time You Clean the House and Drop Trash Out of the House",
-    "In this Mission hurry up ready for office and perform office Work",
-    "Go to the school where Your Child is waiting!Pick up the Child From School",
-    "Today You want to take fitness excercise reach the Gym",
-    "Today is Fun days Father take the Child in Joyland and buy some cloths",
-    "Dad,Over mid night,Hurry Up Change Your Cloth and take Rest",
-    "Good Morning,jocab feel bad Pain in Stomach Father take to the son from Hospital",
-    "Now First Backing The Lunch and Pick up the Child From School",
-};
-
-constexpr int kCareerLevels = 10;
 constexpr int kCoinsPerLevel = 450;
 
 }  // namespace
@@ -60,7 +48,8 @@ Ref<Level_Manager>& Level_Manager::instance(Process& process) {
 }
 
 const char* Level_Manager::MissionText(int index) {
-    return index >= 0 && index < kCareerLevels ? kMissionTexts[index] : nullptr;
+    const LevelPlan* level = FindLevelPlan(index);
+    return level != nullptr ? level->mission : nullptr;
 }
 
 SceneObject* Level_Manager::LevelEntry(const std::vector<ObjectRef>& list, const char* name,
@@ -76,7 +65,7 @@ SceneObject* Level_Manager::LevelEntry(const std::vector<ObjectRef>& list, const
 
 void Level_Manager::Start() {
     instance(process()) = SelfRef<Level_Manager>();
-    const int index = SavedProgress(process().prefs()).Levels();
+    const int index = RunningLevelIndex(*this);
     process().log().Info("a =" + std::to_string(index));
     if (SceneObject* cutScene = LevelEntry(CutScene, "CutScene", index)) {
         cutScene->SetActive(true);
@@ -85,7 +74,7 @@ void Level_Manager::Start() {
 }
 
 void Level_Manager::StartGame() {
-    a = SavedProgress(process().prefs()).Levels();
+    a = RunningLevelIndex(*this);
     if (SceneObject* level = LevelEntry(Levels, "Levels", a)) {
         level->SetActive(true);
     }
@@ -105,7 +94,7 @@ void Level_Manager::InstructionOk() {
 
 void Level_Manager::Complete() {
     SavedProgress saves(process().prefs());
-    if (a >= 0 && a < kCareerLevels) {
+    if (a >= 0 && a < kLevelCount) {
         saves.SetUnlock(a + 1);
     }
     CompletePenal->SetActive(true);

@@ -29,7 +29,6 @@ struct LevelManagerStatics {
     Ref<Level_Manager> instance;
 };
 
-/// The level manager behaviour.
 class Level_Manager : public Behaviour {
 public:
     static constexpr const char* kTypeName = "Level_Manager";
@@ -50,11 +49,10 @@ public:
     void Complete();
     /// Failure panel, the interstitial hook of the HUD, and game time frozen.
     void Fail();
-    /// Hides every opening cut scene.
     void CutSceneOff();
 
     /// The mission text of level `index`, or nullptr outside 0 to 9.
-    static const char* MissionText(int index);
+    [[nodiscard]] static const char* MissionText(int index);
 
     /// Root object of each level.
     std::vector<ObjectRef> Levels;
@@ -64,9 +62,7 @@ public:
     std::vector<ObjectRef> StartPosition;
     /// The player character (walking body).
     ObjectRef Mother;
-    /// Completion panel.
     ObjectRef CompletePenal;
-    /// Failure panel.
     ObjectRef FailPenal;
     /// The dialogue bar that shows the mission text.
     Ref<Dialough> Instruction;
@@ -74,7 +70,7 @@ public:
     Ref<Text> TextNote;
     /// The camera of play, shown when the opening cut scene ends.
     ObjectRef FirstCamera;
-    /// The level index, copied from "Levels" by StartGame.
+    /// The running level's index, copied by StartGame.
     int a = 0;
 
 private:

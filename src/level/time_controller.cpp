@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "level/game_play.h"
+#include "level/running_level.h"
 #include "platform/core/process.h"
 #include "platform/ui/text.h"
-#include "shell/saved_progress.h"
+#include "shell/level_plan.h"
 
 namespace fd::game {
 
@@ -35,7 +36,7 @@ std::string TimeController::FormatTime(float t) {
 }
 
 std::string TimeController::CheckFields() const {
-    if (timeToCompleteLevels.size() != kLevelCount) {
+    if (timeToCompleteLevels.size() != static_cast<size_t>(kLevelCount)) {
         return "timeToCompleteLevels needs " + std::to_string(kLevelCount) +
                " entries (one per level index), has " + std::to_string(timeToCompleteLevels.size());
     }
@@ -44,7 +45,7 @@ std::string TimeController::CheckFields() const {
 
 void TimeController::Start() {
     // A negative index (a hand-edited save) still picks an entry of the table.
-    remainder = ((SavedProgress(process().prefs()).Levels() % 10) + 10) % 10;
+    remainder = ((RunningLevelIndex(*this) % kLevelCount) + kLevelCount) % kLevelCount;
     timeToCompleteLevel = static_cast<float>(timeToCompleteLevels.at(remainder));
     Statics(process()).isTimeOver = false;
     Statics(process()).isGamePaused = false;

@@ -28,9 +28,6 @@ struct TimeControllerStatics {
 class TimeController : public Behaviour {
 public:
     static constexpr const char* kTypeName = "TimeController";
-    /// One limit per level index.
-    static constexpr size_t kLevelCount = 10;
-
     /// The fields below, the two statics, and starton_failtime.
     static void Describe(TypeBuilder<TimeController>& t);
     /// The timer's process-wide state.
@@ -56,7 +53,7 @@ public:
     ObjectRef FailPenal;
     /// Remaining seconds; below 0 the time is over.
     float timeToCompleteLevel = 0;
-    /// The level index modulo 10.
+    /// The level index modulo the level count.
     int remainder = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "shell/main_menu.h"
 
-#include <iterator>
-
 #include "platform/core/environment.h"
 #include "platform/core/log.h"
 #include "platform/core/process.h"
@@ -10,27 +8,15 @@
 #include "platform/media/audio_listener.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/text.h"
+#include "services/ad_wait_overlay.h"
 #include "services/ads_manager.h"
+#include "shell/level_plan.h"
 #include "shell/loading_manager.h"
 #include "shell/saved_progress.h"
 
 namespace fd::game {
 
 namespace {
-
-// The mission text of each level card, by level index.
-constexpr const char* kMissions[] = {
-    "Good Morning Wake Up Go to The Wash Room and Make Breakfast for her Child",
-    "In This Mission Change The Cloth and Drop Your Child For School",
-    "Welcome Back to home Now this Time You Clean the House and Drop Trash Out of the House",
-    "In this Mission hurry up ready for office and perform office Work",
-    "Go to the school where Your Child is waiting!Pick up the Child From School",
-    "Today You want to take fitness excercise reach the Gym",
-    "Today is Fun days Father take the Child in Joyland and buy some cloths",
-    "Mom,Over mid night,Hurry Up Change Your Cloth and take Rest",
-    "Good Morning,jocab feel bad Pain in Stomach Mom take to the son from Hospital",
-    "Now First Backing The Lunch and Pick up the Child From School",
-};
 
 // Build setting names of the menu's web addresses.
 constexpr const char* kPrivacyAddress = "privacy";
@@ -111,8 +97,8 @@ void Main_Menu::Start() {
 }
 
 void Main_Menu::Update() {
-    if (CurrentValue >= 0 && CurrentValue < static_cast<int>(std::size(kMissions))) {
-        InstructionText->SetText(kMissions[CurrentValue]);
+    if (const LevelPlan* level = FindLevelPlan(CurrentValue)) {
+        InstructionText->SetText(level->menuMission);
     }
 }
 
@@ -280,27 +266,23 @@ void Main_Menu::buttonClicked() {
 }
 
 void Main_Menu::LoadingPagroads() {
-    AdsLoading->SetActive(true);
-    Invoke("AdsShow", 2);
+    AdWaitOverlay::BeforeInterstitial(*this, AdsLoading);
 }
 
 void Main_Menu::AdsShow() {
-    Invoke("LoadingOff", 0.1);
-    AdsManager::instance(process())->ShowInterstitialAd();
+    AdWaitOverlay::ShowInterstitial(*this);
 }
 
 void Main_Menu::LoadingOrvo() {
-    AdsLoading->SetActive(true);
-    Invoke("OrvoAdsShow", 2);
+    AdWaitOverlay::BeforeVideo(*this, AdsLoading);
 }
 
 void Main_Menu::OrvoAdsShow() {
-    Invoke("LoadingOff", 0.1);
-    AdsManager::instance(process())->ShowOrvoAd();
+    AdWaitOverlay::ShowVideo(*this);
 }
 
 void Main_Menu::LoadingOff() {
-    AdsLoading->SetActive(false);
+    AdWaitOverlay::Hide(AdsLoading);
 }
 
 }  // namespace fd::game

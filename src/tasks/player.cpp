@@ -4,10 +4,10 @@
 #include <iterator>
 #include <string>
 
+#include "level/running_level.h"
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
-#include "shell/saved_progress.h"
 
 namespace fd::game {
 
@@ -55,7 +55,7 @@ Ref<Player>& Player::instance(Process& process) {
 
 void Player::Start() {
     instance(process()) = SelfRef<Player>();
-    a = SavedProgress(process().prefs()).Levels();
+    a = RunningLevelIndex(*this);
 }
 
 void Player::PassengerActiveFirst() {

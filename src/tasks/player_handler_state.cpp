@@ -3,6 +3,7 @@
 
 #include "level/game_play.h"
 #include "level/level_manager.h"
+#include "level/running_level.h"
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "shell/saved_progress.h"
 #include "tasks/player_handler.h"
 #include "tasks/player_handler_parts.h"
 
@@ -41,7 +41,7 @@ void PlayerHandler::Start() {
     JumpValue = 0;
     PlayerHandlerStatics& s = Statics(process());
     s.Instance = SelfRef<PlayerHandler>();
-    a = SavedProgress(process().prefs()).Levels();
+    a = RunningLevelIndex(*this);
     switch (a) {
         case 0:
             PlayerCar->SetActive(false);
@@ -142,7 +142,7 @@ void PlayerHandler::OutfitSlot(int slot, bool on) {
 }
 
 int PlayerHandler::StoredLevel() const {
-    return SavedProgress(process().prefs()).Levels();
+    return RunningLevelIndex(*this);
 }
 
 Animator& PlayerHandler::MotherAnimator() {

@@ -115,17 +115,6 @@ TEST(GamePlay, ActionButtonIsShownAndHidden) {
     EXPECT_FALSE(frame.Active("action"));
 }
 
-TEST(GamePlay, ActionPerformWithoutAPlayerIsAMissingReference) {
-    LevelFrame frame;
-    try {
-        Hud(frame).ActionPerform();
-        ADD_FAILURE() << "expected a missing reference";
-    } catch (const MissingReference& e) {
-        EXPECT_EQ(e.Field(), "PlayerHandler.Instance");
-    }
-    EXPECT_EQ(frame.Clicks(), 0) << "the step ends before the click";
-}
-
 TEST(GamePlay, HornAndUnknownNamesOnlyClickOrDoNothing) {
     LevelFrame frame;
     Hud(frame).OnClickFunction("Horn");

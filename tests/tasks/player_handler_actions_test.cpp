@@ -412,6 +412,18 @@ TEST_P(ActionRow, PreparesTheStepAndSchedulesItsRoutine) {
 INSTANTIATE_TEST_SUITE_P(Table, ActionRow, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The HUD reaches the task machine only through the button's bindings in scene data.
+TEST(ActionDispatcher, TheActionButtonRunsTheTaskMachineThenTheHudsClick) {
+    TaskGame game(0);
+    game.statics().WashRoomCheck = true;
+    game.Object("action").SetActive(true);
+    ASSERT_TRUE(game.Object("action").GetComponent<Button>()->Click());
+    EXPECT_FALSE(game.Active("action")) << "the task machine hides the button";
+    EXPECT_TRUE(game.handler().IsInvoking("WashRoom"));
+    EXPECT_EQ(game.Sounds("trigger"), 1);
+    EXPECT_EQ(game.Sounds("click"), 1);
+}
+
 TEST(ActionDispatcher, NoFlagSetOnlySoundsAndHidesTheButton) {
     TaskGame game(0);
     game.Object("action").SetActive(true);

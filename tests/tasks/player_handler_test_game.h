@@ -136,12 +136,11 @@ public:
     void Exit(const std::string& trigger) {
         handler().OnTriggerExit(*Object(trigger).GetComponent<Collider>());
     }
-    /// Presses the HUD's action button as its binding does, then runs one frame.
+    /// Runs the HUD's action button's bindings, shown or not, then one frame.
     void Press() {
-        SceneObject& hud = Object("hud");
-        Component* gamePlay = hud.GetComponent<game::Game_Play>();
-        process().CallMethod(*gamePlay, *gamePlay->Type().FindMethod("ActionPerform"), {},
-                             "button");
+        for (const Binding& binding : Object("action").GetComponent<Button>()->onClick()) {
+            RunBinding(process(), binding, "button");
+        }
         Frames(1);
     }
 
