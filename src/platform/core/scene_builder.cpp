@@ -44,11 +44,11 @@ public:
     const char* Label() const override { return nullptr; }
 };
 
-const char* const kObjectKeys[] = {"name",       "id",       "tag",      "layer",
-                                   "active",     "position", "rotation", "scale",
-                                   "components", "children", "prefab",   "overrides"};
+constexpr std::string_view kObjectKeys[] = {"name",       "id",       "tag",      "layer",
+                                            "active",     "position", "rotation", "scale",
+                                            "components", "children", "prefab",   "overrides"};
 
-bool IsObjectKey(const std::string& key) {
+bool IsObjectKey(std::string_view key) {
     return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys);
 }
 
@@ -132,6 +132,14 @@ SceneBuilder::SceneBuilder(Process& process, Scene& scene, std::string fileName)
     : process_(process), scene_(scene), fileName_(std::move(fileName)) {}
 
 SceneBuilder::~SceneBuilder() = default;
+
+std::string SceneBuilder::CurrentWhere() const {
+    // Made only for a field that holds a reference: most fields never need it.
+    if (currentPath_ == nullptr || currentField_ == nullptr) {
+        return fileName_;
+    }
+    return fileName_ + ":" + *currentPath_ + ": " + *currentField_;
+}
 
 void SceneBuilder::Fail(const std::string& path, const std::string& message) {
     errors_.push_back(fileName_ + ":" + (path.empty() ? "/" : path) + ": " + message);
@@ -578,7 +586,8 @@ void SceneBuilder::BuildComponent(SceneObject& object, const nlohmann::json& dat
             continue;
         }
         currentLabel_ = field->qualifiedName.c_str();
-        currentWhere_ = fileName_ + ":" + path + ": " + where;
+        currentPath_ = &path;
+        currentField_ = &where;
         try {
             field->read(field->instanceAccess(c), value, *this);
         } catch (const FieldError& e) {
@@ -613,14 +622,14 @@ void SceneBuilder::RunChecks() {
 }
 
 void SceneBuilder::DeferObject(ObjectRef& dst, const std::string& id) {
-    pending_.push_back({&dst, id, currentScope_, currentWhere_, {}, {}, currentComponent_});
+    pending_.push_back({&dst, id, currentScope_, CurrentWhere(), {}, {}, currentComponent_});
 }
 
 void SceneBuilder::DeferComponent(HandleBase& dst, const std::string& id,
                                   std::function<Component*(SceneObject&)> pick,
                                   const std::string& typeName) {
     pending_.push_back(
-        {&dst, id, currentScope_, currentWhere_, std::move(pick), typeName, currentComponent_});
+        {&dst, id, currentScope_, CurrentWhere(), std::move(pick), typeName, currentComponent_});
 }
 
 void SceneBuilder::ResolveReferences() {

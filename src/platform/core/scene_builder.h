@@ -65,6 +65,7 @@ private:
     /// Each component's CheckFields, once its references are resolved.
     void RunChecks();
     void Fail(const std::string& path, const std::string& message);
+    std::string CurrentWhere() const;
     void FinishOrThrow(std::vector<SceneObject*> roots);
 
     // FieldReadContext
@@ -88,7 +89,9 @@ private:
     static constexpr long kMaxDepth = 64;
     // Where the field being read sits, for deferred references.
     const char* currentLabel_ = nullptr;
-    std::string currentWhere_;
+    // The field being read, for the messages of its references.
+    const std::string* currentPath_ = nullptr;
+    const std::string* currentField_ = nullptr;
     IdScope* currentScope_ = nullptr;
 };
 
