@@ -60,6 +60,7 @@ private:
     SlotId id_{};
     bool enabled_ = true;
     bool activated_ = false;  // OnActivated ran and OnDeactivated has not yet
+    size_t typeSlot_ = 0;     // place in the process's index of live components by type
 };
 
 }  // namespace fd

@@ -146,6 +146,9 @@ void Process::EndOfFrame() {
         auto& list = owner.components_;
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (it->get() == c) {
+                if (owner.live_) {
+                    UnindexComponent(*c);
+                }
                 store_.components.Erase(c->id_);
                 list.erase(it);
                 break;
@@ -207,6 +210,7 @@ Component& Process::AddComponent(SceneObject& object, const TypeInfo& type) {
     Component& ref = *c;
     object.components_.push_back(std::move(c));
     if (object.live_) {
+        IndexComponent(ref);
         if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
             AddToUpdateLists(*b);
         }
@@ -290,23 +294,88 @@ std::vector<SceneObject*> Process::FindableWithTag(std::string_view tag) {
     return out;
 }
 
+std::vector<int> Process::SceneOrderKey(const SceneObject& object) {
+    std::vector<int> key = TreeOrder(object);
+    key.insert(key.begin(), &object.scene() == &scenes_.persistentScene() ? 0 : 1);
+    return key;
+}
+
 void Process::SortInSceneOrder(std::vector<SceneObject*>& objects) {
     if (objects.size() < 2) {
         return;
     }
-    const Scene* persistent = &scenes_.persistentScene();
     std::vector<std::pair<std::vector<int>, SceneObject*>> keyed;
     keyed.reserve(objects.size());
     for (SceneObject* o : objects) {
-        std::vector<int> key = TreeOrder(*o);
-        key.insert(key.begin(), &o->scene() == persistent ? 0 : 1);
-        keyed.emplace_back(std::move(key), o);
+        keyed.emplace_back(SceneOrderKey(*o), o);
     }
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); ++i) {
         objects[i] = keyed[i].second;
     }
+}
+
+void Process::IndexComponent(Component& c) {
+    std::vector<Component*>& list = liveByType_[c.type_];
+    c.typeSlot_ = list.size();
+    list.push_back(&c);
+}
+
+void Process::UnindexComponent(Component& c) {
+    auto it = liveByType_.find(c.type_);
+    if (it == liveByType_.end()) {
+        return;
+    }
+    std::vector<Component*>& list = it->second;
+    const size_t slot = c.typeSlot_;
+    if (slot >= list.size() || list[slot] != &c) {
+        return;
+    }
+    list[slot] = list.back();
+    list[slot]->typeSlot_ = slot;
+    list.pop_back();
+}
+
+std::vector<Component*> Process::ActiveComponentsOfKind(
+    const std::function<bool(const Component&)>& isKind) {
+    const Scene* persistent = &scenes_.persistentScene();
+    const Scene* active = &scenes_.activeScene();
+    std::vector<Component*> found;
+    for (const auto& [type, list] : liveByType_) {
+        // One type, one answer: every component in a list is of the same class.
+        if (list.empty() || !isKind(*list.front())) {
+            continue;
+        }
+        for (Component* c : list) {
+            const SceneObject& o = c->gameObject();
+            if (c->enabled() && o.activeInHierarchy() &&
+                (&o.scene() == persistent || &o.scene() == active)) {
+                found.push_back(c);
+            }
+        }
+    }
+    if (found.size() < 2) {
+        return found;
+    }
+    // Scene order, and the order of the components on one object.
+    std::vector<std::pair<std::vector<int>, Component*>> keyed;
+    keyed.reserve(found.size());
+    for (Component* c : found) {
+        const SceneObject& o = c->gameObject();
+        std::vector<int> key = SceneOrderKey(o);
+        const auto& own = o.components();
+        key.push_back(static_cast<int>(
+            std::find_if(own.begin(), own.end(), [&](const auto& p) { return p.get() == c; }) -
+            own.begin()));
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        found[i] = keyed[i].second;
+    }
+    return found;
 }
 
 std::vector<SceneObject*> Process::FindAllWithTag(std::string_view tag) {
@@ -328,6 +397,7 @@ void Process::GoLive(SceneObject& root) {
         o.live_ = true;
         tags_.Add(o);
         for (auto& c : o.components_) {
+            IndexComponent(*c);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 AddToUpdateLists(*b);
             }

@@ -3,9 +3,11 @@
 // process-wide state. A new Process is a fresh application start; the saves, the log and the
 // settings belong to the Environment it runs in and outlive it.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -99,14 +101,10 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() {
         std::vector<T*> out;
-        ForEachLiveComponent([&](Component& c) {
-            if (!c.enabled() || !c.gameObject().activeInHierarchy()) {
-                return;
-            }
-            if (auto* t = dynamic_cast<T*>(&c)) {
-                out.push_back(t);
-            }
-        });
+        for (Component* c : ActiveComponentsOfKind(
+                 [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
+            out.push_back(dynamic_cast<T*>(c));
+        }
         return out;
     }
     template <class T>
@@ -114,6 +112,10 @@ public:
         auto all = FindObjectsOfType<T>();
         return all.empty() ? nullptr : all.front();
     }
+    /// Every live, enabled component on an active object of the persistent or the active scene
+    /// whose type passes `isKind` (asked once per component type), in scene order.
+    std::vector<Component*> ActiveComponentsOfKind(
+        const std::function<bool(const Component&)>& isKind);
     /// Puts objects of the persistent and the active scene in scene order: the persistent scene
     /// first, then depth first through each scene's roots.
     void SortInSceneOrder(std::vector<SceneObject*>& objects);
@@ -189,6 +191,12 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::unordered_set<std::string> reportedFaults_;
     TagIndex tags_;
+    // Live components by their exact type, so a search by type skips the rest of the world.
+    std::unordered_map<const TypeInfo*, std::vector<Component*>> liveByType_;
+    void IndexComponent(Component& c);
+    // Sorts before another object's key when the object comes first in scene order.
+    std::vector<int> SceneOrderKey(const SceneObject& object);
+    void UnindexComponent(Component& c);
     SceneManager scenes_;  // last: its scenes own objects that refer to everything above
 };
 

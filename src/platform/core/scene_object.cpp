@@ -14,6 +14,9 @@ SceneObject::SceneObject(Process& process, Scene& scene, std::string name)
 SceneObject::~SceneObject() {
     if (live_) {
         process_->tags_.Remove(*this);
+        for (auto& c : components_) {
+            process_->UnindexComponent(*c);
+        }
     }
     ObjectStore& store = process_->store();
     for (auto& c : components_) {

@@ -1,6 +1,8 @@
-// Searches by tag go through an index the process keeps; these pin that the index follows every
-// way an object can gain, lose or move its tag, and that the answers keep scene order.
+// Searches by tag and by type go through indexes the process keeps; these pin that the indexes
+// follow every way an object can gain, lose or move a tag or a component, and that the answers
+// keep scene order.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@
 namespace fd::test {
 namespace {
 
-class TagSearch : public CoreTest {
+class WorldSearch : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
@@ -32,7 +34,7 @@ protected:
 
 using Names = std::vector<std::string>;
 
-TEST_F(TagSearch, AnswersInSceneOrderWhateverOrderTheObjectsCameIn) {
+TEST_F(WorldSearch, AnswersInSceneOrderWhateverOrderTheObjectsCameIn) {
     SceneObject& b = Make("B", nullptr, "Untagged");
     SceneObject& a = Make("A");
     SceneObject& b1 = Make("B1", &b);
@@ -49,7 +51,7 @@ TEST_F(TagSearch, AnswersInSceneOrderWhateverOrderTheObjectsCameIn) {
     EXPECT_EQ(process().FindWithTag("Pick")->name(), "B");
 }
 
-TEST_F(TagSearch, FollowsTagChangesActivationAndDestruction) {
+TEST_F(WorldSearch, FollowsTagChangesActivationAndDestruction) {
     SceneObject& a = Make("A");
     SceneObject& b = Make("B");
     SceneObject& c = Make("C", &b);
@@ -71,10 +73,41 @@ TEST_F(TagSearch, FollowsTagChangesActivationAndDestruction) {
     EXPECT_EQ(Tagged("Pick"), Names{});
 }
 
-TEST_F(TagSearch, ObjectsBeingBuiltAreNotFoundUntilLive) {
+TEST_F(WorldSearch, ObjectsBeingBuiltAreNotFoundUntilLive) {
     // The scene's own tagged object, found once the load made it live.
     ASSERT_NE(process().FindWithTag("Respawn"), nullptr);
     EXPECT_EQ(process().FindAllWithTag("Respawn").size(), 1u);
+}
+
+TEST_F(WorldSearch, ByTypeKeepsSceneAndComponentOrderAndFollowsChanges) {
+    SceneObject& b = Make("B");
+    SceneObject& a = Make("A");
+    SceneObject& b1 = Make("B1", &b);
+    Marker& second = process().AddComponent<Marker>(b1);
+    Counter& counter = process().AddComponent<Counter>(a);
+    Marker& onA = process().AddComponent<Marker>(a);
+    Marker& first = process().AddComponent<Marker>(b);
+    auto markers = [&] { return process().FindObjectsOfType<Marker>(); };
+    EXPECT_EQ(markers(), (std::vector<Marker*>{&first, &second, &onA}));
+    // A base class finds every kind below it, in the same order.
+    const std::vector<Behaviour*> behaviours = process().FindObjectsOfType<Behaviour>();
+    EXPECT_NE(std::find(behaviours.begin(), behaviours.end(), &counter), behaviours.end());
+    // The keeper's own counter comes first: the persistent scene leads.
+    const size_t counters = process().FindObjectsOfType<Counter>().size();
+    EXPECT_EQ(process().FindObjectsOfType<Counter>().back(), &counter);
+
+    first.SetEnabled(false);
+    b1.SetActive(false);
+    EXPECT_EQ(markers(), (std::vector<Marker*>{&onA}));
+    first.SetEnabled(true);
+    b1.SetActive(true);
+    process().Destroy(second);
+    process().Destroy(a);
+    RunFrames(1);
+    EXPECT_EQ(markers(), (std::vector<Marker*>{&first}));
+    EXPECT_EQ(process().FindObjectsOfType<Counter>().size(), counters - 1);
+    Load("Second");
+    EXPECT_EQ(markers(), (std::vector<Marker*>{}));
 }
 
 }  // namespace
