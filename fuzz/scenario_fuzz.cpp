@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/scenario.h"
+#include "app/driver/scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace fd::driver;

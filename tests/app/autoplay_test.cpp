@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "app/autoplay/autoplay.h"
 #include "app/game_host.h"
 #include "support/run_familyday.h"
 #include "support/test_game.h"

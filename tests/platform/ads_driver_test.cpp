@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "app/driver_error.h"
-#include "app/driver_platform.h"
+#include "app/driver/driver_error.h"
+#include "app/driver/driver_platform.h"
 #include "app/game_host.h"
 #include "platform/ads/ad_back_end.h"
 #include "services/analytics_manager.h"

@@ -1,4 +1,4 @@
-#include "app/autoplay_hands.h"
+#include "app/autoplay/autoplay_hands.h"
 
 #include "platform/core/process.h"
 #include "platform/device/input.h"

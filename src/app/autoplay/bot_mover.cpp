@@ -1,4 +1,4 @@
-#include "app/bot_mover.h"
+#include "app/autoplay/bot_mover.h"
 
 #include <algorithm>
 #include <cmath>

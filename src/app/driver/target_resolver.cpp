@@ -1,6 +1,6 @@
-#include "app/target_resolver.h"
+#include "app/driver/target_resolver.h"
 
-#include "app/driver_error.h"
+#include "app/driver/driver_error.h"
 #include "platform/core/process.h"
 
 namespace fd::driver {

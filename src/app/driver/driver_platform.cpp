@@ -1,6 +1,6 @@
-#include "app/driver_platform.h"
+#include "app/driver/driver_platform.h"
 
-#include "app/driver_error.h"
+#include "app/driver/driver_error.h"
 #include "platform/core/process.h"
 #include "platform/device/wall_clock.h"
 #include "platform/ui/button.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "app/scenario.h"
+#include "app/driver/scenario.h"
 
 namespace fd {
 class Environment;

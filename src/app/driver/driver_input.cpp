@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/driver_error.h"
-#include "app/driver_platform.h"
+#include "app/driver/driver_error.h"
+#include "app/driver/driver_platform.h"
 #include "platform/core/process.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"

@@ -1,4 +1,4 @@
-#include "app/object_dump.h"
+#include "app/driver/object_dump.h"
 
 #include "platform/core/process.h"
 

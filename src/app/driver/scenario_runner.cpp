@@ -1,4 +1,4 @@
-#include "app/scenario_runner.h"
+#include "app/driver/scenario_runner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include <iostream>
 #include <limits>
 
-#include "app/driver_error.h"
-#include "app/driver_platform.h"
+#include "app/driver/driver_error.h"
+#include "app/driver/driver_platform.h"
 #include "app/game_host.h"
-#include "app/object_dump.h"
+#include "app/driver/object_dump.h"
 #include "app/scratch_folder.h"
-#include "app/target_resolver.h"
+#include "app/driver/target_resolver.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/scene_data_error.h"
 #include "platform/media/audio_clip_library.h"

@@ -1,4 +1,4 @@
-#include "app/validate_command.h"
+#include "app/cli/validate_command.h"
 
 #include "app/scratch_folder.h"
 

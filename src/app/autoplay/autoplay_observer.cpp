@@ -1,4 +1,4 @@
-#include "app/autoplay_observer.h"
+#include "app/autoplay/autoplay_observer.h"
 
 #include <algorithm>
 #include <cmath>

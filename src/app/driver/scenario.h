@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/scenario_target.h"
+#include "app/driver/scenario_target.h"
 
 namespace fd::driver {
 

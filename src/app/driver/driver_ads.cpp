@@ -1,5 +1,5 @@
-#include "app/driver_error.h"
-#include "app/driver_platform.h"
+#include "app/driver/driver_error.h"
+#include "app/driver/driver_platform.h"
 #include "platform/ads/ad_back_end.h"
 #include "platform/analytics/analytics.h"
 #include "platform/core/environment.h"

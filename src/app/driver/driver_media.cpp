@@ -1,5 +1,5 @@
-#include "app/driver_error.h"
-#include "app/driver_platform.h"
+#include "app/driver/driver_error.h"
+#include "app/driver/driver_platform.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/animator.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/scenario_target.h"
+#include "app/driver/scenario_target.h"
 
 namespace fd {
 class Process;

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/autoplay_hands.h"
-#include "app/autoplay_observer.h"
-#include "app/autoplay_report.h"
-#include "app/bot_mover.h"
+#include "app/autoplay/autoplay.h"
+#include "app/autoplay/autoplay_hands.h"
+#include "app/autoplay/autoplay_observer.h"
+#include "app/autoplay/autoplay_report.h"
+#include "app/autoplay/bot_mover.h"
 #include "app/game_host.h"
 #include "platform/core/binding.h"
 #include "platform/core/process.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/options.h"
+#include "app/cli/options.h"
 
 namespace fd::app {
 

@@ -1,4 +1,4 @@
-#include "app/driver_records.h"
+#include "app/driver/driver_records.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "app/cli.h"
+#include "app/cli/cli.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "app/autoplay.h"
+#include "app/autoplay/autoplay.h"
 #include "app/headless_play.h"
-#include "app/options.h"
-#include "app/scenario_runner.h"
-#include "app/validate_command.h"
+#include "app/cli/options.h"
+#include "app/driver/scenario_runner.h"
+#include "app/cli/validate_command.h"
 #include "app/window/game_window.h"
 #include "app/window/screenshot_command.h"
 #include "platform/ads/ad_policy.h"

@@ -1,10 +1,10 @@
-#include "app/autoplay_report.h"
+#include "app/autoplay/autoplay_report.h"
 
 #include <fmt/format.h>
 
 #include <ostream>
 
-#include "app/autoplay.h"
+#include "app/autoplay/autoplay.h"
 
 namespace fd::autoplay {
 

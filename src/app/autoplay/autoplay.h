@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "app/game_host.h"
-#include "app/options.h"
+#include "app/cli/options.h"
 
 namespace fd::autoplay {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/scenario.h"
+#include "app/driver/scenario.h"
 #include "platform/core/math.h"
 #include "platform/device/input.h"
 #include "platform/ui/ui_input.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/driver_records.h"
-#include "app/options.h"
-#include "app/scenario.h"
+#include "app/driver/driver_records.h"
+#include "app/cli/options.h"
+#include "app/driver/scenario.h"
 #include "platform/core/math.h"
 
 namespace fd {

@@ -1,4 +1,4 @@
-#include "app/autoplay.h"
+#include "app/autoplay/autoplay.h"
 
 #include "app/scratch_folder.h"
 
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/autoplay_report.h"
+#include "app/autoplay/autoplay_report.h"
 #include "app/game_host.h"
 #include "app/process_memory.h"
 #include "platform/core/data_folder.h"

@@ -1,4 +1,4 @@
-#include "app/scenario_target.h"
+#include "app/driver/scenario_target.h"
 
 #include <charconv>
 #include <system_error>
