@@ -50,20 +50,20 @@ constexpr std::string_view kFile = "level.scenario";
 
 Target T(std::string_view word) {
     auto parsed = ParseTarget(word);
-    if (auto* message = std::get_if<std::string>(&parsed)) {
-        ADD_FAILURE() << "bad target in the test table: " << *message;
+    if (!parsed) {
+        ADD_FAILURE() << "bad target in the test table: " << parsed.error();
         return {};
     }
-    return std::get<Target>(parsed);
+    return *parsed;
 }
 
 MemberRef M(std::string_view word) {
     auto parsed = ParseMemberRef(word);
-    if (auto* message = std::get_if<std::string>(&parsed)) {
-        ADD_FAILURE() << "bad member in the test table: " << *message;
+    if (!parsed) {
+        ADD_FAILURE() << "bad member in the test table: " << parsed.error();
         return {};
     }
-    return std::get<MemberRef>(parsed);
+    return *parsed;
 }
 
 // Builds the command a line should parse to; unnamed fields keep their defaults.
@@ -766,8 +766,7 @@ TEST(ScenarioParser, ClockTimeCountsSecondsFromTheEpoch) {
         {{9999, 12, 31, 23, 59, 59}, 253402300799},
     };
     for (const auto& [time, seconds] : cases) {
-        EXPECT_EQ(time.SecondsSinceEpoch(), seconds)
-            << time.year << '-' << time.month << '-' << time.day;
+        EXPECT_EQ(time.ToSeconds(), seconds) << time.year << '-' << time.month << '-' << time.day;
     }
 }
 

@@ -52,7 +52,7 @@ std::string StoryNames() {
     return names;
 }
 
-std::optional<LevelRange> ParseLevels(std::string_view text, std::string* error) {
+Expected<LevelRange> ParseLevels(std::string_view text) {
     std::optional<int> first, last;
     if (const size_t dash = text.find('-'); dash == std::string_view::npos) {
         first = last = Level(text);
@@ -63,12 +63,9 @@ std::optional<LevelRange> ParseLevels(std::string_view text, std::string* error)
     if (first && last && *first <= *last && *last <= kLastLevel) {
         return LevelRange{*first, *last};
     }
-    if (error != nullptr) {
-        *error = "--levels " + Quoted(text) +
-                 ": expected one level \"N\" or a range \"A-B\" (A not above B) of levels 0 to " +
-                 std::to_string(kLastLevel);
-    }
-    return std::nullopt;
+    return Fail("--levels " + Quoted(text) +
+                ": expected one level \"N\" or a range \"A-B\" (A not above B) of levels 0 to " +
+                std::to_string(kLastLevel));
 }
 
 int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::ostream& out,
@@ -88,12 +85,12 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
             return app::kExitBadInput;
         }
     } else {
-        std::string error;
-        levels = ParseLevels(args.levels, &error);
-        if (!levels) {
-            err << "familyday autoplay: " << error << "\n";
+        const Expected<LevelRange> parsed = ParseLevels(args.levels);
+        if (!parsed) {
+            err << "familyday autoplay: " << parsed.error() << "\n";
             return app::kExitBadInput;
         }
+        levels = *parsed;
     }
     if (args.repeat < 1) {
         err << "familyday autoplay: --repeat " << args.repeat << ": expected 1 or more\n";

@@ -23,8 +23,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_host.h"
+#include "app/autoplay/level_result.h"
 #include "app/cli/options.h"
+#include "app/game_host.h"
+#include "platform/core/expected.h"
 
 namespace fd::autoplay {
 
@@ -34,8 +36,8 @@ struct LevelRange {
     int last = 9;
 };
 
-/// "N" or "A-B" with 0 <= A <= B <= 9; nullopt with `error` set otherwise.
-std::optional<LevelRange> ParseLevels(std::string_view text, std::string* error);
+/// "N" or "A-B" with 0 <= A <= B <= 9.
+[[nodiscard]] Expected<LevelRange> ParseLevels(std::string_view text);
 
 /// How the bot plays.
 struct PlayOptions {
@@ -60,21 +62,6 @@ struct Story {
 const Story* FindStory(std::string_view name);
 /// The stories' names, quoted and separated by " or ".
 std::string StoryNames();
-
-/// How one level (or story) went.
-struct LevelResult {
-    int index = 0;
-    /// The story played ("" for a level of the gameplay scene).
-    std::string story;
-    bool completed = false;
-    double gameSeconds = 0;
-    int64_t frames = 0;
-    /// Why it failed ("" when completed).
-    std::string reason;
-    /// Set when the game had to stop (a save that can no longer be written, a scene that did
-    /// not load): no further level is played.
-    std::optional<app::GameStop> stop;
-};
 
 /// Plays level `index` in a fresh process of `host` from "Gameplay" ("Levels" = index in the
 /// saves), printing one line per step to `out`. Throws SceneDataError for bad scene data.

@@ -31,8 +31,4 @@ std::string SummaryLine(const LevelResult& r) {
                        r.reason);
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 }  // namespace fd::autoplay

@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
-namespace fd::autoplay {
+#include "app/autoplay/level_result.h"
+#include "platform/core/quoted.h"
 
-struct LevelResult;
+namespace fd::autoplay {
 
 /// `value` with one decimal ("12.0").
 std::string OneDecimal(double value);
@@ -23,7 +24,5 @@ void ProgressLine(std::ostream& out, std::string_view played, double gameSeconds
                   std::string_view what);
 /// The summary of one level.
 std::string SummaryLine(const LevelResult& result);
-/// `text` in double quotes.
-std::string Quoted(std::string_view text);
 
 }  // namespace fd::autoplay

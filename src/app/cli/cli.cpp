@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/autoplay/autoplay.h"
-#include "app/headless_play.h"
 #include "app/cli/options.h"
-#include "app/driver/scenario_runner.h"
 #include "app/cli/validate_command.h"
+#include "app/driver/scenario_runner.h"
+#include "app/headless_play.h"
 #include "app/window/game_window.h"
 #include "app/window/screenshot_command.h"
 #include "platform/ads/ad_policy.h"

@@ -57,8 +57,7 @@ bool InteractableOf(const SceneObject& object, const std::string& written) {
 }
 
 void SetClock(Environment& env, const CivilTime& time) {
-    WallClock::Of(env).Set(
-        fd::CivilTime{time.year, time.month, time.day, time.hour, time.minute, time.second});
+    WallClock::Of(env).Set(time);
 }
 
 void AdvanceClock(Environment& env, double seconds) {

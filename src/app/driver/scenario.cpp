@@ -132,31 +132,33 @@ bool IsLeapYear(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
+// The parser builds on its own, without the wall clock's code (see fuzz/).
 int DaysInMonth(int year, int month) {
     static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<size_t>(month - 1)];
 }
 
-// The reason a `clock set` value is wrong, or nullopt when `time` was filled in.
-std::optional<std::string> ParseCivilTime(std::string_view text, CivilTime& time) {
+// The wall clock's own reader says less about what is wrong; a scenario names the field.
+Expected<CivilTime> ParseCivilTime(std::string_view text) {
     static constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
     bool shaped = text.size() == kShape.size();
     for (size_t i = 0; shaped && i < text.size(); ++i) {
         shaped = kShape[i] == 'd' ? IsDigit(text[i]) : text[i] == kShape[i];
     }
     if (!shaped) {
-        return "clock set needs a date and time like 2026-03-01T08:00:00, got " + QuoteText(text);
+        return Fail("clock set needs a date and time like 2026-03-01T08:00:00, got " +
+                    QuoteText(text));
     }
     auto field = [text](size_t at, size_t length) {
         int value = 0;
         std::from_chars(text.data() + at, text.data() + at + length, value);
         return value;
     };
-    time =
-        CivilTime{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
+    const CivilTime time{field(0, 4),  field(5, 2),  field(8, 2),
+                         field(11, 2), field(14, 2), field(17, 2)};
     auto bad = [text](std::string_view what, int value, std::string_view range) {
-        return "clock set: " + std::string(what) + " " + std::to_string(value) +
-               " is out of range " + std::string(range) + " in " + QuoteText(text);
+        return Fail("clock set: " + std::string(what) + " " + std::to_string(value) +
+                    " is out of range " + std::string(range) + " in " + QuoteText(text));
     };
     if (time.year < 1) {
         return bad("year", time.year, "1-9999");
@@ -177,7 +179,7 @@ std::optional<std::string> ParseCivilTime(std::string_view text, CivilTime& time
     if (time.second > 59) {
         return bad("second", time.second, "0-59");
     }
-    return std::nullopt;
+    return time;
 }
 
 /// Splits a physical line into words; throws on bad quoting. Stops at a comment.
@@ -364,10 +366,10 @@ public:
     Target TakeTarget(std::string_view what = "a target") {
         const Word& word = Take(what);
         auto parsed = ParseTarget(word.text);
-        if (auto* message = std::get_if<std::string>(&parsed)) {
-            Fail(*message);
+        if (!parsed) {
+            Fail(parsed.error());
         }
-        return std::get<Target>(std::move(parsed));
+        return std::move(*parsed);
     }
 
     MemberRef TakeMember(std::string_view what, bool allowIndex) {
@@ -376,10 +378,10 @@ public:
             Wrong(what, word);
         }
         auto parsed = ParseMemberRef(word.text);
-        if (auto* message = std::get_if<std::string>(&parsed)) {
-            Fail(*message);
+        if (!parsed) {
+            Fail(parsed.error());
         }
-        MemberRef member = std::get<MemberRef>(std::move(parsed));
+        MemberRef member = std::move(*parsed);
         if (!allowIndex && member.index) {
             Fail(name_ + " needs " + std::string(what) + " without a list index, got " +
                  Show(word));
@@ -567,9 +569,11 @@ void ParseAdsUnit(LineParser& p, Command& c) {
 
 void ParseClockSet(LineParser& p, Command& c) {
     const Word& word = p.Take("a date and time like 2026-03-01T08:00:00");
-    if (auto error = ParseCivilTime(word.text, c.time)) {
-        p.Fail(*error);
+    auto time = ParseCivilTime(word.text);
+    if (!time) {
+        p.Fail(time.error());
     }
+    c.time = *time;
     c.text = word.text;
 }
 
@@ -921,18 +925,6 @@ Command ParseLine(const std::vector<Word>& words, const std::string& file, int l
 }
 
 }  // namespace
-
-long long CivilTime::SecondsSinceEpoch() const {
-    // Days from 1970-01-01 in the proleptic Gregorian calendar, counted in 400-year eras.
-    long long y = year - (month <= 2 ? 1 : 0);
-    long long era = (y >= 0 ? y : y - 399) / 400;
-    long long yearOfEra = y - era * 400;
-    long long shiftedMonth = month > 2 ? month - 3 : month + 9;
-    long long dayOfYear = (153 * shiftedMonth + 2) / 5 + day - 1;
-    long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    long long days = era * 146097 + dayOfEra - 719468;
-    return days * 86400 + hour * 3600LL + minute * 60LL + second;
-}
 
 ScenarioError::ScenarioError(std::string file, int line, std::string message)
     : std::runtime_error(file + ":" + std::to_string(line) + ": " + message),

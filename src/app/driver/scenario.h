@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/driver/scenario_target.h"
+#include "platform/device/wall_clock.h"
 
 namespace fd::driver {
 
@@ -93,22 +94,6 @@ enum class AdsMode { Fill, Fail, FailFirst };
 
 /// A literal as written: an integer stays an integer, a decimal is a double.
 using Value = std::variant<bool, long long, double, std::string>;
-
-/// A wall-clock date and time from `clock set`, in civil time (no time zone).
-struct CivilTime {
-    // As written: year 1-9999, month 1-12, day 1-31, hour 0-23, minute and second 0-59.
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-
-    /// Seconds since 1970-01-01T00:00:00 of the same calendar, leap seconds ignored.
-    long long SecondsSinceEpoch() const;
-
-    bool operator==(const CivilTime&) const = default;
-};
 
 /// One parsed scenario line. Fields a command does not use keep their defaults.
 struct Command {

@@ -9,10 +9,10 @@
 
 #include "app/driver/driver_error.h"
 #include "app/driver/driver_platform.h"
-#include "app/game_host.h"
 #include "app/driver/object_dump.h"
-#include "app/scratch_folder.h"
 #include "app/driver/target_resolver.h"
+#include "app/game_host.h"
+#include "app/scratch_folder.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/scene_data_error.h"
 #include "platform/media/audio_clip_library.h"

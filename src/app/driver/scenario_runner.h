@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/driver/driver_records.h"
 #include "app/cli/options.h"
+#include "app/driver/driver_records.h"
 #include "app/driver/scenario.h"
 #include "platform/core/math.h"
 

@@ -70,61 +70,61 @@ public:
     }
 
     // `Type` right after '@'.
-    std::optional<std::string> Type(std::string& type) {
+    Expected<void> Type(std::string& type) {
         std::string_view name = ScanIdent(word_, pos);
         if (name.empty()) {
             char c = Peek();
             if (AtEnd() || c == '.' || c == '/' || c == '[') {
-                return "missing type name";
+                return Fail("missing type name");
             }
-            return "a type name starts with a letter or '_'";
+            return Fail("a type name starts with a letter or '_'");
         }
         type = std::string(name);
-        return std::nullopt;
+        return Ok();
     }
 
     // `name` right after '.'.
-    std::optional<std::string> Member(std::string& member, std::string_view what) {
+    Expected<void> Member(std::string& member, std::string_view what) {
         std::string_view name = ScanIdent(word_, pos);
         if (name.empty()) {
             char c = Peek();
             if (AtEnd() || c == '.' || c == '/' || c == '[') {
-                return "missing " + std::string(what) + " name";
+                return Fail("missing " + std::string(what) + " name");
             }
-            return "a " + std::string(what) + " name starts with a letter or '_'";
+            return Fail("a " + std::string(what) + " name starts with a letter or '_'");
         }
         member = std::string(name);
-        return std::nullopt;
+        return Ok();
     }
 
     // `[i]` starting at '['.
-    std::optional<std::string> ListIndex(std::optional<int>& index) {
+    Expected<void> ListIndex(std::optional<int>& index) {
         size_t close = word_.find(']', pos);
         if (close == std::string_view::npos) {
-            return "missing \"]\" after the list index";
+            return Fail("missing \"]\" after the list index");
         }
         std::string_view digits = word_.substr(pos + 1, close - pos - 1);
         if (digits.empty()) {
-            return "missing list index in \"[]\"";
+            return Fail("missing list index in \"[]\"");
         }
         int value = 0;
         if (!IsAllDigits(digits)) {
-            return "bad list index " + QuoteText(digits) + ": it must be a whole number >= 0";
+            return Fail("bad list index " + QuoteText(digits) + ": it must be a whole number >= 0");
         }
         if (!ToIndex(digits, value)) {
-            return "list index " + QuoteText(digits) + " is too large";
+            return Fail("list index " + QuoteText(digits) + " is too large");
         }
         index = value;
         pos = close + 1;
-        return std::nullopt;
+        return Ok();
     }
 
     // `/N` and `/Name` steps up to the end of the word. For a path the first step is the root
     // object's name, which is never read as a child number.
-    std::optional<std::string> Steps(std::vector<TargetStep>& steps, bool rootFirst) {
+    Expected<void> Steps(std::vector<TargetStep>& steps, bool rootFirst) {
         while (!AtEnd()) {
             if (Peek() != '/') {
-                return Unexpected();
+                return Fail(Unexpected());
             }
             ++pos;
             size_t end = word_.find('/', pos);
@@ -135,18 +135,18 @@ public:
             bool root = rootFirst && steps.empty();
             if (step.empty()) {
                 if (root) {
-                    return "missing root object name after \"/\"";
+                    return Fail("missing root object name after \"/\"");
                 }
-                return "empty step after " + QuoteText(word_.substr(0, pos));
+                return Fail("empty step after " + QuoteText(word_.substr(0, pos)));
             }
             if (step.find('"') != std::string_view::npos) {
-                return "object name " + QuoteText(step) + " cannot contain a quote";
+                return Fail("object name " + QuoteText(step) + " cannot contain a quote");
             }
             TargetStep parsed;
             if (!root && IsAllDigits(step)) {
                 parsed.isIndex = true;
                 if (!ToIndex(step, parsed.index)) {
-                    return "child number " + QuoteText(step) + " is too large";
+                    return Fail("child number " + QuoteText(step) + " is too large");
                 }
             } else {
                 parsed.name = std::string(step);
@@ -154,40 +154,40 @@ public:
             steps.push_back(std::move(parsed));
             pos = end;
         }
-        return std::nullopt;
+        return Ok();
     }
 
 private:
     std::string_view word_;
 };
 
-std::optional<std::string> ReadTarget(std::string_view word, Target& target) {
+Expected<void> ReadTarget(std::string_view word, Target& target) {
     Reader reader(word);
     switch (word[0]) {
         case '@': {
             reader.pos = 1;
-            if (auto error = reader.Type(target.type)) {
-                return error;
+            if (auto checked = reader.Type(target.type); !checked) {
+                return checked;
             }
             target.kind = Target::Kind::BehaviourObject;
             if (reader.Peek() == '[') {
-                if (auto error = reader.ListIndex(target.instance)) {
-                    return error;
+                if (auto checked = reader.ListIndex(target.instance); !checked) {
+                    return checked;
                 }
             }
             if (reader.Peek() == '.') {
                 ++reader.pos;
                 target.kind = Target::Kind::FieldRef;
-                if (auto error = reader.Member(target.field, "field")) {
-                    return error;
+                if (auto checked = reader.Member(target.field, "field"); !checked) {
+                    return checked;
                 }
                 if (reader.Peek() == '[') {
-                    if (auto error = reader.ListIndex(target.listIndex)) {
-                        return error;
+                    if (auto checked = reader.ListIndex(target.listIndex); !checked) {
+                        return checked;
                     }
                 }
             } else if (reader.Peek() == '[') {
-                return "one behaviour index only: @Type[k] or @Type[k].field[i]";
+                return Fail("one behaviour index only: @Type[k] or @Type[k].field[i]");
             }
             return reader.Steps(target.steps, false);
         }
@@ -203,34 +203,35 @@ std::optional<std::string> ReadTarget(std::string_view word, Target& target) {
             target.id = std::string(word.substr(1, reader.pos - 1));
             if (target.id.empty()) {
                 if (reader.AtEnd() || reader.Peek() == '/') {
-                    return "missing scene id after \"#\"";
+                    return Fail("missing scene id after \"#\"");
                 }
-                return "a scene id is made of letters, digits, '_', '.' and '-'";
+                return Fail("a scene id is made of letters, digits, '_', '.' and '-'");
             }
             return reader.Steps(target.steps, false);
         }
         default:
-            return "a target starts with @ (behaviour), / (path from the root) or # (scene id)";
+            return Fail(
+                "a target starts with @ (behaviour), / (path from the root) or # (scene id)");
     }
 }
 
 }  // namespace
 
-std::variant<Target, std::string> ParseTarget(std::string_view word) {
+Expected<Target> ParseTarget(std::string_view word) {
     if (word.empty()) {
-        return std::string("bad target \"\": empty target");
+        return Fail("bad target \"\": empty target");
     }
     Target target;
     target.text = std::string(word);
-    if (auto error = ReadTarget(word, target)) {
-        return "bad target " + QuoteText(word) + ": " + *error;
+    if (auto checked = ReadTarget(word, target); !checked) {
+        return Fail("bad target " + QuoteText(word) + ": " + checked.error());
     }
     return target;
 }
 
-std::variant<MemberRef, std::string> ParseMemberRef(std::string_view word) {
+Expected<MemberRef> ParseMemberRef(std::string_view word) {
     auto bad = [word](const std::string& reason) {
-        return "bad member " + QuoteText(word) + ": " + reason;
+        return Fail("bad member " + QuoteText(word) + ": " + reason);
     };
     if (word.empty() || word[0] != '@') {
         return bad("it must look like @Type.name");
@@ -239,12 +240,12 @@ std::variant<MemberRef, std::string> ParseMemberRef(std::string_view word) {
     ref.text = std::string(word);
     Reader reader(word);
     reader.pos = 1;
-    if (auto error = reader.Type(ref.type)) {
-        return bad(*error);
+    if (auto checked = reader.Type(ref.type); !checked) {
+        return bad(checked.error());
     }
     if (reader.Peek() == '[') {
-        if (auto error = reader.ListIndex(ref.instance)) {
-            return bad(*error);
+        if (auto checked = reader.ListIndex(ref.instance); !checked) {
+            return bad(checked.error());
         }
     }
     if (reader.Peek() != '.') {
@@ -254,38 +255,18 @@ std::variant<MemberRef, std::string> ParseMemberRef(std::string_view word) {
         return bad(reader.Unexpected());
     }
     ++reader.pos;
-    if (auto error = reader.Member(ref.member, "field or method")) {
-        return bad(*error);
+    if (auto checked = reader.Member(ref.member, "field or method"); !checked) {
+        return bad(checked.error());
     }
     if (reader.Peek() == '[') {
-        if (auto error = reader.ListIndex(ref.index)) {
-            return bad(*error);
+        if (auto checked = reader.ListIndex(ref.index); !checked) {
+            return bad(checked.error());
         }
     }
     if (!reader.AtEnd()) {
         return bad(reader.Unexpected());
     }
     return ref;
-}
-
-std::string QuoteText(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-    return out;
 }
 
 }  // namespace fd::driver

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "platform/core/expected.h"
+#include "platform/core/quoted.h"
 
 namespace fd::driver {
 
@@ -72,15 +74,12 @@ struct MemberRef {
     bool operator==(const MemberRef&) const = default;
 };
 
-/// Parses a target word (quotes already removed). Never throws on bad input: returns a message
+/// Parses a target word (quotes already removed). Never throws on bad input: fails with a message
 /// such as `bad target "@Type.": missing field name` instead.
-std::variant<Target, std::string> ParseTarget(std::string_view word);
+[[nodiscard]] Expected<Target> ParseTarget(std::string_view word);
 
-/// Parses `@Type.member` or `@Type.member[i]` (set, expect field, call). Returns a message such
-/// as `bad member "@Type.": missing field or method name` on bad input.
-std::variant<MemberRef, std::string> ParseMemberRef(std::string_view word);
-
-/// Puts text in double quotes for a message, escaping quotes, backslashes and control bytes.
-std::string QuoteText(std::string_view text);
+/// Parses `@Type.member` or `@Type.member[i]` (set, expect field, call). Fails with a message
+/// such as `bad member "@Type.": missing field or method name` on bad input.
+[[nodiscard]] Expected<MemberRef> ParseMemberRef(std::string_view word);
 
 }  // namespace fd::driver

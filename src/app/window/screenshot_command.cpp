@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "app/driver/driver_error.h"
-#include "app/game_host.h"
 #include "app/driver/scenario.h"
 #include "app/driver/scenario_runner.h"
+#include "app/game_host.h"
 #include "app/scratch_folder.h"
 #include "app/window/offscreen_renderer.h"
 #include "platform/core/data_folder.h"
