@@ -10,9 +10,9 @@ namespace {
 constexpr int kMaxFailFirst = 1'000'000;  // as AdPolicy::Parse allows
 }  // namespace
 
-void SetAdsPolicy(Environment& env, const Command& command) {
+void SetAdsPolicy(Environment& env, AdsMode mode, int failures) {
     AdPolicy policy = AdPolicy::Fill();
-    switch (command.adsMode) {
+    switch (mode) {
         case AdsMode::Fill:
             policy = AdPolicy::Fill();
             break;
@@ -20,21 +20,20 @@ void SetAdsPolicy(Environment& env, const Command& command) {
             policy = AdPolicy::Fail();
             break;
         case AdsMode::FailFirst: {
-            double n = command.numbers.at(0);
-            if (n > kMaxFailFirst) {
+            if (failures > kMaxFailFirst) {
                 throw DriverError("ads policy fail-first: at most " +
                                   std::to_string(kMaxFailFirst) + " failures, got " +
-                                  std::to_string(static_cast<long long>(n)));
+                                  std::to_string(failures));
             }
-            policy = AdPolicy::FailFirst(static_cast<int>(n));
+            policy = AdPolicy::FailFirst(failures);
             break;
         }
     }
     AdBackEnd::Of(env).SetPolicy(policy);
 }
 
-void SetAdsUnit(Environment& env, const Command& command) {
-    AdBackEnd::Of(env).SetUnitOutcome(command.word, command.adsMode == AdsMode::Fill);
+void SetAdsUnit(Environment& env, const std::string& unit, bool fill) {
+    AdBackEnd::Of(env).SetUnitOutcome(unit, fill);
 }
 
 bool AdsRecordContains(Environment& env, const std::string& text) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/driver/scenario.h"
+#include "app/driver/verbs_setup.h"
 #include "platform/core/math.h"
 #include "platform/device/input.h"
 #include "platform/ui/ui_input.h"
@@ -46,8 +46,8 @@ bool AnimatorBool(const SceneObject& object, const std::string& parameter,
 std::string AnimatorState(const SceneObject& object, const std::string& written);
 
 // Ads and analytics (driver_ads.cpp).
-void SetAdsPolicy(Environment& env, const Command& command);
-void SetAdsUnit(Environment& env, const Command& command);
+void SetAdsPolicy(Environment& env, AdsMode mode, int failures);
+void SetAdsUnit(Environment& env, const std::string& unit, bool fill);
 bool AdsRecordContains(Environment& env, const std::string& text);
 bool AnalyticsContains(Environment& env, const std::string& eventName);
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "app/driver/scenario.h"
+#include "app/driver/verbs_expect.h"
 
 namespace fd {
 class Environment;
