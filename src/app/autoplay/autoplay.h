@@ -59,9 +59,9 @@ struct Story {
 };
 
 /// The story called `name` ("car-purchase", "pet-shop"), or nullptr.
-const Story* FindStory(std::string_view name);
+[[nodiscard]] const Story* FindStory(std::string_view name);
 /// The stories' names, quoted and separated by " or ".
-std::string StoryNames();
+[[nodiscard]] std::string StoryNames();
 
 /// Plays level `index` in a fresh process of `host` from "Gameplay" ("Levels" = index in the
 /// saves), printing one line per step to `out`. Throws SceneDataError for bad scene data.

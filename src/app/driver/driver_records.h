@@ -34,11 +34,12 @@ void SetMark(Environment& env, Process* process, RecordMark& mark);
 void CarrySounds(Process& ending, RecordMark& mark);
 /// Log lines or ad record lines containing `text`, or analytics events named `text`, since the
 /// mark.
-int CountSinceMark(Environment& env, RecordKind record, const std::string& text,
-                   const RecordMark& mark);
+[[nodiscard]] int CountSinceMark(Environment& env, RecordKind record, const std::string& text,
+                                 const RecordMark& mark);
 /// Sounds of `clip` started since the mark (the running process's and ended ones').
-int SoundsSinceMark(Process* process, const std::string& clip, const RecordMark& mark);
+[[nodiscard]] int SoundsSinceMark(Process* process, const std::string& clip,
+                                  const RecordMark& mark);
 /// "log line", "ad record line" or "analytics event", for messages.
-std::string RecordName(RecordKind record);
+[[nodiscard]] std::string RecordName(RecordKind record);
 
 }  // namespace fd::driver

@@ -10,12 +10,12 @@
 namespace fd::driver {
 
 /// The literal as a message shows it: true, 3, 1.5, "text".
-std::string FormatValue(const Value& v);
+[[nodiscard]] std::string FormatValue(const Value& v);
 
 /// Throws DriverError for a number beyond a float's range.
-float ToFloat(double d);
+[[nodiscard]] float ToFloat(double d);
 
 /// X Y Z as a point; throws DriverError for a number beyond a float's range.
-Vec3 ToVec3(const std::array<double, 3>& xyz);
+[[nodiscard]] Vec3 ToVec3(const std::array<double, 3>& xyz);
 
 }  // namespace fd::driver

@@ -40,15 +40,16 @@ struct Word {
 };
 
 /// Splits a physical line into words; throws on bad quoting. Stops at a comment.
-std::vector<Word> SplitWords(std::string_view line, const std::string& file, int lineNumber);
+[[nodiscard]] std::vector<Word> SplitWords(std::string_view line, const std::string& file,
+                                           int lineNumber);
 
 enum class NumberStatus { Ok, Invalid, OutOfRange };
 
 /// Decimals like -1.5, 2, .5, 1e-3; nan, inf and hex are not numbers here.
-NumberStatus ParseDecimal(std::string_view text, double& out);
+[[nodiscard]] NumberStatus ParseDecimal(std::string_view text, double& out);
 
 /// Numbers and targets never start alike: a target begins with @, / or #, or is quoted.
-bool LooksLikeTarget(const Word& word);
+[[nodiscard]] bool LooksLikeTarget(const Word& word);
 
 /// Reads the arguments of one command.
 class LineParser {

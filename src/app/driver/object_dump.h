@@ -10,8 +10,8 @@ class SceneObject;
 namespace fd::driver {
 
 /// An object, its components' fields and its children, as JSON (the driver's `dump`).
-nlohmann::json DumpObject(const SceneObject& object);
+[[nodiscard]] nlohmann::json DumpObject(const SceneObject& object);
 /// The running scene, the persistent scene and the clock, as JSON.
-nlohmann::json DumpProcess(Process& process);
+[[nodiscard]] nlohmann::json DumpProcess(Process& process);
 
 }  // namespace fd::driver

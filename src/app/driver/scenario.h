@@ -46,6 +46,6 @@ std::vector<Command> ParseScenario(std::string_view source, std::string_view fil
 std::vector<Command> LoadScenarioFile(const std::filesystem::path& file);
 
 /// The command as written in scenario files, for messages: "click", "expect position".
-std::string_view CommandName(const Command& command);
+[[nodiscard]] std::string_view CommandName(const Command& command);
 
 }  // namespace fd::driver
