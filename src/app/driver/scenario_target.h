@@ -36,7 +36,6 @@ struct Target {
         Id,               ///< `#id`: by scene id
     };
 
-    /// How the base object is found.
     Kind kind = Kind::Path;
     /// The behaviour type (FieldRef, BehaviourObject).
     std::string type;
