@@ -9,7 +9,7 @@
 #include <chrono>
 #include <sstream>
 
-#include "app/autoplay.h"
+#include "app/autoplay/autoplay.h"
 #include "app/game_host.h"
 #include "support/bench_world.h"
 #include "support/real_game.h"

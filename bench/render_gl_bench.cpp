@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/driver/scenario.h"
+#include "app/driver/scenario_runner.h"
 #include "app/game_host.h"
-#include "app/scenario.h"
-#include "app/scenario_runner.h"
 #include "app/window/offscreen_renderer.h"
 #include "app/window/window_session.h"
 #include "platform/core/process.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/scenario.h"
+#include "app/driver/scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace fd::driver;
@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The word parsers on their own, with bytes the line splitter would never hand them.
     std::string_view word = source.substr(0, source.find('\n'));
     auto target = ParseTarget(word);
-    if (auto* message = std::get_if<std::string>(&target); message && message->empty()) {
+    if (!target && target.error().empty()) {
         std::abort();
     }
     auto member = ParseMemberRef(word);
-    if (auto* message = std::get_if<std::string>(&member); message && message->empty()) {
+    if (!member && member.error().empty()) {
         std::abort();
     }
     return 0;

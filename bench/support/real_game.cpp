@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/scenario.h"
-#include "app/scenario_runner.h"
+#include "app/driver/scenario.h"
+#include "app/driver/scenario_runner.h"
 
 namespace fd::bench {
 

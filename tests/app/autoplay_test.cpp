@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "app/autoplay/autoplay.h"
 #include "app/game_host.h"
 #include "support/run_familyday.h"
 #include "support/test_game.h"
@@ -40,14 +40,13 @@ TEST(AutoplayLevels, OneLevelOrARangeWithinZeroToNine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::string error;
-        auto range = fd::autoplay::ParseLevels(c.text, &error);
-        ASSERT_EQ(range.has_value(), c.ok) << error;
+        auto range = fd::autoplay::ParseLevels(c.text);
+        ASSERT_EQ(range.ok(), c.ok) << range.error();
         if (c.ok) {
             EXPECT_EQ(range->first, c.first);
             EXPECT_EQ(range->last, c.last);
         } else {
-            EXPECT_THAT(error, HasSubstr("--levels \"" + std::string(c.text) + "\""));
+            EXPECT_THAT(range.error(), HasSubstr("--levels \"" + std::string(c.text) + "\""));
         }
     }
 }

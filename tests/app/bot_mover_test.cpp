@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/bot_mover.h"
+#include "app/autoplay/bot_mover.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/touch/joystick.h"
 #include "platform/vehicle/car_controller.h"

@@ -1,4 +1,4 @@
-#include "app/scenario.h"
+#include "app/driver/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -9,39 +9,9 @@
 
 namespace fd::driver {
 
-// Readable failures for table cases: the fields a reader checks, in declaration order.
+// Readable failures for table cases: the line and the verb as written.
 void PrintTo(const Command& c, std::ostream* out) {
-    *out << "{line " << c.line << " verb " << static_cast<int>(c.verb) << " expect "
-         << static_cast<int>(c.expect) << " targets [";
-    for (const Target& target : c.targets) {
-        *out << QuoteText(target.text) << ' ';
-    }
-    *out << "] member " << (c.member ? QuoteText(c.member->text) : "none") << " word "
-         << QuoteText(c.word) << " text " << QuoteText(c.text) << " value ";
-    if (!c.value) {
-        *out << "none";
-    } else if (const auto* b = std::get_if<bool>(&*c.value)) {
-        *out << "bool " << *b;
-    } else if (const auto* i = std::get_if<long long>(&*c.value)) {
-        *out << "int " << *i;
-    } else if (const auto* d = std::get_if<double>(&*c.value)) {
-        *out << "double " << *d;
-    } else {
-        *out << "text " << QuoteText(std::get<std::string>(*c.value));
-    }
-    *out << " numbers [";
-    for (double n : c.numbers) {
-        *out << n << ' ';
-    }
-    *out << "] tolerance ";
-    if (c.tolerance) {
-        *out << *c.tolerance;
-    } else {
-        *out << "none";
-    }
-    *out << " flag " << c.flag << " ads " << static_cast<int>(c.adsMode) << " time " << c.time.year
-         << '-' << c.time.month << '-' << c.time.day << 'T' << c.time.hour << ':' << c.time.minute
-         << ':' << c.time.second << '}';
+    *out << "{line " << c.line << " " << CommandName(c) << "}";
 }
 
 namespace {
@@ -50,87 +20,167 @@ constexpr std::string_view kFile = "level.scenario";
 
 Target T(std::string_view word) {
     auto parsed = ParseTarget(word);
-    if (auto* message = std::get_if<std::string>(&parsed)) {
-        ADD_FAILURE() << "bad target in the test table: " << *message;
+    if (!parsed) {
+        ADD_FAILURE() << "bad target in the test table: " << parsed.error();
         return {};
     }
-    return std::get<Target>(parsed);
+    return *parsed;
 }
 
 MemberRef M(std::string_view word) {
     auto parsed = ParseMemberRef(word);
-    if (auto* message = std::get_if<std::string>(&parsed)) {
-        ADD_FAILURE() << "bad member in the test table: " << *message;
+    if (!parsed) {
+        ADD_FAILURE() << "bad member in the test table: " << parsed.error();
         return {};
     }
-    return std::get<MemberRef>(parsed);
+    return *parsed;
 }
 
-// Builds the command a line should parse to; unnamed fields keep their defaults.
+// Builds the command a line should parse to, in the words of the scenario language: On is a
+// target (the first, then the second), Word a bare name, Text a quoted one, Numbers the numbers
+// in line order, Flag the true|false. Unnamed arguments keep their defaults.
+template <class V>
 class Want {
 public:
-    explicit Want(Verb verb) {
-        c_.line = 1;
-        c_.verb = verb;
-    }
-    explicit Want(ExpectKind kind) : Want(Verb::Expect) { c_.expect = kind; }
-
     Want& On(std::string_view target) {
-        c_.targets.push_back(T(target));
+        Target t = T(target);
+        if constexpr (requires { v_.trigger; }) {
+            (targets_++ == 0 ? v_.trigger : v_.body) = t;
+        } else if constexpr (std::is_same_v<V, Place>) {
+            if (targets_++ == 0) {
+                v_.body = t;
+            } else {
+                v_.at = t;
+            }
+        } else if constexpr (requires { v_.at; }) {
+            if (targets_++ == 0) {
+                v_.target = t;
+            } else {
+                v_.at = t;
+            }
+        } else if constexpr (requires { v_.reference; }) {
+            v_.reference = t;
+        } else {
+            v_.target = t;
+        }
         return *this;
     }
     Want& Member(std::string_view member) {
-        c_.member = M(member);
+        if constexpr (requires { v_.method; }) {
+            v_.method = M(member);
+        } else {
+            v_.field = M(member);
+        }
         return *this;
     }
     Want& Word(std::string word) {
-        c_.word = std::move(word);
+        if constexpr (requires { v_.key; }) {
+            v_.key = std::move(word);
+        } else if constexpr (requires { v_.scene; }) {
+            v_.scene = std::move(word);
+        } else if constexpr (requires { v_.unit; }) {
+            v_.unit = std::move(word);
+        } else if constexpr (requires { v_.parameter; }) {
+            v_.parameter = std::move(word);
+        } else if constexpr (requires { v_.component; }) {
+            v_.component = std::move(word);
+        }  // the ads policy word is its mode
         return *this;
     }
     Want& Text(std::string text) {
-        c_.text = std::move(text);
+        if constexpr (requires { v_.text; }) {
+            v_.text = std::move(text);
+        } else if constexpr (requires { v_.state; }) {
+            v_.state = std::move(text);
+        } else if constexpr (requires { v_.event; }) {
+            v_.event = std::move(text);
+        } else if constexpr (requires { v_.clip; }) {
+            v_.clip = std::move(text);
+        } else if constexpr (std::is_same_v<V, ExpectPrefString>) {
+            v_.expected = std::move(text);
+        }  // clock set keeps the time, not the text
         return *this;
     }
     Want& Is(Value value) {
-        c_.value = std::move(value);
+        if constexpr (std::is_same_v<V, PrefsSet>) {
+            v_.value = static_cast<int>(std::get<long long>(value));
+        } else if constexpr (std::is_same_v<V, ExpectPref>) {
+            v_.expected = static_cast<int>(std::get<long long>(value));
+        } else if constexpr (requires { v_.value; }) {
+            v_.value = std::move(value);
+        } else {
+            v_.expected = std::move(value);
+        }
         return *this;
     }
     Want& Args(std::vector<Value> arguments) {
-        c_.arguments = std::move(arguments);
+        v_.arguments = std::move(arguments);
         return *this;
     }
-    Want& NullReference() {
-        c_.nullReference = true;
-        return *this;
-    }
+    Want& NullReference() { return *this; }
     Want& Record(RecordKind record) {
-        c_.record = record;
+        v_.record = record;
         return *this;
     }
-    Want& Numbers(std::initializer_list<double> numbers) {
-        c_.numbers = numbers;
+    Want& Numbers(std::vector<double> n) {
+        if constexpr (requires { v_.seconds = 0.0; } && !std::is_same_v<V, Drag>) {
+            v_.seconds = n.at(0);
+        } else if constexpr (std::is_same_v<V, AdsPolicy>) {
+            v_.failures = static_cast<int>(n.at(0));
+        } else if constexpr (std::is_same_v<V, Frames> || std::is_same_v<V, ExpectCount>) {
+            v_.count = static_cast<int>(n.at(0));
+        } else if constexpr (std::is_same_v<V, Fps>) {
+            v_.fps = n.at(0);
+        } else if constexpr (requires { v_.point; }) {
+            v_.point = {n.at(0), n.at(1), n.at(2)};
+        } else if constexpr (requires { v_.euler; }) {
+            v_.euler = {n.at(0), n.at(1), n.at(2)};
+        } else if constexpr (requires { v_.channels; }) {
+            v_.channels = n;
+        } else if constexpr (requires { v_.times; }) {
+            v_.times = static_cast<int>(n.at(0));
+        } else if constexpr (requires { v_.finger; }) {
+            v_.finger = static_cast<int>(n.at(0));
+            v_.x = n.at(1);
+            v_.y = n.at(2);
+        } else if constexpr (std::is_same_v<V, Drag>) {
+            v_.dx = n.at(0);
+            v_.dy = n.at(1);
+            if (n.size() > 2) {
+                v_.seconds = n[2];
+            }
+        } else if constexpr (requires { v_.factor; }) {
+            v_.factor = n.at(0);
+        } else {
+            v_.expected = n.at(0);
+        }
         return *this;
     }
     Want& Tolerance(double tolerance) {
-        c_.tolerance = tolerance;
+        v_.tolerance = tolerance;
         return *this;
     }
     Want& Flag(bool flag) {
-        c_.flag = flag;
+        if constexpr (requires { v_.active; }) {
+            v_.active = flag;
+        } else {
+            v_.expected = flag;
+        }
         return *this;
     }
     Want& Ads(AdsMode mode) {
-        c_.adsMode = mode;
+        v_.mode = mode;
         return *this;
     }
     Want& Time(CivilTime time) {
-        c_.time = time;
+        v_.time = time;
         return *this;
     }
-    operator Command() const { return c_; }
+    operator Command() const { return {1, v_}; }
 
 private:
-    Command c_;
+    V v_;
+    int targets_ = 0;
 };
 
 struct GoodLine {
@@ -142,199 +192,191 @@ std::vector<GoodLine> GoodLines() {
     using std::string_literals::operator""s;
     return {
         // prefs
-        {"prefs set SelectedBus3 2", Want(Verb::PrefsSet).Word("SelectedBus3").Is(2LL)},
-        {"prefs set \"Sound Volume\" -5", Want(Verb::PrefsSet).Word("Sound Volume").Is(-5LL)},
-        {"prefs set Coins +7", Want(Verb::PrefsSet).Word("Coins").Is(7LL)},
+        {"prefs set SelectedBus3 2", Want<PrefsSet>().Word("SelectedBus3").Is(2LL)},
+        {"prefs set \"Sound Volume\" -5", Want<PrefsSet>().Word("Sound Volume").Is(-5LL)},
+        {"prefs set Coins +7", Want<PrefsSet>().Word("Coins").Is(7LL)},
         {"prefs set-string PlayerName \"Ann \\\"Mom\\\" O\\\\Neil\"",
-         Want(Verb::PrefsSetString).Word("PlayerName").Text("Ann \"Mom\" O\\Neil")},
-        {"prefs set-string Note \"\"", Want(Verb::PrefsSetString).Word("Note").Text("")},
-        {"prefs clear", Want(Verb::PrefsClear)},
+         Want<PrefsSetString>().Word("PlayerName").Text("Ann \"Mom\" O\\Neil")},
+        {"prefs set-string Note \"\"", Want<PrefsSetString>().Word("Note").Text("")},
+        {"prefs clear", Want<PrefsClear>()},
         // clock
         {"clock set 2026-03-01T08:00:00",
-         Want(Verb::ClockSet).Text("2026-03-01T08:00:00").Time({2026, 3, 1, 8, 0, 0})},
+         Want<ClockSet>().Text("2026-03-01T08:00:00").Time({2026, 3, 1, 8, 0, 0})},
         {"clock set 2028-02-29T23:59:59",
-         Want(Verb::ClockSet).Text("2028-02-29T23:59:59").Time({2028, 2, 29, 23, 59, 59})},
+         Want<ClockSet>().Text("2028-02-29T23:59:59").Time({2028, 2, 29, 23, 59, 59})},
         {"clock set 2000-02-29T00:00:00",
-         Want(Verb::ClockSet).Text("2000-02-29T00:00:00").Time({2000, 2, 29, 0, 0, 0})},
-        {"clock advance 23h", Want(Verb::ClockAdvance).Numbers({23 * 3600.0})},
-        {"clock advance 90m", Want(Verb::ClockAdvance).Numbers({90 * 60.0})},
-        {"clock advance 30s", Want(Verb::ClockAdvance).Numbers({30.0})},
-        {"clock advance 0s", Want(Verb::ClockAdvance).Numbers({0.0})},
-        {"clock advance 1h30m", Want(Verb::ClockAdvance).Numbers({5400.0})},
-        {"clock advance 2h15m10s", Want(Verb::ClockAdvance).Numbers({2 * 3600.0 + 15 * 60 + 10})},
-        {"clock advance 1m5s", Want(Verb::ClockAdvance).Numbers({65.0})},
-        {"clock advance 1.5h", Want(Verb::ClockAdvance).Numbers({5400.0})},
-        {"clock advance .5m", Want(Verb::ClockAdvance).Numbers({30.0})},
+         Want<ClockSet>().Text("2000-02-29T00:00:00").Time({2000, 2, 29, 0, 0, 0})},
+        {"clock advance 23h", Want<ClockAdvance>().Numbers({23 * 3600.0})},
+        {"clock advance 90m", Want<ClockAdvance>().Numbers({90 * 60.0})},
+        {"clock advance 30s", Want<ClockAdvance>().Numbers({30.0})},
+        {"clock advance 0s", Want<ClockAdvance>().Numbers({0.0})},
+        {"clock advance 1h30m", Want<ClockAdvance>().Numbers({5400.0})},
+        {"clock advance 2h15m10s", Want<ClockAdvance>().Numbers({2 * 3600.0 + 15 * 60 + 10})},
+        {"clock advance 1m5s", Want<ClockAdvance>().Numbers({65.0})},
+        {"clock advance 1.5h", Want<ClockAdvance>().Numbers({5400.0})},
+        {"clock advance .5m", Want<ClockAdvance>().Numbers({30.0})},
         // ads
-        {"ads policy fill", Want(Verb::AdsPolicy).Word("fill").Ads(AdsMode::Fill)},
-        {"ads policy fail", Want(Verb::AdsPolicy).Word("fail").Ads(AdsMode::Fail)},
+        {"ads policy fill", Want<AdsPolicy>().Word("fill").Ads(AdsMode::Fill)},
+        {"ads policy fail", Want<AdsPolicy>().Word("fail").Ads(AdsMode::Fail)},
         {"ads policy fail-first 2",
-         Want(Verb::AdsPolicy).Word("fail-first").Ads(AdsMode::FailFirst).Numbers({2})},
-        {"ads unit rewarded_video fail",
-         Want(Verb::AdsUnit).Word("rewarded_video").Ads(AdsMode::Fail)},
-        {"ads unit \"Home Banner\" fill",
-         Want(Verb::AdsUnit).Word("Home Banner").Ads(AdsMode::Fill)},
+         Want<AdsPolicy>().Word("fail-first").Ads(AdsMode::FailFirst).Numbers({2})},
+        {"ads unit rewarded_video fail", Want<AdsUnit>().Word("rewarded_video").Ads(AdsMode::Fail)},
+        {"ads unit \"Home Banner\" fill", Want<AdsUnit>().Word("Home Banner").Ads(AdsMode::Fill)},
         // scenes
-        {"start Menu", Want(Verb::Start).Word("Menu")},
-        {"start \"Level 1\"", Want(Verb::Start).Word("Level 1")},
-        {"load Gameplay", Want(Verb::Load).Word("Gameplay")},
+        {"start Menu", Want<Start>().Word("Menu")},
+        {"start \"Level 1\"", Want<Start>().Word("Level 1")},
+        {"load Gameplay", Want<Load>().Word("Gameplay")},
         // time
-        {"frames 0", Want(Verb::Frames).Numbers({0})},
-        {"frames 120", Want(Verb::Frames).Numbers({120})},
-        {"frames +3", Want(Verb::Frames).Numbers({3})},
-        {"wait 1.5", Want(Verb::Wait).Numbers({1.5})},
-        {"wait .5", Want(Verb::Wait).Numbers({0.5})},
-        {"wait 2", Want(Verb::Wait).Numbers({2})},
-        {"wait 1e-3", Want(Verb::Wait).Numbers({0.001})},
-        {"wait 0", Want(Verb::Wait).Numbers({0})},
+        {"frames 0", Want<Frames>().Numbers({0})},
+        {"frames 120", Want<Frames>().Numbers({120})},
+        {"frames +3", Want<Frames>().Numbers({3})},
+        {"wait 1.5", Want<Wait>().Numbers({1.5})},
+        {"wait .5", Want<Wait>().Numbers({0.5})},
+        {"wait 2", Want<Wait>().Numbers({2})},
+        {"wait 1e-3", Want<Wait>().Numbers({0.001})},
+        {"wait 0", Want<Wait>().Numbers({0})},
         // input
-        {"click /Canvas/Pause/Resume", Want(Verb::Click).On("/Canvas/Pause/Resume")},
-        {"click \"/Canvas/Pause Panel/Resume\"",
-         Want(Verb::Click).On("/Canvas/Pause Panel/Resume")},
-        {"click @PlayerHandler.Mother/1/9", Want(Verb::Click).On("@PlayerHandler.Mother/1/9")},
-        {"down #hud/Gas", Want(Verb::Down).On("#hud/Gas")},
-        {"up @Hud.gasButton", Want(Verb::Up).On("@Hud.gasButton")},
+        {"click /Canvas/Pause/Resume", Want<Click>().On("/Canvas/Pause/Resume")},
+        {"click \"/Canvas/Pause Panel/Resume\"", Want<Click>().On("/Canvas/Pause Panel/Resume")},
+        {"click @PlayerHandler.Mother/1/9", Want<Click>().On("@PlayerHandler.Mother/1/9")},
+        {"down #hud/Gas", Want<Down>().On("#hud/Gas")},
+        {"up @Hud.gasButton", Want<Up>().On("@Hud.gasButton")},
         // physics
         {"enter @Level_Manager.triggers[2] by @PlayerHandler.Body",
-         Want(Verb::Enter).On("@Level_Manager.triggers[2]").On("@PlayerHandler.Body")},
-        {"exit #shop by \"/Player Car\"", Want(Verb::Exit).On("#shop").On("/Player Car")},
+         Want<Enter>().On("@Level_Manager.triggers[2]").On("@PlayerHandler.Body")},
+        {"exit #shop by \"/Player Car\"", Want<Exit>().On("#shop").On("/Player Car")},
         {"place @PlayerHandler.Body at 1 -2.5 .5",
-         Want(Verb::Place).On("@PlayerHandler.Body").Numbers({1, -2.5, 0.5})},
-        {"place #car at #garage/Spawn", Want(Verb::Place).On("#car").On("#garage/Spawn")},
-        {"place #car at \"/Town/Bus Stop\"", Want(Verb::Place).On("#car").On("/Town/Bus Stop")},
-        {"activate /Canvas/Pause true", Want(Verb::Activate).On("/Canvas/Pause").Flag(true)},
-        {"activate #hud false", Want(Verb::Activate).On("#hud").Flag(false)},
+         Want<Place>().On("@PlayerHandler.Body").Numbers({1, -2.5, 0.5})},
+        {"place #car at #garage/Spawn", Want<Place>().On("#car").On("#garage/Spawn")},
+        {"place #car at \"/Town/Bus Stop\"", Want<Place>().On("#car").On("/Town/Bus Stop")},
+        {"activate /Canvas/Pause true", Want<Activate>().On("/Canvas/Pause").Flag(true)},
+        {"activate #hud false", Want<Activate>().On("#hud").Flag(false)},
         // behaviours
-        {"call @PlayerHandler.StartLevel", Want(Verb::Call).Member("@PlayerHandler.StartLevel")},
-        {"call @Shop.Buy 3", Want(Verb::Call).Member("@Shop.Buy").Args({3LL})},
-        {"call @Shop.Rate -0.5", Want(Verb::Call).Member("@Shop.Rate").Args({-0.5})},
-        {"call @Hud.Say \"hi there\"", Want(Verb::Call).Member("@Hud.Say").Args({"hi there"s})},
+        {"call @PlayerHandler.StartLevel", Want<Call>().Member("@PlayerHandler.StartLevel")},
+        {"call @Shop.Buy 3", Want<Call>().Member("@Shop.Buy").Args({3LL})},
+        {"call @Shop.Rate -0.5", Want<Call>().Member("@Shop.Rate").Args({-0.5})},
+        {"call @Hud.Say \"hi there\"", Want<Call>().Member("@Hud.Say").Args({"hi there"s})},
         {"call @AnalyticsManager.ZebAnalyticsEvent \"LevelFailed\" -2",
-         Want(Verb::Call)
-             .Member("@AnalyticsManager.ZebAnalyticsEvent")
-             .Args({"LevelFailed"s, -2LL})},
+         Want<Call>().Member("@AnalyticsManager.ZebAnalyticsEvent").Args({"LevelFailed"s, -2LL})},
         {"call @SSTools.ShowMessage \"Well done\" 0 2",
-         Want(Verb::Call).Member("@SSTools.ShowMessage").Args({"Well done"s, 0LL, 2LL})},
+         Want<Call>().Member("@SSTools.ShowMessage").Args({"Well done"s, 0LL, 2LL})},
         {"call @Zeb_DailyRewardButton[6].Claim",
-         Want(Verb::Call).Member("@Zeb_DailyRewardButton[6].Claim")},
+         Want<Call>().Member("@Zeb_DailyRewardButton[6].Claim")},
         // references
-        {"set @Car.target #garage", Want(Verb::Set).Member("@Car.target").On("#garage")},
-        {"set @Car.stops[2] /Town/Stop/1",
-         Want(Verb::Set).Member("@Car.stops[2]").On("/Town/Stop/1")},
+        {"set @Car.target #garage", Want<Set>().Member("@Car.target").On("#garage")},
+        {"set @Car.stops[2] /Town/Stop/1", Want<Set>().Member("@Car.stops[2]").On("/Town/Stop/1")},
         {"set @Car.target @PlayerHandler.Mother",
-         Want(Verb::Set).Member("@Car.target").On("@PlayerHandler.Mother")},
-        {"set @Car.target null", Want(Verb::Set).Member("@Car.target").NullReference()},
-        {"set @Car.name \"null\"", Want(Verb::Set).Member("@Car.name").Is("null"s)},
+         Want<Set>().Member("@Car.target").On("@PlayerHandler.Mother")},
+        {"set @Car.target null", Want<Set>().Member("@Car.target").NullReference()},
+        {"set @Car.name \"null\"", Want<Set>().Member("@Car.name").Is("null"s)},
         // record windows
-        {"mark", Want(Verb::Mark)},
-        {"expect no log \"Brushing\"",
-         Want(ExpectKind::Absent).Record(RecordKind::Log).Text("Brushing")},
-        {"expect no ads \"show\"", Want(ExpectKind::Absent).Record(RecordKind::Ads).Text("show")},
+        {"mark", Want<Mark>()},
+        {"expect no log \"Brushing\"", Want<ExpectNo>().Record(RecordKind::Log).Text("Brushing")},
+        {"expect no ads \"show\"", Want<ExpectNo>().Record(RecordKind::Ads).Text("show")},
         {"expect no analytics \"LevelFailed3\"",
-         Want(ExpectKind::Absent).Record(RecordKind::Analytics).Text("LevelFailed3")},
+         Want<ExpectNo>().Record(RecordKind::Analytics).Text("LevelFailed3")},
         {"expect count log \"Brushing\" 12",
-         Want(ExpectKind::Count).Record(RecordKind::Log).Text("Brushing").Numbers({12})},
+         Want<ExpectCount>().Record(RecordKind::Log).Text("Brushing").Numbers({12})},
         {"expect count analytics \"x\" 0",
-         Want(ExpectKind::Count).Record(RecordKind::Analytics).Text("x").Numbers({0})},
+         Want<ExpectCount>().Record(RecordKind::Analytics).Text("x").Numbers({0})},
         // components, colours, sounds
         {"expect enabled @PlayerHandler.Car CarController false",
-         Want(ExpectKind::Enabled).On("@PlayerHandler.Car").Word("CarController").Flag(false)},
-        {"expect color #img 1 0.5 0", Want(ExpectKind::Color).On("#img").Numbers({1, 0.5, 0})},
+         Want<ExpectEnabled>().On("@PlayerHandler.Car").Word("CarController").Flag(false)},
+        {"expect color #img 1 0.5 0", Want<ExpectColor>().On("#img").Numbers({1, 0.5, 0})},
         {"expect color #img 1 0.5 0 .25",
-         Want(ExpectKind::Color).On("#img").Numbers({1, 0.5, 0, 0.25})},
+         Want<ExpectColor>().On("#img").Numbers({1, 0.5, 0, 0.25})},
         {"expect color #img 1 0.5 0 1 0.05",
-         Want(ExpectKind::Color).On("#img").Numbers({1, 0.5, 0, 1}).Tolerance(0.05)},
-        {"expect sound \"horn\"", Want(ExpectKind::Sound).Text("horn")},
-        {"expect sound \"horn\" 0", Want(ExpectKind::Sound).Text("horn").Numbers({0})},
+         Want<ExpectColor>().On("#img").Numbers({1, 0.5, 0, 1}).Tolerance(0.05)},
+        {"expect sound \"horn\"", Want<ExpectSound>().Text("horn")},
+        {"expect sound \"horn\" 0", Want<ExpectSound>().Text("horn").Numbers({0})},
         // clock back, frame rate
-        {"clock advance -2h", Want(Verb::ClockAdvance).Numbers({-7200.0})},
-        {"clock advance -1h30m", Want(Verb::ClockAdvance).Numbers({-5400.0})},
-        {"fps 30", Want(Verb::Fps).Numbers({30})},
-        {"fps 12.5", Want(Verb::Fps).Numbers({12.5})},
+        {"clock advance -2h", Want<ClockAdvance>().Numbers({-7200.0})},
+        {"clock advance -1h30m", Want<ClockAdvance>().Numbers({-5400.0})},
+        {"fps 30", Want<Fps>().Numbers({30})},
+        {"fps 12.5", Want<Fps>().Numbers({12.5})},
         // touches, gestures, keys
-        {"touch down 0 640 360", Want(Verb::TouchDown).Numbers({0, 640, 360})},
-        {"touch move 3 -10 800.5", Want(Verb::TouchMove).Numbers({3, -10, 800.5})},
-        {"touch up 1000 0 0", Want(Verb::TouchUp).Numbers({1000, 0, 0})},
-        {"drag #stick 0 120", Want(Verb::Drag).On("#stick").Numbers({0, 120})},
-        {"drag #stick -40 120 2", Want(Verb::Drag).On("#stick").Numbers({-40, 120, 2})},
-        {"pinch #map 1.5", Want(Verb::Pinch).On("#map").Numbers({1.5})},
-        {"key down w", Want(Verb::KeyDown).Word("W")},
-        {"key up space", Want(Verb::KeyUp).Word("Space")},
-        {"key down left", Want(Verb::KeyDown).Word("LeftArrow")},
-        {"key up escape", Want(Verb::KeyUp).Word("Escape")},
+        {"touch down 0 640 360", Want<TouchDown>().Numbers({0, 640, 360})},
+        {"touch move 3 -10 800.5", Want<TouchMove>().Numbers({3, -10, 800.5})},
+        {"touch up 1000 0 0", Want<TouchUp>().Numbers({1000, 0, 0})},
+        {"drag #stick 0 120", Want<Drag>().On("#stick").Numbers({0, 120})},
+        {"drag #stick -40 120 2", Want<Drag>().On("#stick").Numbers({-40, 120, 2})},
+        {"pinch #map 1.5", Want<Pinch>().On("#map").Numbers({1.5})},
+        {"key down w", Want<KeyDown>().Word("W")},
+        {"key up space", Want<KeyUp>().Word("Space")},
+        {"key down left", Want<KeyDown>().Word("LeftArrow")},
+        {"key up escape", Want<KeyUp>().Word("Escape")},
         {"set @Level_Manager._coinsCash 250",
-         Want(Verb::Set).Member("@Level_Manager._coinsCash").Is(250LL)},
+         Want<Set>().Member("@Level_Manager._coinsCash").Is(250LL)},
         {"set @Level_Manager.tasksDone[3] true",
-         Want(Verb::Set).Member("@Level_Manager.tasksDone[3]").Is(true)},
-        {"set @Car.braking false", Want(Verb::Set).Member("@Car.braking").Is(false)},
-        {"set @Car.speed -1.5", Want(Verb::Set).Member("@Car.speed").Is(-1.5)},
-        {"set @Car.speed 1e3", Want(Verb::Set).Member("@Car.speed").Is(1000.0)},
-        {"set @Car.speed 2.0", Want(Verb::Set).Member("@Car.speed").Is(2.0)},
-        {"set @Hud.title \"Family Day\"", Want(Verb::Set).Member("@Hud.title").Is("Family Day"s)},
-        {"set @Hud.title \"true\"", Want(Verb::Set).Member("@Hud.title").Is("true"s)},
-        {"set @Hud.title \"\"", Want(Verb::Set).Member("@Hud.title").Is(""s)},
+         Want<Set>().Member("@Level_Manager.tasksDone[3]").Is(true)},
+        {"set @Car.braking false", Want<Set>().Member("@Car.braking").Is(false)},
+        {"set @Car.speed -1.5", Want<Set>().Member("@Car.speed").Is(-1.5)},
+        {"set @Car.speed 1e3", Want<Set>().Member("@Car.speed").Is(1000.0)},
+        {"set @Car.speed 2.0", Want<Set>().Member("@Car.speed").Is(2.0)},
+        {"set @Hud.title \"Family Day\"", Want<Set>().Member("@Hud.title").Is("Family Day"s)},
+        {"set @Hud.title \"true\"", Want<Set>().Member("@Hud.title").Is("true"s)},
+        {"set @Hud.title \"\"", Want<Set>().Member("@Hud.title").Is(""s)},
         // expectations
-        {"expect active /Canvas/Pause true",
-         Want(ExpectKind::Active).On("/Canvas/Pause").Flag(true)},
-        {"expect visible #hud false", Want(ExpectKind::Visible).On("#hud")},
+        {"expect active /Canvas/Pause true", Want<ExpectActive>().On("/Canvas/Pause").Flag(true)},
+        {"expect visible #hud false", Want<ExpectVisible>().On("#hud")},
         {"expect text #title \"Good morning!\"",
-         Want(ExpectKind::Text).On("#title").Text("Good morning!")},
-        {"expect text #title \"\"", Want(ExpectKind::Text).On("#title")},
+         Want<ExpectText>().On("#title").Text("Good morning!")},
+        {"expect text #title \"\"", Want<ExpectText>().On("#title")},
         {"expect kinematic @PlayerHandler.Body true",
-         Want(ExpectKind::Kinematic).On("@PlayerHandler.Body").Flag(true)},
-        {"expect position #car 1 2 3", Want(ExpectKind::Position).On("#car").Numbers({1, 2, 3})},
+         Want<ExpectKinematic>().On("@PlayerHandler.Body").Flag(true)},
+        {"expect position #car 1 2 3", Want<ExpectPosition>().On("#car").Numbers({1, 2, 3})},
         {"expect position #car 1 2 -3 0.25",
-         Want(ExpectKind::Position).On("#car").Numbers({1, 2, -3}).Tolerance(0.25)},
+         Want<ExpectPosition>().On("#car").Numbers({1, 2, -3}).Tolerance(0.25)},
         {"expect position #car at #garage/Spawn",
-         Want(ExpectKind::PositionAt).On("#car").On("#garage/Spawn")},
+         Want<ExpectPosition>().On("#car").On("#garage/Spawn")},
         {"expect position #car at @Level_Manager.spawn 0.5",
-         Want(ExpectKind::PositionAt).On("#car").On("@Level_Manager.spawn").Tolerance(0.5)},
-        {"expect rotation #car 0 90 0", Want(ExpectKind::Rotation).On("#car").Numbers({0, 90, 0})},
+         Want<ExpectPosition>().On("#car").On("@Level_Manager.spawn").Tolerance(0.5)},
+        {"expect rotation #car 0 90 0", Want<ExpectRotation>().On("#car").Numbers({0, 90, 0})},
         {"expect rotation #car 0 90 0 1",
-         Want(ExpectKind::Rotation).On("#car").Numbers({0, 90, 0}).Tolerance(1)},
+         Want<ExpectRotation>().On("#car").Numbers({0, 90, 0}).Tolerance(1)},
         {"expect anim-bool #mom Walking true",
-         Want(ExpectKind::AnimBool).On("#mom").Word("Walking").Flag(true)},
+         Want<ExpectAnimBool>().On("#mom").Word("Walking").Flag(true)},
         {"expect anim-state #mom \"Wave Hello\"",
-         Want(ExpectKind::AnimState).On("#mom").Text("Wave Hello")},
-        {"expect slider #volume 0.75", Want(ExpectKind::Slider).On("#volume").Numbers({0.75})},
+         Want<ExpectAnimState>().On("#mom").Text("Wave Hello")},
+        {"expect slider #volume 0.75", Want<ExpectSlider>().On("#volume").Numbers({0.75})},
         {"expect slider #volume 1 0.01",
-         Want(ExpectKind::Slider).On("#volume").Numbers({1}).Tolerance(0.01)},
-        {"expect fill #hold .5", Want(ExpectKind::Fill).On("#hold").Numbers({0.5})},
-        {"expect interactable #buy false", Want(ExpectKind::Interactable).On("#buy")},
+         Want<ExpectSlider>().On("#volume").Numbers({1}).Tolerance(0.01)},
+        {"expect fill #hold .5", Want<ExpectFill>().On("#hold").Numbers({0.5})},
+        {"expect interactable #buy false", Want<ExpectInteractable>().On("#buy")},
         {"expect field @Level_Manager._coinsCash 250",
-         Want(ExpectKind::Field).Member("@Level_Manager._coinsCash").Is(250LL)},
+         Want<ExpectField>().Member("@Level_Manager._coinsCash").Is(250LL)},
         {"expect field @Level_Manager.tasksDone[0] true",
-         Want(ExpectKind::Field).Member("@Level_Manager.tasksDone[0]").Is(true)},
+         Want<ExpectField>().Member("@Level_Manager.tasksDone[0]").Is(true)},
         {"expect field @Hud.title \"Family Day\"",
-         Want(ExpectKind::Field).Member("@Hud.title").Is("Family Day"s)},
-        {"expect pref SelectedBus3 1", Want(ExpectKind::Pref).Word("SelectedBus3").Is(1LL)},
-        {"expect pref \"Sound Volume\" 0", Want(ExpectKind::Pref).Word("Sound Volume").Is(0LL)},
+         Want<ExpectField>().Member("@Hud.title").Is("Family Day"s)},
+        {"expect pref SelectedBus3 1", Want<ExpectPref>().Word("SelectedBus3").Is(1LL)},
+        {"expect pref \"Sound Volume\" 0", Want<ExpectPref>().Word("Sound Volume").Is(0LL)},
         {"expect pref-string PlayerName \"Ann\"",
-         Want(ExpectKind::PrefString).Word("PlayerName").Text("Ann")},
-        {"expect scene Gameplay", Want(ExpectKind::Scene).Word("Gameplay")},
-        {"expect timescale 0", Want(ExpectKind::Timescale).Numbers({0})},
-        {"expect timescale 1.0", Want(ExpectKind::Timescale).Numbers({1})},
-        {"expect log \"task 3 done\"", Want(ExpectKind::Log).Text("task 3 done")},
-        {"expect ads \"rewarded shown\"", Want(ExpectKind::Ads).Text("rewarded shown")},
-        {"expect analytics \"level_start\"", Want(ExpectKind::Analytics).Text("level_start")},
-        {"dump", Want(Verb::Dump)},
-        {"dump #hud", Want(Verb::Dump).On("#hud")},
-        {"dump \"/Canvas/Pause Panel\"", Want(Verb::Dump).On("/Canvas/Pause Panel")},
+         Want<ExpectPrefString>().Word("PlayerName").Text("Ann")},
+        {"expect scene Gameplay", Want<ExpectScene>().Word("Gameplay")},
+        {"expect timescale 0", Want<ExpectTimescale>().Numbers({0})},
+        {"expect timescale 1.0", Want<ExpectTimescale>().Numbers({1})},
+        {"expect log \"task 3 done\"", Want<ExpectLog>().Text("task 3 done")},
+        {"expect ads \"rewarded shown\"", Want<ExpectAds>().Text("rewarded shown")},
+        {"expect analytics \"level_start\"", Want<ExpectAnalytics>().Text("level_start")},
+        {"dump", Want<Dump>()},
+        {"dump #hud", Want<Dump>().On("#hud")},
+        {"dump \"/Canvas/Pause Panel\"", Want<Dump>().On("/Canvas/Pause Panel")},
         // comments, blanks and line ends
-        {"frames 10 # let the intro play", Want(Verb::Frames).Numbers({10})},
-        {"frames 10 #", Want(Verb::Frames).Numbers({10})},
-        {"frames 10\t#\ttabbed comment", Want(Verb::Frames).Numbers({10})},
-        {"click #hud # the hud's \"pause\" button", Want(Verb::Click).On("#hud")},
-        {"expect log \"#1 done\" # a hash in text is text", Want(ExpectKind::Log).Text("#1 done")},
-        {"expect log \"a # b\"", Want(ExpectKind::Log).Text("a # b")},
-        {"frames 5\r", Want(Verb::Frames).Numbers({5})},
-        {"expect text #t \"Hi\"\r\n", Want(ExpectKind::Text).On("#t").Text("Hi")},
-        {"frames\t7", Want(Verb::Frames).Numbers({7})},
-        {"   frames   1   ", Want(Verb::Frames).Numbers({1})},
-        {"expect text #t \"tab\there\"", Want(ExpectKind::Text).On("#t").Text("tab\there")},
+        {"frames 10 # let the intro play", Want<Frames>().Numbers({10})},
+        {"frames 10 #", Want<Frames>().Numbers({10})},
+        {"frames 10\t#\ttabbed comment", Want<Frames>().Numbers({10})},
+        {"click #hud # the hud's \"pause\" button", Want<Click>().On("#hud")},
+        {"expect log \"#1 done\" # a hash in text is text", Want<ExpectLog>().Text("#1 done")},
+        {"expect log \"a # b\"", Want<ExpectLog>().Text("a # b")},
+        {"frames 5\r", Want<Frames>().Numbers({5})},
+        {"expect text #t \"Hi\"\r\n", Want<ExpectText>().On("#t").Text("Hi")},
+        {"frames\t7", Want<Frames>().Numbers({7})},
+        {"   frames   1   ", Want<Frames>().Numbers({1})},
+        {"expect text #t \"tab\there\"", Want<ExpectText>().On("#t").Text("tab\there")},
         {"\xEF\xBB\xBF"
          "frames 2",
-         Want(Verb::Frames).Numbers({2})},
+         Want<Frames>().Numbers({2})},
     };
 }
 
@@ -355,7 +397,8 @@ TEST(ScenarioParser, ParsesEveryCommand) {
 
 // A value keeps the type it was written with: 2 is an integer, 2.0 a decimal.
 TEST(ScenarioParser, ValuesKeepTheirWrittenType) {
-    auto value = [](std::string_view line) { return *ParseScenario(line, kFile).at(0).value; };
+    auto only = [](std::string_view line) { return ParseScenario(line, kFile).at(0).verb; };
+    auto value = [&](std::string_view line) { return *std::get<Set>(only(line)).value; };
     EXPECT_TRUE(std::holds_alternative<long long>(value("set @Car.speed 2")));
     EXPECT_TRUE(std::holds_alternative<double>(value("set @Car.speed 2.0")));
     EXPECT_TRUE(std::holds_alternative<bool>(value("set @Car.on true")));
@@ -364,8 +407,8 @@ TEST(ScenarioParser, ValuesKeepTheirWrittenType) {
     EXPECT_EQ(std::get<long long>(value("set @Car.big 9223372036854775807")),
               9223372036854775807LL);
     // A saved integer is an int: the parser holds it to that range.
-    EXPECT_EQ(std::get<long long>(value("expect pref Big 2147483647")), 2147483647LL);
-    EXPECT_EQ(std::get<long long>(value("prefs set Big -2147483648")), -2147483648LL);
+    EXPECT_EQ(std::get<ExpectPref>(only("expect pref Big 2147483647")).expected, 2147483647);
+    EXPECT_EQ(std::get<PrefsSet>(only("prefs set Big -2147483648")).value, -2147483647 - 1);
 }
 
 struct BadLine {
@@ -702,13 +745,13 @@ TEST(ScenarioParser, CommandsCarryTheirPhysicalLine) {
     std::vector<Command> commands = ParseScenario(kMorning, kFile);
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[0].line, 3);
-    EXPECT_EQ(commands[0].verb, Verb::Start);
+    EXPECT_TRUE(std::holds_alternative<Start>(commands[0].verb));
     EXPECT_EQ(commands[1].line, 5);
-    EXPECT_EQ(commands[1].verb, Verb::Frames);
+    EXPECT_TRUE(std::holds_alternative<Frames>(commands[1].verb));
     EXPECT_EQ(commands[2].line, 7);
-    EXPECT_EQ(commands[2].expect, ExpectKind::Scene);
+    EXPECT_TRUE(std::holds_alternative<ExpectScene>(commands[2].verb));
     EXPECT_EQ(commands[3].line, 9);
-    EXPECT_EQ(commands[3].targets.at(0).text, "/Canvas/Pause Panel");
+    EXPECT_EQ(std::get<Click>(commands[3].verb).target.text, "/Canvas/Pause Panel");
 }
 
 TEST(ScenarioParser, ReportsTheFirstBadPhysicalLine) {
@@ -766,8 +809,7 @@ TEST(ScenarioParser, ClockTimeCountsSecondsFromTheEpoch) {
         {{9999, 12, 31, 23, 59, 59}, 253402300799},
     };
     for (const auto& [time, seconds] : cases) {
-        EXPECT_EQ(time.SecondsSinceEpoch(), seconds)
-            << time.year << '-' << time.month << '-' << time.day;
+        EXPECT_EQ(time.ToSeconds(), seconds) << time.year << '-' << time.month << '-' << time.day;
     }
 }
 

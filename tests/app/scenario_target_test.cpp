@@ -1,4 +1,4 @@
-#include "app/scenario_target.h"
+#include "app/driver/scenario_target.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +85,10 @@ TEST(ScenarioTarget, ParsesEveryForm) {
     for (const GoodTarget& c : kGoodTargets) {
         SCOPED_TRACE(c.word);
         auto parsed = ParseTarget(c.word);
-        ASSERT_TRUE(std::holds_alternative<Target>(parsed)) << std::get<std::string>(parsed);
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
         Target expected = c.expected;
         expected.text = std::string(c.word);
-        EXPECT_EQ(std::get<Target>(parsed), expected);
+        EXPECT_EQ(*parsed, expected);
     }
 }
 
@@ -149,8 +149,8 @@ TEST(ScenarioTarget, RejectsBadFormsWithAReason) {
     for (const BadTarget& c : kBadTargets) {
         SCOPED_TRACE(c.word);
         auto parsed = ParseTarget(c.word);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
-        EXPECT_EQ(std::get<std::string>(parsed), c.message);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error(), c.message);
     }
 }
 
@@ -171,10 +171,10 @@ TEST(ScenarioTarget, ParsesMemberReferences) {
     for (const GoodMember& c : kGoodMembers) {
         SCOPED_TRACE(c.word);
         auto parsed = ParseMemberRef(c.word);
-        ASSERT_TRUE(std::holds_alternative<MemberRef>(parsed)) << std::get<std::string>(parsed);
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
         MemberRef expected = c.expected;
         expected.text = std::string(c.word);
-        EXPECT_EQ(std::get<MemberRef>(parsed), expected);
+        EXPECT_EQ(*parsed, expected);
     }
 }
 
@@ -195,8 +195,8 @@ TEST(ScenarioTarget, RejectsBadMemberReferences) {
     for (const BadTarget& c : kBadMembers) {
         SCOPED_TRACE(c.word);
         auto parsed = ParseMemberRef(c.word);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
-        EXPECT_EQ(std::get<std::string>(parsed), c.message);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error(), c.message);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/scenario.h"
-#include "app/scenario_runner.h"
+#include "app/driver/scenario.h"
+#include "app/driver/scenario_runner.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/png_file.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/driver_platform.h"
+#include "app/driver/driver_platform.h"
 #include "physics_fixture.h"
 
 namespace fd::test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/driver_error.h"
-#include "app/driver_platform.h"
+#include "app/driver/driver_error.h"
+#include "app/driver/driver_platform.h"
 #include "physics_fixture.h"
 #include "platform/core/scene_builder.h"
 #include "platform/core/scene_data_error.h"

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "app/driver_error.h"
-#include "app/driver_platform.h"
+#include "app/driver/driver_error.h"
+#include "app/driver/driver_platform.h"
 #include "app/game_host.h"
 #include "platform/ads/ad_back_end.h"
 #include "services/analytics_manager.h"
@@ -31,36 +31,22 @@ protected:
         host_.reset();
         std::filesystem::remove_all(data_);
     }
-    static driver::Command Policy(driver::AdsMode mode, double n = 0) {
-        driver::Command c;
-        c.verb = driver::Verb::AdsPolicy;
-        c.adsMode = mode;
-        if (mode == driver::AdsMode::FailFirst) {
-            c.numbers.push_back(n);
-        }
-        return c;
-    }
-
     std::filesystem::path data_;
     std::unique_ptr<app::GameHost> host_;
 };
 
 TEST_F(AdsDriver, PolicyAndUnitOutcomesReachTheBackEnd) {
     Environment& env = host_->env();
-    driver::SetAdsPolicy(env, Policy(driver::AdsMode::FailFirst, 2));
+    driver::SetAdsPolicy(env, driver::AdsMode::FailFirst, 2);
     EXPECT_EQ(AdBackEnd::Of(env).policy(), AdPolicy::FailFirst(2));
     EXPECT_TRUE(driver::AdsRecordContains(env, "policy fail-first:2"));
-    driver::SetAdsPolicy(env, Policy(driver::AdsMode::Fail));
+    driver::SetAdsPolicy(env, driver::AdsMode::Fail, 0);
     EXPECT_EQ(AdBackEnd::Of(env).policy(), AdPolicy::Fail());
-    driver::Command unit;
-    unit.verb = driver::Verb::AdsUnit;
-    unit.word = "pagro-live/banner_hf";
-    unit.adsMode = driver::AdsMode::Fill;
-    driver::SetAdsUnit(env, unit);
+    driver::SetAdsUnit(env, "pagro-live/banner_hf", /*fill=*/true);
     EXPECT_TRUE(AdBackEnd::Of(env).DecideLoad("pagro-live/banner_hf"));
     EXPECT_FALSE(AdBackEnd::Of(env).DecideLoad("pagro-live/banner_mf"));
     EXPECT_FALSE(driver::AdsRecordContains(env, "no such line"));
-    EXPECT_THROW(driver::SetAdsPolicy(env, Policy(driver::AdsMode::FailFirst, 5e6)),
+    EXPECT_THROW(driver::SetAdsPolicy(env, driver::AdsMode::FailFirst, 5'000'000),
                  driver::DriverError);
 }
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/driver_error.h"
+#include "app/driver/driver_error.h"
+#include "app/driver/scenario.h"
+#include "app/driver/scenario_runner.h"
 #include "app/game_host.h"
-#include "app/scenario.h"
-#include "app/scenario_runner.h"
 #include "app/scratch_folder.h"
 #include "app/window/offscreen_renderer.h"
 #include "platform/core/data_folder.h"

@@ -29,14 +29,6 @@ std::string ArgText(const MethodArg& arg) {
 
 }  // namespace
 
-std::string ObjectPath(const SceneObject& object) {
-    std::string path;
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        path.insert(0, "/" + t->gameObject().name());
-    }
-    return path;
-}
-
 std::string ResolveBinding(SceneObject& target, const Binding& binding, ResolvedBinding& out) {
     out = {};
     if (binding.method.empty()) {

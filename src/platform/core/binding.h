@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/object_path.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/reflection.h"
 
@@ -45,9 +46,6 @@ std::string CheckBinding(const Binding& binding);
 /// MissingReference reported once for `site`; any other problem is logged once as
 /// "SITE: problem". True when the method was called.
 bool RunBinding(Process& process, const Binding& binding, const std::string& site);
-
-/// "/Root/Child/Object": the object's path by names, for messages.
-std::string ObjectPath(const SceneObject& object);
 
 /// Scene data of a binding.
 template <>

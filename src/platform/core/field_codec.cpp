@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/object_path.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 
@@ -84,11 +85,7 @@ nlohmann::json FieldCodec<ObjectRef>::Write(const ObjectRef& v) {
     if (o == nullptr) {
         return nullptr;
     }
-    std::string path;
-    for (const Transform* t = &o->transform(); t != nullptr; t = t->parent()) {
-        path = "/" + t->gameObject().name() + path;
-    }
-    return path;
+    return ObjectPath(*o);
 }
 
 }  // namespace fd

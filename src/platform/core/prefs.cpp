@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/core/quoted.h"
+
 namespace fd {
 
 namespace {
@@ -41,13 +43,6 @@ struct NotAStore {
 bool IsContentError(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = path.string();
-    quoted.insert(quoted.begin(), '"');
-    quoted.push_back('"');
-    return quoted;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/process.h"
+#include "platform/core/quoted.h"
 #include "platform/media/media_log.h"
 #include "platform/media/media_registry.h"
 
@@ -17,10 +18,6 @@ constexpr double kClipEpsilon = 1e-6;
 constexpr int kMaxCyclesPerAdvance = 1000;
 
 const std::string kNoState;
-
-std::string Quoted(const std::string& s) {
-    return "\"" + s + "\"";
-}
 
 }  // namespace
 

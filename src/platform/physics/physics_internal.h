@@ -123,9 +123,6 @@ struct CollisionReport {
 
 class OverlapFilter;
 
-/// "/Root/Child" of an object, for messages.
-std::string PathOf(const SceneObject& object);
-
 }  // namespace fd::physics
 
 namespace fd {

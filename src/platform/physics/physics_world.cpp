@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/object_path.h"
 #include "platform/core/process.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
@@ -25,14 +26,6 @@ PoseStamp StampOf(const Transform& t, const Transform* stop) {
         s.chain = (s.chain ^ reinterpret_cast<uintptr_t>(p)) * 1099511628211ull;
     }
     return s;
-}
-
-std::string PathOf(const SceneObject& object) {
-    std::string path;
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        path = "/" + t->gameObject().name() + path;
-    }
-    return path;
 }
 
 /// Decides which Bullet objects the solver pairs: dynamic bodies with anything solid, never
@@ -466,7 +459,7 @@ void PhysicsWorld::Impl::CheckFloor(BodyEntry& b) {
         b.fellReported = true;
         Vec3 at = FromBt(b.rest.getOrigin());
         process.log().Warnf("{} fell out of the world; put back at ({:.2f}, {:.2f}, {:.2f})",
-                            physics::PathOf(b.rb->gameObject()), at.x, at.y, at.z);
+                            ObjectPath(b.rb->gameObject()), at.x, at.y, at.z);
     }
     TeleportBody(b, b.rest, /*keepVelocity=*/false);
 }

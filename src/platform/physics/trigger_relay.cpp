@@ -1,5 +1,6 @@
 #include "platform/physics/trigger_relay.h"
 
+#include "platform/core/object_path.h"
 #include "platform/core/process.h"
 #include "platform/physics/physics_internal.h"
 
@@ -34,7 +35,7 @@ Behaviour* TriggerRelay::Receiver() {
     if (b == nullptr) {
         if (!reported_) {
             reported_ = true;
-            std::string where = "TriggerRelay on " + physics::PathOf(gameObject());
+            std::string where = "TriggerRelay on " + ObjectPath(gameObject());
             if (target_.Get() == nullptr) {
                 process().log().Error(where + ": its target is gone; trigger reports are dropped");
             } else {

@@ -1,0 +1,181 @@
+#include "app/autoplay/autoplay.h"
+
+#include "app/scratch_folder.h"
+
+#include <stdlib.h>
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+
+#include "app/autoplay/autoplay_report.h"
+#include "app/game_host.h"
+#include "app/process_memory.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/scene_data_error.h"
+
+namespace fd::autoplay {
+
+namespace {
+
+constexpr int kLastLevel = 9;
+
+// Each story's scene arms it in the root of the level whose references it shares.
+constexpr Story kStories[] = {
+    {"car-purchase", "CarPurchase", 5},
+    {"pet-shop", "PetShop", 6},
+};
+
+std::optional<int> Level(std::string_view text) {
+    if (text.size() != 1 || !std::isdigit(static_cast<unsigned char>(text[0]))) {
+        return std::nullopt;
+    }
+    return text[0] - '0';
+}
+
+}  // namespace
+
+const Story* FindStory(std::string_view name) {
+    for (const Story& story : kStories) {
+        if (story.name == name) {
+            return &story;
+        }
+    }
+    return nullptr;
+}
+
+std::string StoryNames() {
+    std::string names;
+    for (const Story& story : kStories) {
+        names += (names.empty() ? "" : " or ") + Quoted(story.name);
+    }
+    return names;
+}
+
+Expected<LevelRange> ParseLevels(std::string_view text) {
+    std::optional<int> first, last;
+    if (const size_t dash = text.find('-'); dash == std::string_view::npos) {
+        first = last = Level(text);
+    } else {
+        first = Level(text.substr(0, dash));
+        last = Level(text.substr(dash + 1));
+    }
+    if (first && last && *first <= *last && *last <= kLastLevel) {
+        return LevelRange{*first, *last};
+    }
+    return Fail("--levels " + Quoted(text) +
+                ": expected one level \"N\" or a range \"A-B\" (A not above B) of levels 0 to " +
+                std::to_string(kLastLevel));
+}
+
+int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::ostream& out,
+                std::ostream& err) {
+    const Story* story = nullptr;
+    std::optional<LevelRange> levels;
+    if (!args.story.empty()) {
+        story = FindStory(args.story);
+        if (story == nullptr) {
+            err << "familyday autoplay: --story " << Quoted(args.story) << ": no such story; "
+                << "the stories are " << StoryNames() << "\n";
+            return app::kExitBadInput;
+        }
+        if (args.levelsGiven) {
+            err << "familyday autoplay: --story and --levels go one at a time: a story is played "
+                   "from its own scene\n";
+            return app::kExitBadInput;
+        }
+    } else {
+        const Expected<LevelRange> parsed = ParseLevels(args.levels);
+        if (!parsed) {
+            err << "familyday autoplay: " << parsed.error() << "\n";
+            return app::kExitBadInput;
+        }
+        levels = *parsed;
+    }
+    if (args.repeat < 1) {
+        err << "familyday autoplay: --repeat " << args.repeat << ": expected 1 or more\n";
+        return app::kExitBadInput;
+    }
+    app::CommonOptions options = given;
+    // Without --data-dir the bot never touches a player's saves.
+    app::ScratchFolder scratch;
+    if (!options.dataDir) {
+        options.dataDir = scratch.Make("familyday-autoplay");
+        if (!options.dataDir) {
+            err << "familyday autoplay: cannot make a scratch data folder in "
+                << std::filesystem::temp_directory_path() << "\n";
+            return app::kExitNoDataDir;
+        }
+    }
+    PlayOptions play;
+    play.walk = args.walk;
+    int completed = 0;
+    std::optional<app::GameStop> stop;
+    const int perPass = story != nullptr ? 1 : levels->last - levels->first + 1;
+    const int count = perPass * args.repeat;
+    const char* how =
+        args.walk ? "walking and driving through the physics" : "placing the body at each target";
+    try {
+        app::GameHost host(options, /*logToConsole=*/false);
+        for (int pass = 1; pass <= args.repeat && !stop; ++pass) {
+            if (args.repeat > 1) {
+                out << "autoplay: pass " << pass << " of " << args.repeat << "\n";
+            }
+            if (story != nullptr) {
+                out << "autoplay: story " << story->name << " from scene " << story->scene << ", "
+                    << how << "\n";
+                const LevelResult result = PlayStory(host, *story, play, out);
+                out << SummaryLine(result) << "\n";
+                out.flush();
+                completed += result.completed ? 1 : 0;
+                stop = result.stop;
+            } else {
+                out << "autoplay: levels " << levels->first << " to " << levels->last << ", " << how
+                    << "\n";
+                for (int index = levels->first; index <= levels->last; ++index) {
+                    const LevelResult result = PlayLevel(host, index, play, out);
+                    out << SummaryLine(result) << "\n";
+                    out.flush();
+                    completed += result.completed ? 1 : 0;
+                    if ((stop = result.stop)) {
+                        break;
+                    }
+                }
+            }
+            if (args.repeat > 1) {
+                const app::ProcessMemory memory = app::ReadProcessMemory();
+                out << "autoplay: after pass " << pass << " memory "
+                    << app::FormatMemory(memory.current) << "\n";
+            }
+        }
+    } catch (const SceneDataError& e) {
+        err << e.what() << "\n";
+        return app::kExitBadInput;
+    } catch (const DataFolderError& e) {
+        err << "familyday: " << e.what() << "\n";
+        return app::kExitNoDataDir;
+    }
+    if (stop) {
+        for (const std::string& line : stop->messages) {
+            err << line << "\n";
+        }
+        return stop->exitCode;
+    }
+    if (story != nullptr && args.repeat == 1) {
+        out << "autoplay: story " << story->name
+            << (completed == 1 ? " completed" : " not completed") << "\n";
+    } else if (story != nullptr) {
+        out << "autoplay: story " << story->name << " completed " << completed << " of " << count
+            << " time(s)\n";
+    } else {
+        out << "autoplay: " << completed << " of " << count << " level(s) completed\n";
+    }
+    {
+        const app::ProcessMemory memory = app::ReadProcessMemory();
+        out << "autoplay: memory peak " << app::FormatMemory(memory.peak) << ", final "
+            << app::FormatMemory(memory.current) << "\n";
+    }
+    return completed == count ? app::kExitOk : app::kExitFailed;
+}
+
+}  // namespace fd::autoplay

@@ -1,0 +1,129 @@
+#include "app/cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/autoplay/autoplay.h"
+#include "app/cli/options.h"
+#include "app/cli/validate_command.h"
+#include "app/driver/scenario_runner.h"
+#include "app/headless_play.h"
+#include "app/window/game_window.h"
+#include "app/window/screenshot_command.h"
+#include "platform/ads/ad_policy.h"
+#include "platform/core/log.h"
+
+namespace fd::app {
+
+namespace {
+
+void AddCommonOptions(CLI::App& app, CommonOptions& o) {
+    app.add_option("--data-dir", o.dataDir,
+                   "Folder for saves, the log and analytics [default: $XDG_DATA_HOME/familyday; "
+                   "run and autoplay: a scratch folder]");
+    app.add_option("--assets", o.assetsDir,
+                   "Folder with settings.json, scenes/ and prefabs/ [default: $FD_ASSETS, else "
+                   "share/familyday/assets of the installed program, else the clone's assets "
+                   "folder above the built program]")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--fps", o.fps, "Headless frames per second of game time")
+        ->capture_default_str()
+        ->check(CLI::Range(1.0, 1000.0));
+    app.add_option("--ads", o.adsPolicy,
+                   "Ad back-end policy: fill, fail or fail-first:N [default: as settings.json "
+                   "says]")
+        ->check([](const std::string& policy) {
+            std::string error;
+            return AdPolicy::Parse(policy, &error) ? std::string() : error;
+        });
+    app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
+        ->capture_default_str()
+        ->check([](const std::string& level) {
+            return Log::ParseLevel(level)
+                       ? std::string()
+                       : "unknown level \"" + level + "\" (trace, debug, info, warn, error, off)";
+        });
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    CLI::App app{"Family Day: a day of family chores in a small town, ten levels long."};
+    app.set_version_flag("--version", "familyday 0.1");
+    CommonOptions options;
+    AddCommonOptions(app, options);
+    // The common options may stand after the subcommand too: the subcommands (made below, so
+    // they inherit this) hand what they do not know up to the main command.
+    app.fallthrough();
+
+    // For testers: play opens straight at a scene (and a level of the saves).
+    PlayStart start;
+    auto* sceneOption =
+        app.add_option("--scene", start.scene, "Open the game at this scene (play only)");
+    auto* levelOption =
+        app.add_option("--level", start.level, "With --scene: the level to play, 0-9 (play only)")
+            ->check(CLI::Range(0, 9));
+
+    auto* run = app.add_subcommand("run", "Run scenario files headless through the game driver");
+    std::vector<std::string> scenarios;
+    run->add_option("SCENARIO", scenarios, "Scenario files")->required()->check(CLI::ExistingFile);
+
+    auto* validate = app.add_subcommand("validate", "Check every scene and prefab");
+    bool listMethods = false;
+    validate->add_flag("--list-methods", listMethods,
+                       "Print every method callable by name, one Type.Method a line");
+
+    auto* bot = app.add_subcommand("autoplay", "Let the bot play levels headless");
+    autoplay::AutoplayArgs play;
+    auto* levels = bot->add_option("--levels", play.levels, "Levels to play: N or A-B within 0-9")
+                       ->capture_default_str();
+    bot->add_option("--story", play.story,
+                    "A story to play, from its own scene: car-purchase or pet-shop");
+    bot->add_flag("--walk", play.walk, "Walk and drive through the physics");
+    bot->add_option("--repeat", play.repeat,
+                    "Play the levels this many times in one process, then show the memory")
+        ->check(CLI::Range(1, 1000));
+
+    auto* screenshot = app.add_subcommand("screenshot", "Render one frame to a PNG file");
+    ScreenshotArgs shot;
+    screenshot->add_option("OUT", shot.out, "PNG file to write")->required();
+    screenshot->add_option("--scenario", shot.scenario, "Scenario to run first")
+        ->check(CLI::ExistingFile);
+    screenshot->add_option("--size", shot.size, "WxH")->capture_default_str();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return code == 0 ? kExitOk : kExitBadInput;
+    }
+    const bool playOnly = sceneOption->count() > 0 || levelOption->count() > 0;
+    if (playOnly && app.get_subcommands().size() > 0) {
+        std::cerr << "familyday: --scene and --level open the game; they go without a command\n";
+        return kExitBadInput;
+    }
+    if (*run) {
+        return driver::RunScenarioFiles(options, scenarios);
+    }
+    if (*validate) {
+        return listMethods ? ListMethods(std::cout) : RunValidate(options);
+    }
+    if (*bot) {
+        play.levelsGiven = levels->count() > 0;
+        return autoplay::RunAutoplay(options, play, std::cout, std::cerr);
+    }
+    if (*screenshot) {
+        return RunScreenshot(options, shot);
+    }
+    // A tester's start without a display plays headless for a few seconds; the game itself needs
+    // the window.
+    if (playOnly && !DisplayAvailable()) {
+        return RunHeadlessPlay(options, 3.0, start);
+    }
+    WindowArgs window;
+    window.scene = start.scene;
+    window.level = start.level;
+    return RunWindow(options, window);
+}
+
+}  // namespace fd::app

@@ -1,0 +1,109 @@
+#include "app/cli/validate_command.h"
+
+#include "app/scratch_folder.h"
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "app/game_host.h"
+#include "app/type_registration.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/scene_builder.h"
+#include "platform/core/scene_data_error.h"
+
+namespace fd::app {
+
+namespace {
+
+std::vector<std::string> PrefabNames(const std::filesystem::path& assets) {
+    std::vector<std::string> names;
+    std::filesystem::path dir = assets / "prefabs";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        return names;
+    }
+    const std::string suffix = ".prefab.json";
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        std::string file = entry.path().filename().string();
+        if (file.size() > suffix.size() && file.ends_with(suffix)) {
+            names.push_back(file.substr(0, file.size() - suffix.size()));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+int RunValidate(const CommonOptions& options) {
+    std::vector<std::string> problems;
+    int scenes = 0, prefabs = 0;
+    // Checking must not touch the player's saves: a throw-away data folder, removed however the
+    // check ends.
+    ScratchFolder scratch;
+    try {
+        CommonOptions quiet = options;
+        quiet.dataDir = scratch.Make("familyday-validate");
+        if (!quiet.dataDir) {
+            std::cerr << "familyday validate: cannot make a scratch data folder\n";
+            return kExitNoDataDir;
+        }
+        GameHost host(quiet, /*logToConsole=*/false);
+        Environment& env = host.env();
+        Process process(env);  // builds the autoloads, so their errors show here too
+        for (const std::string& name : env.settings().scenes()) {
+            ++scenes;
+            try {
+                Scene scratchScene(name, -1);
+                SceneBuilder builder(process, scratchScene, env.SceneFileName(name));
+                builder.BuildScene(env.SceneData(name));
+            } catch (const SceneDataError& e) {
+                problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
+            }
+        }
+        for (const std::string& name : PrefabNames(env.assetsDir())) {
+            ++prefabs;
+            try {
+                Scene scratchScene(name, -1);
+                SceneBuilder builder(process, scratchScene, env.PrefabFileName(name));
+                if (env.PrefabData(name).contains("objects")) {
+                    // A group stands only in a scene: checked as a scene of its own.
+                    builder.BuildScene({{"objects", {{{"prefab", name}}}}});
+                } else {
+                    builder.BuildPrefab(name, nullptr);
+                }
+            } catch (const SceneDataError& e) {
+                problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
+            }
+        }
+    } catch (const SceneDataError& e) {
+        problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
+    } catch (const DataFolderError& e) {
+        std::cerr << "familyday: " << e.what() << "\n";
+        return kExitNoDataDir;
+    }
+    for (const auto& p : problems) {
+        std::cerr << p << "\n";
+    }
+    if (!problems.empty()) {
+        std::cerr << "validate: " << problems.size() << " problem(s)\n";
+        return kExitBadInput;
+    }
+    std::cout << "validate: " << scenes << " scenes and " << prefabs << " prefabs are valid\n";
+    return kExitOk;
+}
+
+int ListMethods(std::ostream& out) {
+    TypeCatalog catalog;
+    RegisterAllTypes(catalog);
+    for (const auto& type : catalog.All()) {
+        for (const MethodInfo& method : type->methods) {
+            out << method.qualifiedName << "\n";
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace fd::app

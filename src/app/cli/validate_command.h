@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/cli/options.h"
+
+namespace fd::app {
+
+/// `familyday validate`: builds every scene and prefab without waking it and reports every
+/// problem. Exit 0 when all are valid, 2 otherwise.
+int RunValidate(const CommonOptions& options);
+
+/// `familyday validate --list-methods`: every method scene data may call by name (bindings,
+/// delayed calls), one `Type.Method` a line in the catalog's order, for the scene generator.
+int ListMethods(std::ostream& out);
+
+}  // namespace fd::app
