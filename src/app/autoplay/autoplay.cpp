@@ -11,6 +11,7 @@
 #include "app/autoplay/autoplay_report.h"
 #include "app/game_host.h"
 #include "app/process_memory.h"
+#include "app/process_time.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/scene_data_error.h"
 
@@ -110,6 +111,7 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     PlayOptions play;
     play.walk = args.walk;
     int completed = 0;
+    double gameSeconds = 0;
     std::optional<app::GameStop> stop;
     const int perPass = story != nullptr ? 1 : levels->last - levels->first + 1;
     const int count = perPass * args.repeat;
@@ -128,6 +130,7 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
                 out << SummaryLine(result) << "\n";
                 out.flush();
                 completed += result.completed ? 1 : 0;
+                gameSeconds += result.gameSeconds;
                 stop = result.stop;
             } else {
                 out << "autoplay: levels " << levels->first << " to " << levels->last << ", " << how
@@ -137,6 +140,7 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
                     out << SummaryLine(result) << "\n";
                     out.flush();
                     completed += result.completed ? 1 : 0;
+                    gameSeconds += result.gameSeconds;
                     if ((stop = result.stop)) {
                         break;
                     }
@@ -175,6 +179,7 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
         out << "autoplay: memory peak " << app::FormatMemory(memory.peak) << ", final "
             << app::FormatMemory(memory.current) << "\n";
     }
+    out << "autoplay: " << app::FormatGameSpeed(gameSeconds, app::ProcessCpuSeconds()) << "\n";
     return completed == count ? app::kExitOk : app::kExitFailed;
 }
 

@@ -242,13 +242,15 @@ Observer::Observer(Process& process) : process_(process) {
 
 void Observer::Scan() {
     volumes_.clear();
-    process_.ForEachLiveComponent([&](Component& c) {
-        auto* collider = dynamic_cast<Collider*>(&c);
-        if (collider != nullptr && collider->isTrigger() &&
-            IsTaskTag(collider->gameObject().tag())) {
+    const auto isCollider = [](const Component& c) {
+        return dynamic_cast<const Collider*>(&c) != nullptr;
+    };
+    for (Component* c : process_.ComponentsOfKind(isCollider, /*shownOnly=*/false)) {
+        auto* collider = static_cast<Collider*>(c);
+        if (collider->isTrigger() && IsTaskTag(collider->gameObject().tag())) {
             volumes_.push_back(collider->SelfRef<Collider>());
         }
-    });
+    }
     dances_.clear();
     for (game::Dance* dance : process_.FindObjectsOfType<game::Dance>()) {
         dances_.push_back(dance->SelfRef<game::Dance>());

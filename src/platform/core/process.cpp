@@ -337,8 +337,8 @@ void Process::UnindexComponent(Component& c) {
     list.pop_back();
 }
 
-std::vector<Component*> Process::ActiveComponentsOfKind(
-    const std::function<bool(const Component&)>& isKind) {
+std::vector<Component*> Process::ComponentsOfKind(
+    const std::function<bool(const Component&)>& isKind, bool shownOnly) {
     const Scene* persistent = &scenes_.persistentScene();
     const Scene* active = &scenes_.activeScene();
     std::vector<Component*> found;
@@ -349,8 +349,8 @@ std::vector<Component*> Process::ActiveComponentsOfKind(
         }
         for (Component* c : list) {
             const SceneObject& o = c->gameObject();
-            if (c->enabled() && o.activeInHierarchy() &&
-                (&o.scene() == persistent || &o.scene() == active)) {
+            const bool shown = c->enabled() && o.activeInHierarchy();
+            if ((shown || !shownOnly) && (&o.scene() == persistent || &o.scene() == active)) {
                 found.push_back(c);
             }
         }

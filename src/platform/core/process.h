@@ -101,8 +101,9 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() {
         std::vector<T*> out;
-        for (Component* c : ActiveComponentsOfKind(
-                 [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
+        for (Component* c : ComponentsOfKind(
+                 [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+                 /*shownOnly=*/true)) {
             out.push_back(dynamic_cast<T*>(c));
         }
         return out;
@@ -112,10 +113,11 @@ public:
         auto all = FindObjectsOfType<T>();
         return all.empty() ? nullptr : all.front();
     }
-    /// Every live, enabled component on an active object of the persistent or the active scene
-    /// whose type passes `isKind` (asked once per component type), in scene order.
-    std::vector<Component*> ActiveComponentsOfKind(
-        const std::function<bool(const Component&)>& isKind);
+    /// Every live component of the persistent and the active scene whose type passes `isKind`
+    /// (asked once per component type), in scene order; with `shownOnly`, only enabled ones on
+    /// objects active in the hierarchy.
+    std::vector<Component*> ComponentsOfKind(const std::function<bool(const Component&)>& isKind,
+                                             bool shownOnly);
     /// Puts objects of the persistent and the active scene in scene order: the persistent scene
     /// first, then depth first through each scene's roots.
     void SortInSceneOrder(std::vector<SceneObject*>& objects);
