@@ -7,7 +7,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${installed}")
 endif()
-foreach(need bin/familyday share/familyday/assets/settings.json)
+foreach(need bin/familyday lib/familyday/libfamilyday_window.so share/familyday/assets/settings.json)
   if(NOT EXISTS ${PREFIX}/${need})
     message(FATAL_ERROR "the install lacks ${need}")
   endif()

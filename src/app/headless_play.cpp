@@ -28,7 +28,7 @@ int RunHeadlessPlay(const CommonOptions& options, double seconds, const PlayStar
         if (start.level) {
             host.env().prefs().SetInt("Levels", *start.level);
         }
-        std::cout << "familyday: this build has no window front end yet; `familyday autoplay` "
+        std::cout << "familyday: no display here, so no window opens; `familyday autoplay` "
                      "plays the levels.\n"
                   << "familyday: running " << (start.scene.empty() ? "the first scene" : "scene")
                   << " \"" << scene << "\""

@@ -306,6 +306,35 @@ TEST_F(HardUseTest, TheAssetsAreFoundFromTheProgramsPlace) {
     }
 }
 
+// The window is a module beside the program; a program without it still runs every headless
+// command, plays a tester's start headless, and says plainly why it cannot draw.
+TEST_F(HardUseTest, AProgramWithoutItsWindowModuleSaysSo) {
+    const fs::path program = dir_ / "bare/familyday";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(FD_FAMILYDAY_EXE, program);
+    const std::string shot = (dir_ / "shot.png").string();
+    const struct {
+        const char* label;
+        std::vector<std::string> args;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"validate", {"--assets", kGoodAssets, "validate"}, 0, "valid"},
+        {"screenshot",
+         {"--assets", kGoodAssets, "screenshot", shot},
+         3,
+         "familyday: cannot load the window front end: "},
+        {"a tester's start", {"--assets", kGoodAssets, "--scene", "Room"}, 0, "headless instead"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RunResult r = fd::test::RunProgram(program.string(), c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_TRUE(Has(r, c.says)) << r.output;
+    }
+    EXPECT_FALSE(fs::exists(shot));
+}
+
 // A save set aside as unreadable is announced by every command that opens the saves.
 TEST_F(HardUseTest, ASaveSetAsideIsAnnouncedByEveryCommand) {
     const fs::path scenario = Write("s.scenario", "expect pref Coins 0\n");

@@ -6,10 +6,9 @@
 #include "app/autoplay/autoplay.h"
 #include "app/cli/options.h"
 #include "app/cli/validate_command.h"
+#include "app/cli/window_loader.h"
 #include "app/driver/scenario_runner.h"
 #include "app/headless_play.h"
-#include "app/window/game_window.h"
-#include "app/window/screenshot_command.h"
 #include "platform/ads/ad_policy.h"
 #include "platform/core/log.h"
 
@@ -112,18 +111,23 @@ int Main(int argc, char** argv) {
         play.levelsGiven = levels->count() > 0;
         return autoplay::RunAutoplay(options, play, std::cout, std::cerr);
     }
-    if (*screenshot) {
-        return RunScreenshot(options, shot);
-    }
+    const Expected<const WindowEntry*> front = LoadWindowFrontEnd();
     // A tester's start without a display plays headless for a few seconds; the game itself needs
     // the window.
-    if (playOnly && !DisplayAvailable()) {
+    if (playOnly && !*screenshot && (!front || !(*front)->displayAvailable())) {
         return RunHeadlessPlay(options, 3.0, start);
+    }
+    if (!front) {
+        std::cerr << "familyday: " << front.error() << "\n";
+        return kExitNoGraphics;
+    }
+    if (*screenshot) {
+        return (*front)->runScreenshot(options, shot);
     }
     WindowArgs window;
     window.scene = start.scene;
     window.level = start.level;
-    return RunWindow(options, window);
+    return (*front)->runWindow(options, window);
 }
 
 }  // namespace fd::app

@@ -1,0 +1,12 @@
+#include "app/window/window_entry.h"
+
+namespace {
+
+constexpr fd::app::WindowEntry kEntry{&fd::app::RunWindow, &fd::app::RunScreenshot,
+                                      &fd::app::DisplayAvailable};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const fd::app::WindowEntry* fd_window_entry() {
+    return &kEntry;
+}
