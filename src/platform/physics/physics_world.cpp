@@ -88,7 +88,13 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 // Impl: set-up -------------------------------------------------------------------------------
 
 PhysicsWorld::Impl::Impl(Process& p, PhysicsSettings s) : process(p), settings(std::move(s)) {
-    config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools (4,096 manifolds and algorithms, cleared when made) cost more to make
+    // than a short run spends in physics; a town needs a few hundred, and full pools grow from
+    // the heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
