@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/scene_builder.h"
+#include "platform/core/slot_list.h"
 
 namespace fd {
 
@@ -317,24 +318,13 @@ void Process::SortInSceneOrder(std::vector<SceneObject*>& objects) {
 }
 
 void Process::IndexComponent(Component& c) {
-    std::vector<Component*>& list = liveByType_[c.type_];
-    c.typeSlot_ = list.size();
-    list.push_back(&c);
+    SlotListAdd(liveByType_[c.type_], &c, [](Component& k) -> size_t& { return k.typeSlot_; });
 }
 
 void Process::UnindexComponent(Component& c) {
-    auto it = liveByType_.find(c.type_);
-    if (it == liveByType_.end()) {
-        return;
+    if (auto it = liveByType_.find(c.type_); it != liveByType_.end()) {
+        SlotListRemove(it->second, &c, [](Component& k) -> size_t& { return k.typeSlot_; });
     }
-    std::vector<Component*>& list = it->second;
-    const size_t slot = c.typeSlot_;
-    if (slot >= list.size() || list[slot] != &c) {
-        return;
-    }
-    list[slot] = list.back();
-    list[slot]->typeSlot_ = slot;
-    list.pop_back();
 }
 
 std::vector<Component*> Process::ComponentsOfKind(

@@ -1,6 +1,7 @@
 #include "platform/core/tag_index.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/core/slot_list.h"
 
 namespace fd {
 
@@ -9,8 +10,7 @@ void TagIndex::Add(SceneObject& object) {
     if (it == byTag_.end()) {
         it = byTag_.emplace(object.tag(), std::vector<SceneObject*>{}).first;
     }
-    object.tagSlot_ = it->second.size();
-    it->second.push_back(&object);
+    SlotListAdd(it->second, &object, [](SceneObject& o) -> size_t& { return o.tagSlot_; });
 }
 
 void TagIndex::Remove(SceneObject& object) {
@@ -33,14 +33,7 @@ void TagIndex::RemoveFrom(std::string_view tag, SceneObject& object) {
     if (it == byTag_.end()) {
         return;
     }
-    std::vector<SceneObject*>& list = it->second;
-    const size_t slot = object.tagSlot_;
-    if (slot >= list.size() || list[slot] != &object) {
-        return;
-    }
-    list[slot] = list.back();
-    list[slot]->tagSlot_ = slot;
-    list.pop_back();
+    SlotListRemove(it->second, &object, [](SceneObject& o) -> size_t& { return o.tagSlot_; });
 }
 
 }  // namespace fd
