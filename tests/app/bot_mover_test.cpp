@@ -10,7 +10,7 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/road_network.h"
-#include "vehicle/drive_fixture.h"
+#include "platform/vehicle/drive_fixture.h"
 
 namespace fd::test {
 namespace {

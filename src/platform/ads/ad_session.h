@@ -15,7 +15,6 @@
 // destroyed is dropped, so callbacks may capture `this`. Delays count unscaled time: the SDK
 // goes on while the game is paused.
 
-#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +26,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/core/frame_system.h"
 #include "platform/core/object_ref.h"
+#include "platform/core/timed_queue.h"
 
 namespace fd {
 
@@ -111,8 +111,6 @@ private:
         std::function<void(const AdEventArgs&)> fn;
     };
     struct Pending {
-        double due;
-        uint64_t order;
         AdId id;  // 0: the start-up answer (event unused)
         AdEvent event;
         AdEventArgs args;
@@ -130,8 +128,7 @@ private:
     Process& process_;
     AdNetwork& network_;
     AdBackEnd& backEnd_;
-    std::vector<Pending> pending_;
-    uint64_t nextOrder_ = 0;
+    TimedQueue<Pending> pending_;
     std::unordered_map<AdId, std::vector<Subscription>> subscriptions_;
     std::vector<std::pair<Ref<Component>, std::function<void(const AdInitStatus&)>>> initWaiters_;
     std::unordered_map<AdId, ObjectRef> overlays_;

@@ -7,7 +7,7 @@
 
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "vehicle/drive_fixture.h"
+#include "platform/vehicle/drive_fixture.h"
 
 namespace fd::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../services/ads_test_game.h"
+#include "../../services/ads_test_game.h"
 #include "platform/ads/ad_overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

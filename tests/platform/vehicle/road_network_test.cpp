@@ -4,7 +4,7 @@
 
 #include "platform/vehicle/road_network.h"
 #include "platform/vehicle/road_node.h"
-#include "vehicle/drive_fixture.h"
+#include "platform/vehicle/drive_fixture.h"
 
 namespace fd::test {
 namespace {
