@@ -1,5 +1,6 @@
 #include "level/game_play.h"
 
+#include "platform/core/type_builder.h"
 #include "tasks/player_handler.h"
 
 #include "platform/core/log.h"

@@ -1,6 +1,7 @@
 #include "level/level_complete_stunt.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_listener.h"
 #include "platform/media/audio_source.h"
 #include "platform/physics/collider.h"

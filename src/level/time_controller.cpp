@@ -4,6 +4,7 @@
 
 #include "level/game_play.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/text.h"
 #include "shell/saved_progress.h"
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "platform/core/basic_codecs.h"
 #include "platform/core/process.h"
 
 namespace fd {

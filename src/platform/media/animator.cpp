@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/media_log.h"
 #include "platform/media/media_registry.h"
 

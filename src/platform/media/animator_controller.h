@@ -49,9 +49,7 @@ struct FieldCodec<AnimatorState> {
     static std::string TypeName() { return "animator state"; }
     static void Read(AnimatorState& v, const nlohmann::json& j, FieldReadContext& ctx);
     static nlohmann::json Write(const AnimatorState& v);
-    static void Label(AnimatorState& v, const char* label) {
-        FieldCodec<std::vector<Binding>>::Label(v.onEnd, label);
-    }
+    static void Label(AnimatorState& v, const char* label);
 };
 
 /// Scene data of a parameter.

@@ -1,6 +1,7 @@
 #include "platform/media/cut_scene_player.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/media_log.h"
 #include "platform/media/media_registry.h"
 

@@ -1,6 +1,7 @@
 #include "platform/physics/trigger_relay.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/physics/physics_internal.h"
 
 namespace fd {

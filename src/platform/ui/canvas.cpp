@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -8,6 +8,7 @@
 
 #include "core_fixture.h"
 #include "platform/core/binding.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::test {
 namespace {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/application.h"
 #include "platform/device/device_types.h"
 #include "platform/device/input.h"

@@ -19,6 +19,7 @@
 #include "platform/core/process.h"
 #include "platform/core/scene_builder.h"
 #include "platform/core/scene_data_error.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/device_types.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
