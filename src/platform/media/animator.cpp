@@ -247,9 +247,8 @@ std::string Animator::CheckFields() const {
             if (s.onEnd[i].target.IsNull()) {
                 continue;
             }
-            std::string problem = CheckBinding(s.onEnd[i]);
-            if (!problem.empty()) {
-                problems.push_back(at + "onEnd[" + std::to_string(i) + "]: " + problem);
+            if (auto bound = CheckBinding(s.onEnd[i]); !bound) {
+                problems.push_back(at + "onEnd[" + std::to_string(i) + "]: " + bound.error());
             }
         }
     }

@@ -87,9 +87,8 @@ std::string CutScenePlayer::CheckFields() const {
         if (onEnd_[i].target.IsNull()) {
             continue;
         }
-        std::string problem = CheckBinding(onEnd_[i]);
-        if (!problem.empty()) {
-            add("onEnd[" + std::to_string(i) + "]: " + problem);
+        if (auto bound = CheckBinding(onEnd_[i]); !bound) {
+            add("onEnd[" + std::to_string(i) + "]: " + bound.error());
         }
     }
     return out;

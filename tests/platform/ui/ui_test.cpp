@@ -907,7 +907,7 @@ TEST_F(ButtonTest, BindingProblemsAreNamed) {
         SCOPED_TRACE(c.name);
         SceneObject& target = c.method == "Text.SetText" && c.problem.empty() ? label : probe;
         Binding binding{c.nullTarget ? ObjectRef{} : target.Self(), c.method, c.argument};
-        EXPECT_EQ(CheckBinding(binding), c.problem);
+        EXPECT_EQ(CheckBinding(binding).error(), c.problem);
         auto& button = process().AddComponent<Button>(MakeObject("Button"));
         button.AddOnClick(binding);
         Calls().clear();
