@@ -70,7 +70,6 @@ private:
     BannerView(AdSession* s, AdId id) : AdHandle(s, id) {}
 };
 
-/// A full-screen interstitial ad.
 class InterstitialAd final : public AdHandle {
 public:
     InterstitialAd() = default;

@@ -45,10 +45,8 @@ struct AdInitStatus {
     std::string description;
 };
 
-/// The events an ad object raises.
 enum class AdEvent { Loaded, FailedToLoad, Closed, EarnedReward };
 
-/// What an event carries.
 struct AdEventArgs {
     AdError error;  // FailedToLoad
     Reward reward;  // EarnedReward
@@ -93,7 +91,6 @@ public:
                    std::function<void(const AdEventArgs&)> fn);
     /// The object `id` of this session, or nullptr.
     const AdState* State(AdId id) const { return network_.Find(id); }
-    /// What a rewarded ad grants.
     const Reward& RewardOf(AdId id) const;
     /// The overlay object of a shown ad (empty when it is not on screen).
     ObjectRef OverlayOf(AdId id) const;

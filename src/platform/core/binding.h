@@ -20,7 +20,6 @@ namespace fd {
 class Process;
 class SceneObject;
 
-/// One bound call.
 struct Binding {
     ObjectRef target;
     std::string method;  // "Method" or "Type.Method"
@@ -50,7 +49,6 @@ bool RunBinding(Process& process, const Binding& binding, const std::string& sit
 /// "/Root/Child/Object": the object's path by names, for messages.
 std::string ObjectPath(const SceneObject& object);
 
-/// Scene data of a binding.
 template <>
 struct FieldCodec<Binding> {
     static std::string TypeName() { return "binding"; }

@@ -68,7 +68,6 @@ public:
 
     /// The application identifier from settings.json ("" when not set).
     const std::string& identifier() const { return identifier_; }
-    /// The platform the game runs on.
     RuntimePlatform platform() const { return platform_; }
     /// Pretends another platform (tests of platform-dependent game code).
     void SetPlatform(RuntimePlatform platform) { platform_ = platform; }

@@ -43,7 +43,6 @@ struct AnimatorTransition {
     bool is = true;
 };
 
-/// Scene data of a state.
 template <>
 struct FieldCodec<AnimatorState> {
     static std::string TypeName() { return "animator state"; }
@@ -52,7 +51,6 @@ struct FieldCodec<AnimatorState> {
     static void Label(AnimatorState& v, const char* label);
 };
 
-/// Scene data of a parameter.
 template <>
 struct FieldCodec<AnimatorParameter> {
     static std::string TypeName() { return "animator parameter"; }
@@ -60,7 +58,6 @@ struct FieldCodec<AnimatorParameter> {
     static nlohmann::json Write(const AnimatorParameter& v);
 };
 
-/// Scene data of a transition.
 template <>
 struct FieldCodec<AnimatorTransition> {
     static std::string TypeName() { return "animator transition"; }

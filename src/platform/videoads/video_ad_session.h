@@ -37,9 +37,7 @@ public:
     /// Starts the network with `gameId`, in test mode when `testMode`.
     void Initialize(const std::string& gameId, bool testMode,
                     VideoAdsInitializationListener& listener);
-    /// True once start-up has completed.
     bool isInitialized() const { return network_.initialized(); }
-    /// Loads an ad into `unit`.
     void Load(const std::string& unit, VideoAdsLoadListener& listener);
     /// Shows the loaded ad of `unit`; a unit without one answers with a show failure.
     void Show(const std::string& unit, VideoAdsShowListener& listener);
