@@ -7,14 +7,11 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
-#include <utility>
 #include <variant>
 #include <vector>
 
