@@ -4,6 +4,8 @@
 #include <fstream>
 #include <random>
 
+#include "platform/core/type_builder.h"
+
 namespace fd::bench {
 
 void Counter::Describe(TypeBuilder<Counter>& t) {

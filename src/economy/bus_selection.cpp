@@ -5,6 +5,7 @@
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/text.h"
 #include "shell/saved_progress.h"

@@ -5,6 +5,7 @@
 #include "economy/zeb_daily_reward_button.h"
 #include "economy/zeb_daily_rewards.h"
 #include "platform/core/reflection.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

@@ -5,6 +5,7 @@
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "shell/saved_progress.h"
 
 namespace fd::game {

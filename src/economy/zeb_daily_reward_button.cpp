@@ -3,6 +3,7 @@
 #include "economy/zeb_daily_rewards.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

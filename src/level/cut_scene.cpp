@@ -3,6 +3,7 @@
 #include "level/game_play.h"
 #include "level/level_manager.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

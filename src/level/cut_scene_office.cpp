@@ -2,6 +2,7 @@
 
 #include "level/level_manager.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

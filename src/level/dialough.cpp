@@ -2,6 +2,7 @@
 
 #include "level/cut_scene.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/text.h"
 
 namespace fd::game {

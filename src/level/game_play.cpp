@@ -3,6 +3,7 @@
 #include "level/running_level.h"
 #include "platform/core/log.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/text.h"
 #include "services/ad_wait_overlay.h"

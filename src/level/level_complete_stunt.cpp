@@ -2,6 +2,7 @@
 
 #include "level/running_level.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_listener.h"
 #include "platform/media/audio_source.h"
 #include "platform/physics/collider.h"

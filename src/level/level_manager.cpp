@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/process.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/text.h"
 #include "shell/level_plan.h"
 #include "shell/saved_progress.h"

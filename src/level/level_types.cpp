@@ -8,6 +8,7 @@
 #include "level/level_manager.h"
 #include "level/time_controller.h"
 #include "platform/core/reflection.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

@@ -5,6 +5,7 @@
 #include "level/game_play.h"
 #include "level/running_level.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/text.h"
 #include "shell/level_plan.h"
 

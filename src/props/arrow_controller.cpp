@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/screen.h"
 
 namespace fd::game {

@@ -3,6 +3,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/input.h"
 
 namespace fd::game {

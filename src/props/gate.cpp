@@ -1,6 +1,7 @@
 #include "props/gate.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/animator.h"
 
 namespace fd::game {

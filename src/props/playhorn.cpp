@@ -1,6 +1,7 @@
 #include "props/playhorn.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_source.h"
 
 namespace fd::game {

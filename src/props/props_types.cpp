@@ -1,6 +1,7 @@
 #include "props/props_types.h"
 
 #include "platform/core/reflection.h"
+#include "platform/core/type_builder.h"
 #include "props/arrow_controller.h"
 #include "props/camera_move2.h"
 #include "props/gate.h"

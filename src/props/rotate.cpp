@@ -1,6 +1,7 @@
 #include "props/rotate.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

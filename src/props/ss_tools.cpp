@@ -1,6 +1,7 @@
 #include "props/ss_tools.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 

@@ -1,6 +1,7 @@
 #include "props/ui_slide_in.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/screen.h"
 #include "platform/ui/rect_transform.h"
 

@@ -1,6 +1,7 @@
 #include "services/ads_initializer.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/application.h"
 #include "platform/videoads/video_ad_session.h"
 #include "services/orvo_interstitial.h"

@@ -4,6 +4,7 @@
 #include "platform/ads/ad_session.h"
 #include "platform/ads/settings_reader.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/application.h"
 #include "platform/videoads/video_ad_network.h"
 #include "services/ads_initializer.h"

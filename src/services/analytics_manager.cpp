@@ -2,6 +2,7 @@
 
 #include "platform/analytics/analytics.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

@@ -1,6 +1,7 @@
 #include "services/orvo_interstitial.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/application.h"
 #include "platform/videoads/video_ad_session.h"
 

@@ -1,6 +1,7 @@
 #include "services/pagro_banner_custom.h"
 
 #include "platform/ads/ad_session.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

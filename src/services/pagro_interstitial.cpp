@@ -1,6 +1,7 @@
 #include "services/pagro_interstitial.h"
 
 #include "platform/ads/ad_session.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

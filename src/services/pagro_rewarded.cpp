@@ -4,6 +4,7 @@
 
 #include "platform/ads/ad_session.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

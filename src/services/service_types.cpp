@@ -2,6 +2,7 @@
 
 #include "platform/core/reflection.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "services/ads_initializer.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"

@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 

@@ -1,6 +1,7 @@
 #include "shell/loading_image.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_listener.h"
 #include "platform/ui/slider.h"
 #include "services/ads_manager.h"

@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/process.h"
 #include "platform/core/settings.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/application.h"
 #include "platform/media/audio_listener.h"
 #include "platform/media/audio_source.h"

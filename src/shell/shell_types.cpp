@@ -1,6 +1,7 @@
 #include "shell/shell_types.h"
 
 #include "platform/core/reflection.h"
+#include "platform/core/type_builder.h"
 #include "shell/dont_destroy.h"
 #include "shell/loading.h"
 #include "shell/loading_image.h"

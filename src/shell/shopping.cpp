@@ -1,6 +1,7 @@
 #include "shell/shopping.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_source.h"
 
 namespace fd::game {

@@ -6,6 +6,7 @@
 #include "platform/core/environment.h"
 #include "platform/core/process.h"
 #include "platform/core/settings.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/screen.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

@@ -1,6 +1,7 @@
 #include "shell/unlock.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/button.h"
 #include "shell/saved_progress.h"
 

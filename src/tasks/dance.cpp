@@ -6,6 +6,7 @@
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/animator.h"
 #include "platform/ui/image.h"
 

@@ -1,6 +1,7 @@
 #include "tasks/player_handler.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/text.h"
 
 namespace fd::game {

@@ -1,6 +1,7 @@
 #include "tasks/task_types.h"
 
 #include "platform/core/reflection.h"
+#include "platform/core/type_builder.h"
 #include "tasks/dance.h"
 #include "tasks/player.h"
 #include "tasks/player_handler.h"

@@ -4,6 +4,7 @@
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_source.h"
 #include "platform/physics/collider.h"
 #include "tasks/player_handler.h"

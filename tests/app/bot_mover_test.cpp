@@ -8,9 +8,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/touch/joystick.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/drive_fixture.h"
 #include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/road_network.h"
-#include "vehicle/drive_fixture.h"
 
 namespace fd::test {
 namespace {

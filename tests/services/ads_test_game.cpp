@@ -9,6 +9,7 @@
 #include "platform/ads/ads_types.h"
 #include "platform/analytics/analytics_types.h"
 #include "platform/core/platform_types.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/device_types.h"
 #include "platform/ui/ui_types.h"
 #include "platform/videoads/video_ads_types.h"

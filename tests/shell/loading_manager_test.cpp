@@ -9,6 +9,7 @@
 
 #include "app/type_registration.h"
 #include "platform/ads/ad_back_end.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_listener.h"
 #include "platform/ui/slider.h"
 #include "shell/loading_manager.h"

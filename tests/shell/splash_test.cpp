@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/type_builder.h"
 #include "platform/device/screen.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"

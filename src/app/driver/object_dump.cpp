@@ -1,5 +1,6 @@
 #include "app/driver/object_dump.h"
 
+#include "platform/core/basic_codecs.h"
 #include "platform/core/process.h"
 
 namespace fd::driver {

@@ -1,6 +1,7 @@
 #include "platform/ads/ad_handles.h"
 
 #include "platform/ads/ad_session.h"
+#include "platform/core/basic_codecs.h"
 
 namespace fd {
 

@@ -5,7 +5,7 @@
 // is valid within the process that created it.
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "platform/ads/ad_format.h"
@@ -70,7 +70,6 @@ private:
     BannerView(AdSession* s, AdId id) : AdHandle(s, id) {}
 };
 
-/// A full-screen interstitial ad.
 class InterstitialAd final : public AdHandle {
 public:
     InterstitialAd() = default;
@@ -126,7 +125,8 @@ struct FieldCodec<H> {
         detail::ReadNullAdHandle(j);
         v = H{};
     }
-    static nlohmann::json Write(const H& v) { return detail::WriteAdHandle(v); }
+    // A JSON value; deduced, as the JSON type is complete only where codecs are used.
+    static auto Write(const H& v) { return detail::WriteAdHandle(v); }
 };
 
 }  // namespace fd

@@ -1,6 +1,7 @@
 #include "platform/ads/ad_overlay.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -1,7 +1,5 @@
 #include "platform/ads/ad_session.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "platform/ads/ad_back_end.h"
@@ -81,7 +79,7 @@ RewardedAd AdSession::CreateRewarded(const std::string& unit) {
 }
 
 void AdSession::Queue(AdId id, AdEvent event, double delay, AdEventArgs args) {
-    pending_.push_back({Now() + delay, nextOrder_++, id, event, std::move(args)});
+    pending_.Schedule(Now() + delay, {id, event, std::move(args)});
 }
 
 void AdSession::Load(AdId id, const AdRequest&) {
@@ -274,19 +272,7 @@ void AdSession::Input(Process&) {
     }
     // Events queued while delivering wait for the next frame, so a network that fails at once
     // cannot keep one frame busy for ever.
-    const uint64_t limit = nextOrder_;
-    std::vector<Pending> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) {
-        return !(p.order < limit && p.due <= now + kTimeEpsilon);
-    });
-    std::move(split, pending_.end(), std::back_inserter(due));
-    pending_.erase(split, pending_.end());
-    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (const Pending& p : due) {
-        Deliver(p);
-    }
+    pending_.FireDue(now, [this](const Pending& p) { Deliver(p); });
 }
 
 void AdSession::Deliver(const Pending& p) {

@@ -15,7 +15,6 @@
 // destroyed is dropped, so callbacks may capture `this`. Delays count unscaled time: the SDK
 // goes on while the game is paused.
 
-#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +26,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/core/frame_system.h"
 #include "platform/core/object_ref.h"
+#include "platform/core/timed_queue.h"
 
 namespace fd {
 
@@ -45,10 +45,8 @@ struct AdInitStatus {
     std::string description;
 };
 
-/// The events an ad object raises.
 enum class AdEvent { Loaded, FailedToLoad, Closed, EarnedReward };
 
-/// What an event carries.
 struct AdEventArgs {
     AdError error;  // FailedToLoad
     Reward reward;  // EarnedReward
@@ -93,7 +91,6 @@ public:
                    std::function<void(const AdEventArgs&)> fn);
     /// The object `id` of this session, or nullptr.
     const AdState* State(AdId id) const { return network_.Find(id); }
-    /// What a rewarded ad grants.
     const Reward& RewardOf(AdId id) const;
     /// The overlay object of a shown ad (empty when it is not on screen).
     ObjectRef OverlayOf(AdId id) const;
@@ -111,8 +108,6 @@ private:
         std::function<void(const AdEventArgs&)> fn;
     };
     struct Pending {
-        double due;
-        uint64_t order;
         AdId id;  // 0: the start-up answer (event unused)
         AdEvent event;
         AdEventArgs args;
@@ -130,8 +125,7 @@ private:
     Process& process_;
     AdNetwork& network_;
     AdBackEnd& backEnd_;
-    std::vector<Pending> pending_;
-    uint64_t nextOrder_ = 0;
+    TimedQueue<Pending> pending_;
     std::unordered_map<AdId, std::vector<Subscription>> subscriptions_;
     std::vector<std::pair<Ref<Component>, std::function<void(const AdInitStatus&)>>> initWaiters_;
     std::unordered_map<AdId, ObjectRef> overlays_;

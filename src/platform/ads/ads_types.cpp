@@ -7,6 +7,7 @@
 #include "platform/ads/ad_overlay.h"
 #include "platform/ads/ad_session.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 
 namespace fd {
 

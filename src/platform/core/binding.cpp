@@ -3,6 +3,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "platform/core/basic_codecs.h"
 #include "platform/core/process.h"
 
 namespace fd {
@@ -29,10 +30,10 @@ std::string ArgText(const MethodArg& arg) {
 
 }  // namespace
 
-std::string ResolveBinding(SceneObject& target, const Binding& binding, ResolvedBinding& out) {
-    out = {};
+Expected<ResolvedBinding> ResolveBinding(SceneObject& target, const Binding& binding) {
+    ResolvedBinding out;
     if (binding.method.empty()) {
-        return "no method named";
+        return Fail("no method named");
     }
     std::string typeName;
     std::string methodName = binding.method;
@@ -56,39 +57,41 @@ std::string ResolveBinding(SceneObject& target, const Binding& binding, Resolved
     }
     if (out.method == nullptr) {
         if (typeName.empty()) {
-            return "no behaviour on " + quotedTarget + " has a method \"" + methodName + "\"";
+            return Fail("no behaviour on " + quotedTarget + " has a method \"" + methodName + "\"");
         }
         if (!typeFound) {
             if (target.process().types().Find(typeName) == nullptr) {
-                return "no component type \"" + typeName + "\" (in \"" + binding.method + "\")";
+                return Fail("no component type \"" + typeName + "\" (in \"" + binding.method +
+                            "\")");
             }
-            return quotedTarget + " has no " + typeName + " component";
+            return Fail(quotedTarget + " has no " + typeName + " component");
         }
-        return typeName + " on " + quotedTarget + " has no method \"" + methodName + "\"";
+        return Fail(typeName + " on " + quotedTarget + " has no method \"" + methodName + "\"");
     }
     if (out.method->callWith) {
         std::string problem = out.method->qualifiedName + " takes " + out.method->ArgumentsText() +
                               "; a binding carries one argument at most";
-        out = {};
-        return problem;
+        return Fail(problem);
     }
     if (!ConvertArg(binding.argument, out.method->arg, out.argument)) {
         std::string problem = out.method->qualifiedName + " takes " +
                               std::string(ArgKindName(out.method->arg)) + ", the binding gives " +
                               ArgText(binding.argument);
-        out = {};
-        return problem;
+        return Fail(problem);
     }
-    return {};
+    return out;
 }
 
-std::string CheckBinding(const Binding& binding) {
+Expected<void> CheckBinding(const Binding& binding) {
     SceneObject* target = binding.target.Get();
     if (target == nullptr) {
-        return binding.target.IsNull() ? "no target object set" : "the target object was destroyed";
+        return Fail(binding.target.IsNull() ? "no target object set"
+                                            : "the target object was destroyed");
     }
-    ResolvedBinding resolved;
-    return ResolveBinding(*target, binding, resolved);
+    if (auto resolved = ResolveBinding(*target, binding); !resolved) {
+        return Fail(resolved.error());
+    }
+    return Ok();
 }
 
 bool RunBinding(Process& process, const Binding& binding, const std::string& site) {
@@ -96,17 +99,16 @@ bool RunBinding(Process& process, const Binding& binding, const std::string& sit
     if (!process.Guard(site, [&] { target = &binding.target.Deref(); })) {
         return false;
     }
-    ResolvedBinding resolved;
-    std::string problem = ResolveBinding(*target, binding, resolved);
-    if (!problem.empty()) {
-        std::string message = site + ": " + problem;
+    Expected<ResolvedBinding> resolved = ResolveBinding(*target, binding);
+    if (!resolved) {
+        std::string message = site + ": " + resolved.error();
         auto& reported = process.services().GetOrCreate<ReportedBindingProblems>();
         if (reported.keys.insert(message).second) {
             process.log().Error(message + " (that call was skipped)");
         }
         return false;
     }
-    process.CallMethod(*resolved.component, *resolved.method, resolved.argument, site);
+    process.CallMethod(*resolved->component, *resolved->method, resolved->argument, site);
     return true;
 }
 

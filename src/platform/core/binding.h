@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/core/expected.h"
 #include "platform/core/field_codec.h"
 #include "platform/core/object_path.h"
 #include "platform/core/object_ref.h"
@@ -20,7 +21,6 @@ namespace fd {
 class Process;
 class SceneObject;
 
-/// One bound call.
 struct Binding {
     ObjectRef target;
     std::string method;  // "Method" or "Type.Method"
@@ -35,12 +35,12 @@ struct ResolvedBinding {
     MethodArg argument;
 };
 
-/// Resolves `binding` on the object `target`; "" on success, else the problem.
-std::string ResolveBinding(SceneObject& target, const Binding& binding, ResolvedBinding& out);
+/// Resolves `binding` on the object `target`, or says what is wrong.
+[[nodiscard]] Expected<ResolvedBinding> ResolveBinding(SceneObject& target, const Binding& binding);
 
-/// The problem with a live binding ("the target object was destroyed", a missing method, an
-/// argument of the wrong kind), or "".
-std::string CheckBinding(const Binding& binding);
+/// Whether a live binding would run, or its problem ("the target object was destroyed", a
+/// missing method, an argument of the wrong kind).
+[[nodiscard]] Expected<void> CheckBinding(const Binding& binding);
 
 /// Calls the bound method through Process::CallMethod. A target that is gone is a
 /// MissingReference reported once for `site`; any other problem is logged once as

@@ -1,5 +1,7 @@
 #include "platform/core/camera.h"
 
+#include "platform/core/type_builder.h"
+
 namespace fd {
 
 void Camera::Describe(TypeBuilder<Camera>& t) {

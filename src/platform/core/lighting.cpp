@@ -1,5 +1,7 @@
 #include "platform/core/lighting.h"
 
+#include "platform/core/type_builder.h"
+
 namespace fd {
 
 void Lighting::Describe(TypeBuilder<Lighting>& t) {

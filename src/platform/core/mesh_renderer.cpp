@@ -1,5 +1,7 @@
 #include "platform/core/mesh_renderer.h"
 
+#include "platform/core/type_builder.h"
+
 namespace fd {
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {

@@ -4,6 +4,7 @@
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 
 namespace fd {
 

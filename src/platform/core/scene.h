@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "platform/core/object_ref.h"
+#include "platform/core/scene_object.h"
 
 namespace fd {
-
-class SceneObject;
 
 /// A loaded scene: owns its objects, knows its root objects in order and its scene-data ids.
 class Scene {

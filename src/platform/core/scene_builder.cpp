@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/basic_codecs.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_data_error.h"
 

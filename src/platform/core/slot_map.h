@@ -1,6 +1,7 @@
 #pragma once
 // Index + generation storage: a freed slot bumps its generation, so an old id resolves to nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -67,9 +67,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-std::string Application::CheckUrl(std::string_view url) {
+Expected<void> Application::CheckUrl(std::string_view url) {
     if (url.empty()) {
-        return "the address is empty";
+        return Fail("the address is empty");
     }
     size_t schemeEnd = 0;
     if (StartsWithNoCase(url, "https://")) {
@@ -77,29 +77,29 @@ std::string Application::CheckUrl(std::string_view url) {
     } else if (StartsWithNoCase(url, "http://")) {
         schemeEnd = 7;
     } else {
-        return "only http:// and https:// addresses are opened";
+        return Fail("only http:// and https:// addresses are opened");
     }
     for (char ch : url) {
         auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7f) {
-            return "the address holds a control character";
+            return Fail("the address holds a control character");
         }
         if (c == ' ') {
-            return "the address holds a blank";
+            return Fail("the address holds a blank");
         }
     }
     std::string_view rest = url.substr(schemeEnd);
     if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') {
-        return "the address names no host";
+        return Fail("the address names no host");
     }
-    return {};
+    return Ok();
 }
 
 bool Application::OpenURL(std::string_view url) {
     std::string text(url);
-    std::string reason = CheckUrl(url);
-    requests_.push_back({text, reason.empty(), reason});
-    if (!reason.empty()) {
+    Expected<void> accepted = CheckUrl(url);
+    requests_.push_back({text, accepted.ok(), accepted.error()});
+    if (!accepted) {
         if (log_ != nullptr) {
             // Shown escaped: the address may hold control characters.
             std::string shown;
@@ -114,7 +114,7 @@ bool Application::OpenURL(std::string_view url) {
                     shown += ch;
                 }
             }
-            log_->Warn("application: not opening \"" + shown + "\": " + reason);
+            log_->Warn("application: not opening \"" + shown + "\": " + accepted.error());
         }
         return false;
     }

@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+#include "platform/core/expected.h"
+
 namespace fd {
 
 class Log;
@@ -51,8 +53,8 @@ public:
     /// blanks or control characters are accepted; others are logged with the reason and not
     /// opened. Every call is recorded. True when the address was accepted.
     bool OpenURL(std::string_view url);
-    /// Why `url` would be rejected, or "" when OpenURL accepts it.
-    static std::string CheckUrl(std::string_view url);
+    /// Whether OpenURL accepts `url`, and why not.
+    [[nodiscard]] static Expected<void> CheckUrl(std::string_view url);
     /// Accepted addresses, in order.
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     /// Every OpenURL call, accepted or not, in order.
@@ -66,7 +68,6 @@ public:
 
     /// The application identifier from settings.json ("" when not set).
     const std::string& identifier() const { return identifier_; }
-    /// The platform the game runs on.
     RuntimePlatform platform() const { return platform_; }
     /// Pretends another platform (tests of platform-dependent game code).
     void SetPlatform(RuntimePlatform platform) { platform_ = platform; }

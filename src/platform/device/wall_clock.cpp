@@ -83,10 +83,9 @@ bool Expect(std::string_view text, size_t& pos, char c) {
     return false;
 }
 
-std::optional<CivilTime> Checked(const CivilTime& t, std::string_view text, std::string* error) {
+Expected<CivilTime> Checked(const CivilTime& t, std::string_view text) {
     if (!t.IsValid()) {
-        SetError(error, "\"" + std::string(text) + "\" is not a real date and time");
-        return std::nullopt;
+        return Fail("\"" + std::string(text) + "\" is not a real date and time");
     }
     return t;
 }
@@ -137,7 +136,7 @@ std::string CivilTime::ToIsoText() const {
            Pad(minute, 2) + ":" + Pad(second, 2);
 }
 
-std::optional<CivilTime> CivilTime::ParseIso(std::string_view text, std::string* error) {
+Expected<CivilTime> CivilTime::ParseIso(std::string_view text) {
     CivilTime t;
     size_t pos = 0;
     bool ok = ReadNumber(text, pos, 4, 4, t.year) && Expect(text, pos, '-') &&
@@ -147,11 +146,9 @@ std::optional<CivilTime> CivilTime::ParseIso(std::string_view text, std::string*
               ReadNumber(text, pos, 2, 2, t.minute) && Expect(text, pos, ':') &&
               ReadNumber(text, pos, 2, 2, t.second) && pos == text.size();
     if (!ok) {
-        SetError(error,
-                 "expected a time like 2026-03-01T08:00:00, got \"" + std::string(text) + "\"");
-        return std::nullopt;
+        return Fail("expected a time like 2026-03-01T08:00:00, got \"" + std::string(text) + "\"");
     }
-    return Checked(t, text, error);
+    return Checked(t, text);
 }
 
 std::string CivilTime::ToGeneralText() const {
@@ -195,7 +192,12 @@ std::optional<CivilTime> CivilTime::ParseGeneralText(std::string_view text, std:
         return std::nullopt;
     }
     t.hour = h12 % 12 + (pm ? 12 : 0);
-    return Checked(t, text, error);
+    Expected<CivilTime> checked = Checked(t, text);
+    if (!checked) {
+        SetError(error, checked.error());
+        return std::nullopt;
+    }
+    return *checked;
 }
 
 WallClock& WallClock::Of(Environment& env) {

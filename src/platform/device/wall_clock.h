@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/expected.h"
+
 namespace fd {
 
 class Environment;
@@ -36,9 +38,8 @@ struct CivilTime {
 
     /// "2026-03-01T08:00:00".
     std::string ToIsoText() const;
-    /// Reads "YYYY-MM-DDTHH:MM:SS" exactly, with a real date; nullopt (and the reason in
-    /// `error` when given) otherwise.
-    static std::optional<CivilTime> ParseIso(std::string_view text, std::string* error = nullptr);
+    /// Reads "YYYY-MM-DDTHH:MM:SS" exactly, with a real date; otherwise says why not.
+    [[nodiscard]] static Expected<CivilTime> ParseIso(std::string_view text);
     /// The general date and time text of en-US: "3/1/2026 8:00:00 AM" (M/d/yyyy h:mm:ss tt).
     /// A time outside the years 1 to 9999 is written as the nearest end of that span.
     std::string ToGeneralText() const;

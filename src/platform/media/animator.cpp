@@ -5,6 +5,7 @@
 
 #include "platform/core/process.h"
 #include "platform/core/quoted.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/media_log.h"
 #include "platform/media/media_registry.h"
 
@@ -243,9 +244,8 @@ std::string Animator::CheckFields() const {
             if (s.onEnd[i].target.IsNull()) {
                 continue;
             }
-            std::string problem = CheckBinding(s.onEnd[i]);
-            if (!problem.empty()) {
-                problems.push_back(at + "onEnd[" + std::to_string(i) + "]: " + problem);
+            if (auto bound = CheckBinding(s.onEnd[i]); !bound) {
+                problems.push_back(at + "onEnd[" + std::to_string(i) + "]: " + bound.error());
             }
         }
     }

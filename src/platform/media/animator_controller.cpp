@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "platform/core/basic_codecs.h"
+
 namespace fd {
 
 namespace {
@@ -62,6 +64,10 @@ void FieldCodec<AnimatorState>::Read(AnimatorState& v, const Json& j, FieldReadC
     ReadMember(v.duration, j, "duration", ctx, false);
     ReadMember(v.loop, j, "loop", ctx, false);
     ReadMember(v.onEnd, j, "onEnd", ctx, false);
+}
+
+void FieldCodec<AnimatorState>::Label(AnimatorState& v, const char* label) {
+    FieldCodec<std::vector<Binding>>::Label(v.onEnd, label);
 }
 
 Json FieldCodec<AnimatorState>::Write(const AnimatorState& v) {

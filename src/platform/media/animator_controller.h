@@ -43,18 +43,14 @@ struct AnimatorTransition {
     bool is = true;
 };
 
-/// Scene data of a state.
 template <>
 struct FieldCodec<AnimatorState> {
     static std::string TypeName() { return "animator state"; }
     static void Read(AnimatorState& v, const nlohmann::json& j, FieldReadContext& ctx);
     static nlohmann::json Write(const AnimatorState& v);
-    static void Label(AnimatorState& v, const char* label) {
-        FieldCodec<std::vector<Binding>>::Label(v.onEnd, label);
-    }
+    static void Label(AnimatorState& v, const char* label);
 };
 
-/// Scene data of a parameter.
 template <>
 struct FieldCodec<AnimatorParameter> {
     static std::string TypeName() { return "animator parameter"; }
@@ -62,7 +58,6 @@ struct FieldCodec<AnimatorParameter> {
     static nlohmann::json Write(const AnimatorParameter& v);
 };
 
-/// Scene data of a transition.
 template <>
 struct FieldCodec<AnimatorTransition> {
     static std::string TypeName() { return "animator transition"; }

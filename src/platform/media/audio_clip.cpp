@@ -1,5 +1,6 @@
 #include "platform/media/audio_clip.h"
 
+#include "platform/core/basic_codecs.h"
 #include "platform/media/clip_synthesis.h"
 
 namespace fd {

@@ -5,6 +5,7 @@
 
 #include "platform/core/binding.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/audio_clip_library.h"
 #include "platform/media/audio_listener.h"
 #include "platform/media/media_log.h"

@@ -1,6 +1,7 @@
 #include "platform/media/cut_scene_player.h"
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/media_log.h"
 #include "platform/media/media_registry.h"
 
@@ -86,9 +87,8 @@ std::string CutScenePlayer::CheckFields() const {
         if (onEnd_[i].target.IsNull()) {
             continue;
         }
-        std::string problem = CheckBinding(onEnd_[i]);
-        if (!problem.empty()) {
-            add("onEnd[" + std::to_string(i) + "]: " + problem);
+        if (auto bound = CheckBinding(onEnd_[i]); !bound) {
+            add("onEnd[" + std::to_string(i) + "]: " + bound.error());
         }
     }
     return out;

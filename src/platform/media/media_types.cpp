@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/animator.h"
 #include "platform/media/audio_clip_library.h"
 #include "platform/media/audio_listener.h"

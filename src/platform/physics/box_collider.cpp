@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/type_builder.h"
 #include "platform/physics/bullet_convert.h"
 
 namespace fd {

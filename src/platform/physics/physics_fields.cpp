@@ -1,6 +1,16 @@
 #include "platform/physics/physics_fields.h"
 
+#include "platform/core/basic_codecs.h"
+
 namespace fd {
+
+nlohmann::json FieldCodec<NonNegative<float>>::Write(const NonNegative<float>& v) {
+    return FieldCodec<float>::Write(v.value);
+}
+
+nlohmann::json FieldCodec<NonNegative<Vec3>>::Write(const NonNegative<Vec3>& v) {
+    return FieldCodec<Vec3>::Write(v.value);
+}
 
 void FieldCodec<NonNegative<float>>::Read(NonNegative<float>& v, const nlohmann::json& j,
                                           FieldReadContext& ctx) {

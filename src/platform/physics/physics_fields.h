@@ -20,18 +20,14 @@ template <>
 struct FieldCodec<NonNegative<float>> {
     static std::string TypeName() { return "float, not negative"; }
     static void Read(NonNegative<float>& v, const nlohmann::json& j, FieldReadContext& ctx);
-    static nlohmann::json Write(const NonNegative<float>& v) {
-        return FieldCodec<float>::Write(v.value);
-    }
+    static nlohmann::json Write(const NonNegative<float>& v);
 };
 
 template <>
 struct FieldCodec<NonNegative<Vec3>> {
     static std::string TypeName() { return "vector3, not negative"; }
     static void Read(NonNegative<Vec3>& v, const nlohmann::json& j, FieldReadContext& ctx);
-    static nlohmann::json Write(const NonNegative<Vec3>& v) {
-        return FieldCodec<Vec3>::Write(v.value);
-    }
+    static nlohmann::json Write(const NonNegative<Vec3>& v);
 };
 
 }  // namespace fd

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics_internal.h"
 

@@ -5,6 +5,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/type_builder.h"
+
 namespace fd {
 
 namespace {

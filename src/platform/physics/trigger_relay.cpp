@@ -2,6 +2,7 @@
 
 #include "platform/core/object_path.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/physics/physics_internal.h"
 
 namespace fd {

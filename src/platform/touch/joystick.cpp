@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/ui/canvas.h"

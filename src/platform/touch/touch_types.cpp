@@ -1,6 +1,7 @@
 #include "platform/touch/touch_types.h"
 
 #include "platform/core/reflection.h"
+#include "platform/core/type_builder.h"
 #include "platform/touch/camera_follow.h"
 #include "platform/touch/joystick.h"
 #include "platform/touch/walk_controller.h"

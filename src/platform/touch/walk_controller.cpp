@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/physics/rigidbody.h"
 
 namespace fd {

@@ -2,6 +2,7 @@
 
 #include "platform/core/node_links.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 
 namespace fd {
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/input.h"
 #include "platform/ui/canvas.h"
 
@@ -111,10 +112,9 @@ std::string Button::CheckFields() const {
             if (list[i].target.IsNull()) {
                 continue;
             }
-            std::string problem = CheckBinding(list[i]);
-            if (!problem.empty()) {
+            if (auto bound = CheckBinding(list[i]); !bound) {
                 out += (out.empty() ? "" : "; ") + std::string(name) + "[" + std::to_string(i) +
-                       "]: " + problem;
+                       "]: " + bound.error();
             }
         }
     };
@@ -136,9 +136,8 @@ std::vector<std::string> Button::CheckBindings() const {
     const std::string where = "button " + ObjectPath(gameObject()) + ": ";
     auto check = [&](const std::vector<Binding>& list, const char* name) {
         for (size_t i = 0; i < list.size(); ++i) {
-            std::string problem = CheckBinding(list[i]);
-            if (!problem.empty()) {
-                problems.push_back(where + name + "[" + std::to_string(i) + "]: " + problem);
+            if (auto bound = CheckBinding(list[i]); !bound) {
+                problems.push_back(where + name + "[" + std::to_string(i) + "]: " + bound.error());
             }
         }
     };

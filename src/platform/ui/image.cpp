@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/type_builder.h"
 #include "platform/ui/sprite_names.h"
 
 namespace fd {

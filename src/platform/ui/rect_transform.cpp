@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/canvas.h"
 
 namespace fd {

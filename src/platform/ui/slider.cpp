@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/math.h"
+#include "platform/core/type_builder.h"
 
 namespace fd {
 

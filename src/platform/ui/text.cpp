@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include "platform/core/type_builder.h"
+
 namespace fd {
 
 void Text::Describe(TypeBuilder<Text>& t) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -7,6 +7,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/input.h"
 
 namespace fd {

@@ -1,6 +1,7 @@
 #include "platform/vehicle/vehicle_types.h"
 
 #include "platform/core/reflection.h"
+#include "platform/core/type_builder.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/road_node.h"

@@ -1,6 +1,5 @@
 #include "platform/videoads/video_ad_session.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -30,12 +29,12 @@ double VideoAdSession::Now() const {
 template <class L>
 void VideoAdSession::Queue(L& listener, double delay, std::function<void()> effect,
                            std::function<void()> call) {
-    Pending p{Now() + delay, nextOrder_++, false, {}, std::move(effect), std::move(call)};
+    Pending p{false, {}, std::move(effect), std::move(call)};
     if (auto* c = dynamic_cast<Component*>(&listener)) {
         p.tracked = true;
         p.owner = c->SelfRef<Component>();
     }
-    pending_.push_back(std::move(p));
+    pending_.Schedule(Now() + delay, std::move(p));
 }
 
 void VideoAdSession::Initialize(const std::string& gameId, bool testMode,
@@ -169,16 +168,13 @@ void VideoAdSession::EndShow(bool watched) {
     auto state =
         watched ? VideoAdsShowCompletionState::Completed : VideoAdsShowCompletionState::Skipped;
     backEnd_.Record("video close " + unit + (watched ? " (watched to the end)" : " (closed)"));
-    Pending p{Now(),
-              nextOrder_++,
-              showTracked_,
-              showOwner_,
+    Pending p{showTracked_, showOwner_,
               [this, unit, state] {
                   backEnd_.Record("video event show-complete " + unit + ": " +
                                   std::string(CompletionName(state)));
               },
               [l, unit, state] { l->OnOrvoAdsShowComplete(unit, state); }};
-    pending_.push_back(std::move(p));
+    pending_.Schedule(Now(), std::move(p));
 }
 
 void VideoAdSession::Input(Process&) {
@@ -187,22 +183,12 @@ void VideoAdSession::Input(Process&) {
         EndShow(/*watched=*/true);
     }
     // What answers queue while they run waits for the next frame.
-    const uint64_t limit = nextOrder_;
-    std::vector<Pending> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) {
-        return !(p.order < limit && p.due <= now + kTimeEpsilon);
-    });
-    std::move(split, pending_.end(), std::back_inserter(due));
-    pending_.erase(split, pending_.end());
-    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (const Pending& p : due) {
+    pending_.FireDue(now, [this](const Pending& p) {
         p.effect();
         if (!p.tracked || p.owner.Get() != nullptr) {
             process_.Guard("video ad listener", p.call);
         }
-    }
+    });
 }
 
 }  // namespace fd

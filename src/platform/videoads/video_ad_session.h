@@ -9,13 +9,13 @@
 // A listener that is also a Component is called only while that component lives; any other
 // listener must outlive the process.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/frame_system.h"
 #include "platform/core/object_ref.h"
+#include "platform/core/timed_queue.h"
 #include "platform/videoads/video_ad_listeners.h"
 #include "platform/videoads/video_ad_network.h"
 
@@ -37,9 +37,7 @@ public:
     /// Starts the network with `gameId`, in test mode when `testMode`.
     void Initialize(const std::string& gameId, bool testMode,
                     VideoAdsInitializationListener& listener);
-    /// True once start-up has completed.
     bool isInitialized() const { return network_.initialized(); }
-    /// Loads an ad into `unit`.
     void Load(const std::string& unit, VideoAdsLoadListener& listener);
     /// Shows the loaded ad of `unit`; a unit without one answers with a show failure.
     void Show(const std::string& unit, VideoAdsShowListener& listener);
@@ -55,8 +53,6 @@ public:
 
 private:
     struct Pending {
-        double due;
-        uint64_t order;
         bool tracked;                  // the listener is a component: call only while it lives
         Ref<Component> owner;          // when tracked
         std::function<void()> effect;  // what the network does, listened to or not
@@ -70,8 +66,7 @@ private:
     Process& process_;
     VideoAdNetwork& network_;
     AdBackEnd& backEnd_;
-    std::vector<Pending> pending_;
-    uint64_t nextOrder_ = 0;
+    TimedQueue<Pending> pending_;
     // The show on screen.
     std::string showingUnit_;
     VideoAdsShowListener* showListener_ = nullptr;

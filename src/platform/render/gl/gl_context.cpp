@@ -36,7 +36,8 @@ GlContext::~GlContext() {
     }
 }
 
-bool GlContext::MakeContext(std::string& error) {
+Expected<void> GlContext::MakeContext() {
+    std::string error;
     for (GlApi api : {GlApi::Gles30, GlApi::Gl33Core}) {
         AskFor(api);
         context_ = SDL_GL_CreateContext(window_);
@@ -47,14 +48,13 @@ bool GlContext::MakeContext(std::string& error) {
         error = SDL_GetError();
     }
     if (context_ == nullptr) {
-        error = "no OpenGL ES 3.0 or OpenGL 3.3 context: " + error;
-        return false;
+        return Fail("no OpenGL ES 3.0 or OpenGL 3.3 context: " + error);
     }
     SDL_GL_MakeCurrent(window_, context_);
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     description_ = std::string(version ? version : "?") + " (" + (renderer ? renderer : "?") + ")";
-    return true;
+    return Ok();
 }
 
 std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std::string& error) {
@@ -75,7 +75,8 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std
         return nullptr;
     }
     c->ownsWindow_ = true;
-    if (!c->MakeContext(error)) {
+    if (Expected<void> made = c->MakeContext(); !made) {
+        error = made.error();
         return nullptr;
     }
     return c;
@@ -84,7 +85,8 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std
 std::unique_ptr<GlContext> GlContext::CreateForWindow(SDL_Window* window, std::string& error) {
     std::unique_ptr<GlContext> c(new GlContext());
     c->window_ = window;
-    if (!c->MakeContext(error)) {
+    if (Expected<void> made = c->MakeContext(); !made) {
+        error = made.error();
         return nullptr;
     }
     return c;

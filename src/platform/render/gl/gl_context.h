@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/expected.h"
+
 struct SDL_Window;
 
 namespace fd::gl {
@@ -30,7 +32,7 @@ public:
 
 private:
     GlContext() = default;
-    bool MakeContext(std::string& error);
+    [[nodiscard]] Expected<void> MakeContext();
 
     SDL_Window* window_ = nullptr;
     bool ownsWindow_ = false;

@@ -55,9 +55,15 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    if (!lit_.Build(api_, "lit.vert", "lit.frag", error) ||
-        !sky_.Build(api_, "sky.vert", "sky.frag", error) ||
-        !blob_.Build(api_, "blob.vert", "blob.frag", error)) {
+    Expected<void> built = lit_.Build(api_, "lit.vert", "lit.frag");
+    if (built) {
+        built = sky_.Build(api_, "sky.vert", "sky.frag");
+    }
+    if (built) {
+        built = blob_.Build(api_, "blob.vert", "blob.frag");
+    }
+    if (!built) {
+        error = built.error();
         return false;
     }
     glGenVertexArrays(1, &meshVao_);

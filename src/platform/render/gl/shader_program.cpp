@@ -30,11 +30,10 @@ std::string ForApi(std::string_view text, GlApi api) {
     return s;
 }
 
-GLuint Compile(GLenum kind, std::string_view name, GlApi api, std::string& error) {
+Expected<GLuint> Compile(GLenum kind, std::string_view name, GlApi api) {
     const ShaderSource* source = FindSource(name);
     if (source == nullptr) {
-        error = "no shader named " + std::string(name);
-        return 0;
+        return Fail("no shader named " + std::string(name));
     }
     const std::string text = ForApi(source->text, api);
     const char* ptr = text.c_str();
@@ -48,9 +47,8 @@ GLuint Compile(GLenum kind, std::string_view name, GlApi api, std::string& error
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::string log(static_cast<size_t>(length > 0 ? length : 1), '\0');
         glGetShaderInfoLog(shader, length, nullptr, log.data());
-        error = std::string(name) + " does not compile:\n" + log.c_str();
         glDeleteShader(shader);
-        return 0;
+        return Fail(std::string(name) + " does not compile:\n" + log.c_str());
     }
     return shader;
 }
@@ -63,32 +61,30 @@ ShaderProgram::~ShaderProgram() {
     }
 }
 
-bool ShaderProgram::Build(GlApi api, std::string_view vertex, std::string_view fragment,
-                          std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, api, error);
-    if (vs == 0) {
-        return false;
+Expected<void> ShaderProgram::Build(GlApi api, std::string_view vertex, std::string_view fragment) {
+    Expected<GLuint> vs = Compile(GL_VERTEX_SHADER, vertex, api);
+    if (!vs) {
+        return Fail(vs.error());
     }
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, api, error);
-    if (fs == 0) {
-        glDeleteShader(vs);
-        return false;
+    Expected<GLuint> fs = Compile(GL_FRAGMENT_SHADER, fragment, api);
+    if (!fs) {
+        glDeleteShader(*vs);
+        return Fail(fs.error());
     }
     program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
+    glAttachShader(program_, *vs);
+    glAttachShader(program_, *fs);
     glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    glDeleteShader(*vs);
+    glDeleteShader(*fs);
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[2048] = {};
         glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        error = std::string(vertex) + " + " + std::string(fragment) + " do not link:\n" + log;
-        return false;
+        return Fail(std::string(vertex) + " + " + std::string(fragment) + " do not link:\n" + log);
     }
-    return true;
+    return Ok();
 }
 
 void ShaderProgram::Use() const {

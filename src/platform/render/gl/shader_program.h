@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/expected.h"
 #include "platform/render/gl/gl_context.h"
 
 namespace fd::gl {
@@ -16,9 +17,10 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
-    /// Compiles and links `vertex` and `fragment` (embedded file names) for `api`; false with the
-    /// compiler's log in `error` when either fails.
-    bool Build(GlApi api, std::string_view vertex, std::string_view fragment, std::string& error);
+    /// Compiles and links `vertex` and `fragment` (embedded file names) for `api`; the failure
+    /// carries the compiler's log.
+    [[nodiscard]] Expected<void> Build(GlApi api, std::string_view vertex,
+                                       std::string_view fragment);
     void Use() const;
     /// -1 when the program has no such uniform (the driver may drop unused ones).
     int Uniform(const char* name);

@@ -40,8 +40,12 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init(const FontAtlas& atlas, std::string& error) {
-    if (!program_.Build(api_, "ui.vert", "ui.frag", error) ||
-        !plain_.Build(api_, "ui.vert", "ui_plain.frag", error)) {
+    Expected<void> built = program_.Build(api_, "ui.vert", "ui.frag");
+    if (built) {
+        built = plain_.Build(api_, "ui.vert", "ui_plain.frag");
+    }
+    if (!built) {
+        error = built.error();
         return false;
     }
     glGenVertexArrays(1, &vao_);

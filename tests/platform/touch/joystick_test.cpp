@@ -8,7 +8,7 @@
 #include "platform/device/screen.h"
 #include "platform/touch/joystick.h"
 #include "platform/ui/rect_transform.h"
-#include "vehicle/drive_fixture.h"
+#include "platform/vehicle/drive_fixture.h"
 
 namespace fd::test {
 namespace {

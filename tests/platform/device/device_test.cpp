@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/process.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/application.h"
 #include "platform/device/device_types.h"
 #include "platform/device/input.h"
@@ -132,7 +133,7 @@ TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
     std::vector<std::string> accepted;
     for (const UrlCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Application::CheckUrl(c.url), c.reason);
+        EXPECT_EQ(Application::CheckUrl(c.url).error(), c.reason);
         EXPECT_EQ(app.OpenURL(c.url), std::string(c.reason).empty());
         ASSERT_FALSE(app.requests().empty());
         EXPECT_EQ(app.requests().back().url, c.url);
@@ -267,7 +268,7 @@ TEST(WallClock, TextFormsRoundTrip) {
         SCOPED_TRACE(c.iso);
         EXPECT_EQ(c.time.ToIsoText(), c.iso);
         EXPECT_EQ(c.time.ToGeneralText(), c.general);
-        EXPECT_EQ(CivilTime::ParseIso(c.iso), c.time);
+        EXPECT_EQ(CivilTime::ParseIso(c.iso).value_or({}), c.time);
         EXPECT_EQ(CivilTime::ParseGeneralText(c.general), c.time);
     }
     // Every hour of a day round-trips through the twelve-hour form.
@@ -300,15 +301,15 @@ TEST(WallClock, BadTextIsRejectedWithTheReason) {
         "0000-01-01T00:00:00",
     };
     for (const char* text : badIso) {
-        std::string error;
-        EXPECT_EQ(CivilTime::ParseIso(text, &error), std::nullopt) << text;
-        EXPECT_THAT(error, HasSubstr(std::string("\"") + text + "\"")) << text;
+        Expected<CivilTime> got = CivilTime::ParseIso(text);
+        EXPECT_FALSE(got) << text;
+        EXPECT_THAT(got.error(), HasSubstr(std::string("\"") + text + "\"")) << text;
     }
+    EXPECT_EQ(CivilTime::ParseIso("2026-02-29T00:00:00").error(),
+              "\"2026-02-29T00:00:00\" is not a real date and time");
+    EXPECT_EQ(CivilTime::ParseIso("tomorrow").error(),
+              "expected a time like 2026-03-01T08:00:00, got \"tomorrow\"");
     std::string error;
-    CivilTime::ParseIso("2026-02-29T00:00:00", &error);
-    EXPECT_EQ(error, "\"2026-02-29T00:00:00\" is not a real date and time");
-    CivilTime::ParseIso("tomorrow", &error);
-    EXPECT_EQ(error, "expected a time like 2026-03-01T08:00:00, got \"tomorrow\"");
 
     const char* const badGeneral[] = {
         "",

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../services/ads_test_game.h"
+#include "../../services/ads_test_game.h"
 #include "platform/ads/ad_overlay.h"
+#include "platform/core/basic_codecs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/platform_types.h"
+#include "platform/core/type_builder.h"
 #include "platform/physics/physics_types.h"
 
 namespace fd::test {

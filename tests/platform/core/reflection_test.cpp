@@ -8,6 +8,7 @@
 
 #include "core_fixture.h"
 #include "platform/core/binding.h"
+#include "platform/core/type_builder.h"
 
 namespace fd::test {
 namespace {
@@ -257,7 +258,7 @@ TEST_F(CoreReflection, MethodsOfTwoArgumentsAreCalledByNameButNotDelayedOrBound)
     EXPECT_EQ(Journal(), (Lines{"Root.Tell(level,-2)", "Root.Mix(0.5,x)"}));
     // A delayed call and a binding carry one argument at most.
     EXPECT_THROW(p.Invoke("Tell", 1), std::logic_error);
-    EXPECT_EQ(CheckBinding({Object("/Root").Self(), "Tell", std::string("a")}),
+    EXPECT_EQ(CheckBinding({Object("/Root").Self(), "Tell", std::string("a")}).error(),
               "Probe.Tell takes a text and a whole number; a binding carries one argument at most");
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../services/ads_test_game.h"
+#include "../../services/ads_test_game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"

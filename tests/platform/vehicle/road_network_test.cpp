@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/vehicle/drive_fixture.h"
 #include "platform/vehicle/road_network.h"
 #include "platform/vehicle/road_node.h"
-#include "vehicle/drive_fixture.h"
 
 namespace fd::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "vehicle/drive_fixture.h"
+#include "platform/vehicle/drive_fixture.h"
 
 #include <cmath>
 

@@ -19,6 +19,7 @@
 #include "platform/core/process.h"
 #include "platform/core/scene_builder.h"
 #include "platform/core/scene_data_error.h"
+#include "platform/core/type_builder.h"
 #include "platform/device/device_types.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
@@ -913,7 +914,7 @@ TEST_F(ButtonTest, BindingProblemsAreNamed) {
         SCOPED_TRACE(c.name);
         SceneObject& target = c.method == "Text.SetText" && c.problem.empty() ? label : probe;
         Binding binding{c.nullTarget ? ObjectRef{} : target.Self(), c.method, c.argument};
-        EXPECT_EQ(CheckBinding(binding), c.problem);
+        EXPECT_EQ(CheckBinding(binding).error(), c.problem);
         auto& button = process().AddComponent<Button>(MakeObject("Button"));
         button.AddOnClick(binding);
         Calls().clear();

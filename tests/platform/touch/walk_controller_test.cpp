@@ -10,7 +10,7 @@
 #include "platform/touch/camera_follow.h"
 #include "platform/touch/joystick.h"
 #include "platform/touch/walk_controller.h"
-#include "vehicle/drive_fixture.h"
+#include "platform/vehicle/drive_fixture.h"
 
 namespace fd::test {
 namespace {

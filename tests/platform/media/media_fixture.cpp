@@ -7,6 +7,7 @@
 #include "platform/core/platform_types.h"
 #include "platform/core/scene_builder.h"
 #include "platform/core/scene_data_error.h"
+#include "platform/core/type_builder.h"
 #include "platform/media/animator.h"
 #include "platform/media/media_types.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../services/ads_test_game.h"
+#include "../../services/ads_test_game.h"
 #include "platform/analytics/analytics.h"
 #include "platform/device/wall_clock.h"
 

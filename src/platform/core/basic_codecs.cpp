@@ -1,4 +1,4 @@
-#include "platform/core/field_codec.h"
+#include "platform/core/basic_codecs.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/physics/rigidbody.h"
+#include "platform/vehicle/drive_fixture.h"
 #include "platform/vehicle/vehicle_camera.h"
-#include "vehicle/drive_fixture.h"
 
 namespace fd::test {
 namespace {
