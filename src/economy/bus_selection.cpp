@@ -38,15 +38,15 @@ void BusSelection::Describe(TypeBuilder<BusSelection>& t) {
         .Method("buttonClicked", &BusSelection::buttonClicked);
 }
 
-std::string BusSelection::CheckFields() const {
+Expected<void> BusSelection::CheckFields() const {
     if (_Bus.empty()) {
-        return "_Bus needs at least one vehicle";
+        return Fail("_Bus needs at least one vehicle");
     }
     if (_Bus.size() > _prices.size()) {
-        return "_Bus has " + std::to_string(_Bus.size()) + " vehicles but _prices only " +
-               std::to_string(_prices.size()) + " prices";
+        return Fail("_Bus has " + std::to_string(_Bus.size()) + " vehicles but _prices only " +
+                    std::to_string(_prices.size()) + " prices");
     }
-    return {};
+    return Ok();
 }
 
 SceneObject& BusSelection::Vehicle(int i) const {

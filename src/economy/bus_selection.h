@@ -22,7 +22,7 @@ public:
     /// Opening: vehicle 0 on show, the balance reloaded.
     void OnEnable() override;
     /// Every vehicle has a price, and there is at least one vehicle.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     /// Next vehicle, no wrap-around.
     void right();

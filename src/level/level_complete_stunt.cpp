@@ -22,15 +22,15 @@ void Level_CompleteStunt::Describe(TypeBuilder<Level_CompleteStunt>& t) {
         .Method("start", &Level_CompleteStunt::start);
 }
 
-std::string Level_CompleteStunt::CheckFields() const {
+Expected<void> Level_CompleteStunt::CheckFields() const {
     for (size_t i = 0; i < Vichale.size(); ++i) {
         const SceneObject* vehicle = Vichale[i].Get();
         if (vehicle != nullptr && vehicle->GetComponent<Rigidbody>() == nullptr) {
-            return "Vichale[" + std::to_string(i) + "]: the vehicle '" + vehicle->name() +
-                   "' has no Rigidbody";
+            return Fail("Vichale[" + std::to_string(i) + "]: the vehicle '" + vehicle->name() +
+                        "' has no Rigidbody");
         }
     }
-    return {};
+    return Ok();
 }
 
 void Level_CompleteStunt::start() {

@@ -38,7 +38,7 @@ public:
     /// Bound in scene data (not the start hook): picks the saved car and runs time at scale 1.
     void start();
     /// Every vehicle that is set carries a rigid body.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
     /// A "Player" collider entering finishes the course.
     void OnTriggerEnter(Collider& other) override;
 

@@ -36,12 +36,13 @@ std::string TimeController::FormatTime(float t) {
     return out + std::to_string(seconds);
 }
 
-std::string TimeController::CheckFields() const {
+Expected<void> TimeController::CheckFields() const {
     if (timeToCompleteLevels.size() != static_cast<size_t>(kLevelCount)) {
-        return "timeToCompleteLevels needs " + std::to_string(kLevelCount) +
-               " entries (one per level index), has " + std::to_string(timeToCompleteLevels.size());
+        return Fail("timeToCompleteLevels needs " + std::to_string(kLevelCount) +
+                    " entries (one per level index), has " +
+                    std::to_string(timeToCompleteLevels.size()));
     }
-    return {};
+    return Ok();
 }
 
 void TimeController::Start() {

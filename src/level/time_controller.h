@@ -40,7 +40,7 @@ public:
     /// Counts down, handles the time-out, redraws the text.
     void Update() override;
     /// The table holds one limit per level.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     /// Ten more seconds, and the time-out armed again.
     void starton_failtime();

@@ -70,7 +70,7 @@ Ref<AdsManager>& AdsManager::instance(Process& process) {
     return process.Statics<AdsManagerStatics>().instance;
 }
 
-std::string AdsManager::CheckFields() const {
+Expected<void> AdsManager::CheckFields() const {
     std::string problems;
     auto add = [&](const std::string& p) { problems += (problems.empty() ? "" : "; ") + p; };
     const SceneObject& self = gameObject();
@@ -121,7 +121,10 @@ std::string AdsManager::CheckFields() const {
                                 "missing (needed with adsType TestAds)"));
         }
     }
-    return problems;
+    if (!problems.empty()) {
+        return Fail(problems);
+    }
+    return Ok();
 }
 
 void AdsManager::FillFromSettings() {

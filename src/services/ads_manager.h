@@ -58,7 +58,7 @@ public:
     /// Starts the ad network; an error raised by that call disables ad-network ads for good.
     void Start() override;
     /// The six components are on this object, and every identifier has a value or a setting.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     /// `_ShowBannerAd`: load the standard banner, shown when loaded.
     void ShowBannerAd();

@@ -21,13 +21,13 @@ void Loading::Start() {
     StartSequence(LoadScene());
 }
 
-std::string Loading::CheckFields() const {
+Expected<void> Loading::CheckFields() const {
     const Slider* bar = LoadingSlider.Get();
     if (bar != nullptr && bar->maxValue() != 1.0f) {
-        return fmt::format("LoadingSlider: the bar's maxValue is {}; the menu shows only at 1",
-                           bar->maxValue());
+        return Fail(fmt::format("LoadingSlider: the bar's maxValue is {}; the menu shows only at 1",
+                                bar->maxValue()));
     }
-    return {};
+    return Ok();
 }
 
 Sequence Loading::LoadScene() {

@@ -30,7 +30,7 @@ public:
     /// Starts loading the menu.
     void Start() override;
     /// The bar's maximum must be 1, or the menu would never show.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     Sequence LoadScene();

@@ -32,12 +32,12 @@ void Splash::Start() {
     StartSequence(LoadScene());
 }
 
-std::string Splash::CheckFields() const {
+Expected<void> Splash::CheckFields() const {
     const auto& scenes = process().env().settings().scenes();
     if (std::find(scenes.begin(), scenes.end(), LoadingSceneName) == scenes.end()) {
-        return "LoadingSceneName \"" + LoadingSceneName + "\" is not a scene of the build";
+        return Fail("LoadingSceneName \"" + LoadingSceneName + "\" is not a scene of the build");
     }
-    return {};
+    return Ok();
 }
 
 Sequence Splash::LoadScene() {

@@ -38,7 +38,7 @@ public:
     /// Starts the load once the wait is over.
     void Update() override;
     /// LoadingSceneName must name a scene of the build.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     Sequence LoadScene();

@@ -12,14 +12,14 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
         .Field("background", &Camera::background);
 }
 
-std::string Camera::CheckFields() const {
+Expected<void> Camera::CheckFields() const {
     if (fieldOfView <= 0 || fieldOfView >= 180) {
-        return "fieldOfView must be between 0 and 180 degrees";
+        return Fail("fieldOfView must be between 0 and 180 degrees");
     }
     if (nearClip <= 0 || farClip <= nearClip) {
-        return "nearClip must be above 0 and below farClip";
+        return Fail("nearClip must be above 0 and below farClip");
     }
-    return {};
+    return Ok();
 }
 
 }  // namespace fd

@@ -12,7 +12,7 @@ class Camera : public Component {
 public:
     static constexpr const char* kTypeName = "Camera";
     static void Describe(TypeBuilder<Camera>& t);
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     float fieldOfView = 60;
     float nearClip = 0.3f;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/expected.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/slot_map.h"
 
@@ -34,9 +35,8 @@ public:
     /// active.
     void SetEnabled(bool on);
 
-    /// Checks fields as a whole once the scene data is read and its references resolved;
-    /// returns a problem or "".
-    virtual std::string CheckFields() const { return {}; }
+    /// Checks fields as a whole once the scene data is read and its references resolved.
+    virtual Expected<void> CheckFields() const { return Ok(); }
 
     /// A handle to this component.
     template <class T>

@@ -17,36 +17,36 @@ void Lighting::Describe(TypeBuilder<Lighting>& t) {
         .Field("shadowStrength", &Lighting::shadowStrength);
 }
 
-std::string Lighting::CheckFields() const {
+Expected<void> Lighting::CheckFields() const {
     const std::pair<const char*, const Color*> colours[] = {
         {"sunColor", &sunColor}, {"skyAmbient", &skyAmbient}, {"groundAmbient", &groundAmbient},
         {"skyTop", &skyTop},     {"skyHorizon", &skyHorizon}, {"fogColor", &fogColor}};
     for (const auto& [name, c] : colours) {
         if (!IsUnitColor(*c)) {
-            return std::string(name) + ": every component must be between 0 and 1";
+            return Fail(std::string(name) + ": every component must be between 0 and 1");
         }
     }
     if (!(sunIntensity >= 0)) {
-        return "sunIntensity must be 0 or more";
+        return Fail("sunIntensity must be 0 or more");
     }
     if (!(fogDensity >= 0)) {
-        return "fogDensity must be 0 or more";
+        return Fail("fogDensity must be 0 or more");
     }
     if (!(shadowStrength >= 0 && shadowStrength <= 1)) {
-        return "shadowStrength must be between 0 and 1";
+        return Fail("shadowStrength must be between 0 and 1");
     }
-    return {};
+    return Ok();
 }
 
 void Building::Describe(TypeBuilder<Building>& t) {
     t.Field("size", &Building::size).Field("hideWhenInside", &Building::hideWhenInside);
 }
 
-std::string Building::CheckFields() const {
+Expected<void> Building::CheckFields() const {
     if (!(size.x > 0 && size.y > 0 && size.z > 0)) {
-        return "size: every side must be above 0";
+        return Fail("size: every side must be above 0");
     }
-    return {};
+    return Ok();
 }
 
 }  // namespace fd

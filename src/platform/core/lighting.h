@@ -12,7 +12,7 @@ class Lighting : public Component {
 public:
     static constexpr const char* kTypeName = "Lighting";
     static void Describe(TypeBuilder<Lighting>& t);
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     /// Direction the sun's light travels, as Euler angles in degrees (+z turned by them).
     Vec3 sunRotation{50, -30, 0};
@@ -37,7 +37,7 @@ class Building : public Component {
 public:
     static constexpr const char* kTypeName = "Building";
     static void Describe(TypeBuilder<Building>& t);
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     Vec3 size = Vec3::One();
     std::vector<ObjectRef> hideWhenInside;

@@ -14,17 +14,17 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
         .Field("cutaway", &MeshRenderer::cutaway);
 }
 
-std::string MeshRenderer::CheckFields() const {
+Expected<void> MeshRenderer::CheckFields() const {
     if (!(size.x >= 0 && size.y >= 0 && size.z >= 0)) {
-        return "size: every side must be 0 or more";
+        return Fail("size: every side must be 0 or more");
     }
     if (!IsUnitColor(color)) {
-        return "color: every component must be between 0 and 1";
+        return Fail("color: every component must be between 0 and 1");
     }
     if (!IsUnitColor(color2)) {
-        return "color2: every component must be between 0 and 1";
+        return Fail("color2: every component must be between 0 and 1");
     }
-    return {};
+    return Ok();
 }
 
 }  // namespace fd

@@ -36,7 +36,7 @@ class MeshRenderer : public Component {
 public:
     static constexpr const char* kTypeName = "MeshRenderer";
     static void Describe(TypeBuilder<MeshRenderer>& t);
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     MeshShape shape = MeshShape::Box;
     /// A procedural model drawn instead of the shape.

@@ -5,25 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/expected.h"
 #include "platform/core/object_ref.h"
 
 namespace fd {
 
-/// "" when every link names a node other than `self`; otherwise what is wrong, naming the
-/// entry (`what` says what an entry must name, e.g. "a road node").
+/// Passes when every link names a node other than `self`; otherwise says what is wrong, naming
+/// the entry (`what` says what an entry must name, e.g. "a road node").
 template <class Node>
-std::string CheckNodeLinks(const std::vector<Ref<Node>>& links, const Node* self,
-                           const char* what) {
+Expected<void> CheckNodeLinks(const std::vector<Ref<Node>>& links, const Node* self,
+                              const char* what) {
     for (size_t i = 0; i < links.size(); ++i) {
         const std::string entry = "links[" + std::to_string(i) + "]";
         if (links[i].IsNull()) {
-            return entry + " is empty: every entry must name " + what;
+            return Fail(entry + " is empty: every entry must name " + what);
         }
         if (links[i].Get() == self) {
-            return entry + " names the node itself";
+            return Fail(entry + " names the node itself");
         }
     }
-    return {};
+    return Ok();
 }
 
 }  // namespace fd

@@ -217,7 +217,7 @@ void Animator::RunEndEvents(int index) {
     }
 }
 
-std::string Animator::CheckFields() const {
+Expected<void> Animator::CheckFields() const {
     std::vector<std::string> problems;
     std::set<std::string> seen;
     std::string stateList;
@@ -281,7 +281,10 @@ std::string Animator::CheckFields() const {
     for (const std::string& p : problems) {
         out += (out.empty() ? "" : "; ") + p;
     }
-    return out;
+    if (!out.empty()) {
+        return Fail(out);
+    }
+    return Ok();
 }
 
 }  // namespace fd

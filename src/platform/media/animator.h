@@ -80,7 +80,7 @@ public:
 
     /// Duplicate names, transitions naming no state or parameter, a default state that is not a
     /// state, negative durations and speed, and end events that resolve to no method.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 protected:
     void OnActivated() override;

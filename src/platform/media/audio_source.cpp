@@ -125,11 +125,11 @@ void AudioSource::OnDeactivated() {
     MediaRegistry::Remove(MediaRegistry::Of(process()).audioSources, SelfRef<AudioSource>());
 }
 
-std::string AudioSource::CheckFields() const {
+Expected<void> AudioSource::CheckFields() const {
     if (!(volume_ >= 0 && volume_ <= 1)) {
-        return "volume must be 0 to 1, got " + nlohmann::json(volume_).dump();
+        return Fail("volume must be 0 to 1, got " + nlohmann::json(volume_).dump());
     }
-    return {};
+    return Ok();
 }
 
 }  // namespace fd

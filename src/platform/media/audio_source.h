@@ -56,7 +56,7 @@ public:
     void Advance(double seconds);
 
     /// A volume outside 0..1.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 protected:
     void OnActivated() override;

@@ -76,7 +76,7 @@ void CutScenePlayer::Advance(double seconds) {
     }
 }
 
-std::string CutScenePlayer::CheckFields() const {
+Expected<void> CutScenePlayer::CheckFields() const {
     std::string out;
     auto add = [&](const std::string& problem) { out += (out.empty() ? "" : "; ") + problem; };
     if (duration_ < 0) {
@@ -91,7 +91,10 @@ std::string CutScenePlayer::CheckFields() const {
             add("onEnd[" + std::to_string(i) + "]: " + bound.error());
         }
     }
-    return out;
+    if (!out.empty()) {
+        return Fail(out);
+    }
+    return Ok();
 }
 
 }  // namespace fd

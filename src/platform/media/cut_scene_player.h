@@ -47,7 +47,7 @@ public:
     void Advance(double seconds);
 
     /// A negative duration, and end events that resolve to no method.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 protected:
     void OnActivated() override;

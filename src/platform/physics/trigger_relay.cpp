@@ -49,22 +49,23 @@ Behaviour* TriggerRelay::Receiver() {
     return b->isActiveAndEnabled() ? b : nullptr;
 }
 
-std::string TriggerRelay::CheckFields() const {
+Expected<void> TriggerRelay::CheckFields() const {
     if (behaviour_.empty()) {
-        return "behaviour: names no behaviour (the type of the behaviour on target that gets the "
-               "reports)";
+        return Fail(
+            "behaviour: names no behaviour (the type of the behaviour on target that gets the "
+            "reports)");
     }
     const TypeInfo* type = process().types().Find(behaviour_);
     if (type == nullptr || !type->isBehaviour) {
-        return "behaviour: \"" + behaviour_ + "\" is not a behaviour type";
+        return Fail("behaviour: \"" + behaviour_ + "\" is not a behaviour type");
     }
     if (target_.IsNull()) {
-        return "target: not set";
+        return Fail("target: not set");
     }
     if (SceneObject* o = target_.Get(); o != nullptr && Find() == nullptr) {
-        return "target: \"" + o->name() + "\" has no behaviour \"" + behaviour_ + "\"";
+        return Fail("target: \"" + o->name() + "\" has no behaviour \"" + behaviour_ + "\"");
     }
-    return {};
+    return Ok();
 }
 
 }  // namespace fd

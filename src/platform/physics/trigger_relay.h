@@ -33,7 +33,7 @@ public:
 
     /// An empty or unknown behaviour name, a missing target, or a target without that
     /// behaviour.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     Behaviour* Find() const;

@@ -24,13 +24,13 @@ void CameraFollow::Describe(TypeBuilder<CameraFollow>& t) {
         .Method("Snap", &CameraFollow::Snap);
 }
 
-std::string CameraFollow::CheckFields() const {
+Expected<void> CameraFollow::CheckFields() const {
     if (!(followRate_ >= 0)) {
         std::ostringstream out;
         out << "followRate must not be negative, got " << followRate_;
-        return out.str();
+        return Fail(out.str());
     }
-    return {};
+    return Ok();
 }
 
 void CameraFollow::SetTarget(ObjectRef target) {

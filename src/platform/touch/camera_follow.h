@@ -38,7 +38,7 @@ public:
     void Snap() { snap_ = true; }
 
     /// A negative follow rate.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     ObjectRef target_;

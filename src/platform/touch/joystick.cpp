@@ -25,14 +25,17 @@ void Joystick::Describe(TypeBuilder<Joystick>& t) {
         .Field("knob", &Joystick::knob_);
 }
 
-std::string Joystick::CheckFields() const {
+Expected<void> Joystick::CheckFields() const {
     std::ostringstream out;
     if (!(radius_ >= 0)) {
         out << "radius must not be negative, got " << radius_;
     } else if (!(deadZone_ >= 0 && deadZone_ < 1)) {
         out << "deadZone must be from 0 up to (not including) 1, got " << deadZone_;
     }
-    return out.str();
+    if (out.tellp() > 0) {
+        return Fail(out.str());
+    }
+    return Ok();
 }
 
 void Joystick::Update() {

@@ -52,7 +52,7 @@ public:
     float deadZone() const { return deadZone_; }
 
     /// A negative radius, or a dead zone outside 0..1.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     void Poll();

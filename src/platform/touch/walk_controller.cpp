@@ -28,7 +28,7 @@ void WalkController::Describe(TypeBuilder<WalkController>& t) {
         .Field("turnSpeed", &WalkController::turnSpeed_);
 }
 
-std::string WalkController::CheckFields() const {
+Expected<void> WalkController::CheckFields() const {
     std::ostringstream out;
     if (gameObject().GetComponent<Rigidbody>() == nullptr) {
         out << "needs a Rigidbody on its object";
@@ -37,7 +37,10 @@ std::string WalkController::CheckFields() const {
     } else if (!(turnSpeed_ >= 0)) {
         out << "turnSpeed must not be negative, got " << turnSpeed_;
     }
-    return out.str();
+    if (out.tellp() > 0) {
+        return Fail(out.str());
+    }
+    return Ok();
 }
 
 void WalkController::CameraAxes(Vec3& forward, Vec3& right) const {

@@ -50,7 +50,7 @@ public:
     Vec3 moveDirection() const { return moveDirection_; }
 
     /// Needs a Rigidbody on its object; speeds must not be negative.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     void CameraAxes(Vec3& forward, Vec3& right) const;

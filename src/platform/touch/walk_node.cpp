@@ -14,7 +14,7 @@ void WalkNode::AddLink(Ref<WalkNode> other) {
     links_.push_back(other);
 }
 
-std::string WalkNode::CheckFields() const {
+Expected<void> WalkNode::CheckFields() const {
     return CheckNodeLinks(links_, this, "a walk node");
 }
 

@@ -30,7 +30,7 @@ public:
     void AddLink(Ref<WalkNode> other);
 
     /// An empty entry, or a link to this node itself.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     std::vector<Ref<WalkNode>> links_;

@@ -104,7 +104,7 @@ void Button::AddOnPointerUp(Binding b) {
     Add(onPointerUp_, "onPointerUp", std::move(b));
 }
 
-std::string Button::CheckFields() const {
+Expected<void> Button::CheckFields() const {
     std::string out;
     auto check = [&](const std::vector<Binding>& list, const char* name) {
         for (size_t i = 0; i < list.size(); ++i) {
@@ -128,7 +128,10 @@ std::string Button::CheckFields() const {
                    "\" (key names such as E, Space, Escape, Return, separated by blanks)";
         }
     }
-    return out;
+    if (!out.empty()) {
+        return Fail(out);
+    }
+    return Ok();
 }
 
 std::vector<std::string> Button::CheckBindings() const {

@@ -87,7 +87,7 @@ public:
     /// "button /Canvas/Pause: onClick[0]: problem"; empty when all resolve.
     std::vector<std::string> CheckBindings() const;
     /// A binding to no method is a scene-data error: "onClick[0]: problem; ...".
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     void RunList(const std::vector<Binding>& list, const char* name);

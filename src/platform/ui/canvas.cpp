@@ -102,14 +102,14 @@ Vec2 Canvas::SizeOn(int screenWidth, int screenHeight) const {
     return {static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale};
 }
 
-std::string Canvas::CheckFields() const {
+Expected<void> Canvas::CheckFields() const {
     if (!(referenceWidth_ > 0) || !(referenceHeight_ > 0)) {
         std::ostringstream out;
         out << "referenceWidth and referenceHeight must be positive, got " << referenceWidth_
             << " x " << referenceHeight_;
-        return out.str();
+        return Fail(out.str());
     }
-    return {};
+    return Ok();
 }
 
 Canvas* NearestCanvas(const SceneObject& object) {

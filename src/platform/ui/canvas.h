@@ -39,7 +39,7 @@ public:
     Vec2 SizeOn(int screenWidth, int screenHeight) const;
 
     /// Reference sizes must be positive.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     void OnActivated() override;
     void OnDeactivated() override;

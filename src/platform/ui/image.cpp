@@ -19,19 +19,19 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = std::isnan(amount) ? 0 : Clamp01(amount);
 }
 
-std::string Image::CheckFields() const {
+Expected<void> Image::CheckFields() const {
     if (!IsKnownSprite(sprite_)) {
         std::string known;
         for (std::string_view n : kSpriteNames) {
             known += (known.empty() ? "" : ", ") + std::string(n);
         }
-        return "sprite: no built-in sprite \"" + sprite_ + "\" (" + known +
-               ", or \"\" for a plain rect)";
+        return Fail("sprite: no built-in sprite \"" + sprite_ + "\" (" + known +
+                    ", or \"\" for a plain rect)");
     }
     if (!IsUnitColor(color_)) {
-        return "color: every component must be between 0 and 1";
+        return Fail("color: every component must be between 0 and 1");
     }
-    return {};
+    return Ok();
 }
 
 // Scene data goes straight into the field; the stored value is brought in range once live.

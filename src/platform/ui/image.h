@@ -48,7 +48,7 @@ public:
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
 
     /// The sprite must be built in and the colour within 0..1.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 protected:
     /// Brings scene data into range once live.

@@ -33,11 +33,11 @@ Rect RectTransform::RectIn(const Rect& parent) const {
     return r;
 }
 
-std::string RectTransform::CheckFields() const {
+Expected<void> RectTransform::CheckFields() const {
     if (anchorMin_.x > anchorMax_.x || anchorMin_.y > anchorMax_.y) {
-        return "anchorMin must not be above or right of anchorMax";
+        return Fail("anchorMin must not be above or right of anchorMax");
     }
-    return {};
+    return Ok();
 }
 
 namespace {

@@ -66,7 +66,7 @@ public:
     Rect RectIn(const Rect& parent) const;
 
     /// Anchors must not cross (anchorMin above or right of anchorMax).
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     Vec2 anchorMin_{0.5f, 0.5f};

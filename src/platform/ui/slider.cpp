@@ -68,11 +68,12 @@ void Slider::SetWholeNumbers(bool on) {
     value_ = Normalize(value_);
 }
 
-std::string Slider::CheckFields() const {
+Expected<void> Slider::CheckFields() const {
     if (minValue_ > maxValue_) {
-        return "minValue " + Number(minValue_) + " is greater than maxValue " + Number(maxValue_);
+        return Fail("minValue " + Number(minValue_) + " is greater than maxValue " +
+                    Number(maxValue_));
     }
-    return {};
+    return Ok();
 }
 
 // Scene data goes straight into the fields; the stored value is brought in range once live.

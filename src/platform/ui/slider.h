@@ -38,7 +38,7 @@ public:
     void SetWholeNumbers(bool on);
 
     /// minValue above maxValue is an error.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 protected:
     /// Brings scene data into range once live.

@@ -27,11 +27,11 @@ std::string Text::PlainText() const {
     return richText_ ? StripRichText(text_) : text_;
 }
 
-std::string Text::CheckFields() const {
+Expected<void> Text::CheckFields() const {
     if (fontSize_ < 1) {
-        return "fontSize must be 1 or more, got " + std::to_string(fontSize_);
+        return Fail("fontSize must be 1 or more, got " + std::to_string(fontSize_));
     }
-    return {};
+    return Ok();
 }
 
 }  // namespace fd

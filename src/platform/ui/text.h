@@ -70,7 +70,7 @@ public:
     std::string PlainText() const;
 
     /// fontSize must be 1 or more.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     std::string text_;

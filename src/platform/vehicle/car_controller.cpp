@@ -46,13 +46,13 @@ void CarController::Describe(TypeBuilder<CarController>& t) {
         .Field("turnRate", &CarController::turnRate_);
 }
 
-std::string CarController::CheckFields() const {
+Expected<void> CarController::CheckFields() const {
     const Rigidbody* rb = gameObject().GetComponent<Rigidbody>();
     if (rb == nullptr) {
-        return "needs a Rigidbody on its object";
+        return Fail("needs a Rigidbody on its object");
     }
     if (rb->freezeRotationY()) {
-        return "its Rigidbody must not freeze rotation about Y, or the car cannot turn";
+        return Fail("its Rigidbody must not freeze rotation about Y, or the car cannot turn");
     }
     const std::pair<const char*, float> tuning[] = {{"maxSpeed", maxSpeed_},
                                                     {"reverseSpeed", reverseSpeed_},
@@ -66,10 +66,10 @@ std::string CarController::CheckFields() const {
         if (!(value >= 0)) {
             std::ostringstream out;
             out << name << " must not be negative, got " << value;
-            return out.str();
+            return Fail(out.str());
         }
     }
-    return {};
+    return Ok();
 }
 
 void CarController::Awake() {

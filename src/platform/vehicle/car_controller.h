@@ -68,7 +68,7 @@ public:
 
     /// Needs a Rigidbody on its object that may turn about Y; rates and speeds must not be
     /// negative.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     void Step(double dt);

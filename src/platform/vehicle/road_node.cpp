@@ -14,7 +14,7 @@ void RoadNode::AddLink(Ref<RoadNode> other) {
     links_.push_back(other);
 }
 
-std::string RoadNode::CheckFields() const {
+Expected<void> RoadNode::CheckFields() const {
     return CheckNodeLinks(links_, this, "a road node");
 }
 

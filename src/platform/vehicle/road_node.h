@@ -31,7 +31,7 @@ public:
     void AddLink(Ref<RoadNode> other);
 
     /// An empty entry, or a link to this node itself.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     std::vector<Ref<RoadNode>> links_;

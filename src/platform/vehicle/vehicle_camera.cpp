@@ -29,17 +29,17 @@ void VehicleCamera::Describe(TypeBuilder<VehicleCamera>& t) {
         .Method("Snap", &VehicleCamera::Snap);
 }
 
-std::string VehicleCamera::CheckFields() const {
+Expected<void> VehicleCamera::CheckFields() const {
     const std::pair<const char*, float> values[] = {
         {"distance", distance_}, {"height", height_}, {"followRate", followRate_}};
     for (const auto& [name, value] : values) {
         if (!(value >= 0)) {
             std::ostringstream out;
             out << name << " must not be negative, got " << value;
-            return out.str();
+            return Fail(out.str());
         }
     }
-    return {};
+    return Ok();
 }
 
 void VehicleCamera::SetTarget(ObjectRef target) {

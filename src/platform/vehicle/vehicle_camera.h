@@ -34,7 +34,7 @@ public:
     Vec3 WantedPosition() const;
 
     /// Negative distance, height or follow rate.
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
 private:
     void Place(float share);

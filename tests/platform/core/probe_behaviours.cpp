@@ -138,8 +138,11 @@ void Probe::OnDestroy() {
     Hook("OnDestroy");
 }
 
-std::string Probe::CheckFields() const {
-    return count < 0 ? "count must not be negative" : std::string();
+Expected<void> Probe::CheckFields() const {
+    if (count < 0) {
+        return Fail("count must not be negative");
+    }
+    return Ok();
 }
 
 void Probe::Ping() {

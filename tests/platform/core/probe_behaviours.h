@@ -132,7 +132,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
-    std::string CheckFields() const override;
+    Expected<void> CheckFields() const override;
 
     /// Journals "Name.Ping".
     void Ping();

@@ -364,7 +364,7 @@ TEST_F(MediaTest, CodeBuiltAnimatorWorksLikeOneFromSceneData) {
     a.AddState({"Run", 0.5, false, {{probe.Self(), "Record", std::string("ran")}}});
     a.AddTransition({"Rest", "Run", "Go", true});
     a.SetDefaultState("Rest");
-    EXPECT_EQ(a.CheckFields(), "");
+    EXPECT_TRUE(a.CheckFields().ok()) << a.CheckFields().error();
     o.SetActive(true);
     a.SetBool("Go", true);
     Frames(30);

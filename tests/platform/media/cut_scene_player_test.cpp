@@ -180,7 +180,7 @@ TEST_F(CutScenePlayerTest, EndEventThatHidesItsOwnObjectStopsTheOthersThere) {
     auto& second = process().AddComponent<CutScenePlayer>(o);
     second.SetDuration(0.5);
     second.AddOnEnd({ById("probe").Self(), "Ping", {}});
-    EXPECT_EQ(first.CheckFields(), "");
+    EXPECT_TRUE(first.CheckFields().ok()) << first.CheckFields().error();
     o.SetActive(true);
     Frames(120);
     EXPECT_THAT(Calls(), ElementsAre("Hide"));
