@@ -209,49 +209,49 @@ void SceneBuilder::FinishOrThrow(std::vector<SceneObject*> roots) {
     throw SceneDataError(std::move(errors_));
 }
 
-nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const std::string& path,
-                                          std::vector<std::string>& stack, bool& ok,
-                                          std::vector<nlohmann::json>& rootIds) {
-    ok = false;
+std::optional<nlohmann::json> SceneBuilder::ExpandPrefab(const nlohmann::json& instance,
+                                                         const std::string& path,
+                                                         std::vector<std::string>& stack,
+                                                         std::vector<nlohmann::json>& rootIds) {
     const auto& nameJson = instance["prefab"];
     if (!nameJson.is_string()) {
         Fail(path, "\"prefab\" must be the name of a prefab");
-        return {};
+        return std::nullopt;
     }
     std::string name = nameJson.get<std::string>();
     if (std::find(stack.begin(), stack.end(), name) != stack.end()) {
         Fail(path, "prefab cycle: " + Chain(stack, name));
-        return {};
+        return std::nullopt;
     }
     if (!process_.env().PrefabExists(name)) {
         Fail(path,
              "unknown prefab \"" + name + "\" (no " + process_.env().PrefabFileName(name) + ")");
-        return {};
+        return std::nullopt;
     }
     nlohmann::json base;
     try {
         base = process_.env().PrefabData(name);
     } catch (const SceneDataError& e) {
         errors_.insert(errors_.end(), e.Messages().begin(), e.Messages().end());
-        return {};
+        return std::nullopt;
     }
     if (!base.is_object()) {
         Fail(path, "prefab \"" + name + "\" must hold one object");
-        return {};
+        return std::nullopt;
     }
     if (base.contains("objects")) {
         Fail(path, "prefab \"" + name +
                        "\" holds a group of objects: it stands only in a scene's \"objects\"");
-        return {};
+        return std::nullopt;
     }
     if (base.contains("prefab")) {
         stack.push_back(name);
-        bool baseOk = false;
-        base = ExpandPrefab(base, path, stack, baseOk, rootIds);
+        std::optional<nlohmann::json> inner = ExpandPrefab(base, path, stack, rootIds);
         stack.pop_back();
-        if (!baseOk) {
-            return {};
+        if (!inner) {
+            return std::nullopt;
         }
+        base = std::move(*inner);
     }
     if (!base.contains("name")) {
         base["name"] = name;
@@ -264,11 +264,10 @@ nlohmann::json SceneBuilder::ExpandPrefab(const nlohmann::json& instance, const 
     }
     MergeObject(base, instance);
     if (!ApplyOverrides(base, instance, name, path)) {
-        return {};
+        return std::nullopt;
     }
     base.erase("prefab");
     base.erase("overrides");
-    ok = true;
     return base;
 }
 
@@ -395,11 +394,12 @@ SceneObject* SceneBuilder::BuildObject(const nlohmann::json& data, SceneObject* 
         if (shownName.empty()) {
             shownName = data["prefab"].is_string() ? data["prefab"].get<std::string>() : "?";
         }
-        bool ok = false;
-        expanded = ExpandPrefab(data, parentPath + "/" + shownName, stack, ok, rootIds);
-        if (!ok) {
+        std::optional<nlohmann::json> prefab =
+            ExpandPrefab(data, parentPath + "/" + shownName, stack, rootIds);
+        if (!prefab) {
             return nullptr;
         }
+        expanded = std::move(*prefab);
         effective = &expanded;
         prefabName = data["prefab"].get<std::string>();
         scopes_.push_back(std::make_unique<IdScope>());
@@ -614,9 +614,8 @@ void SceneBuilder::RunChecks() {
         if (unresolved_.count(component) != 0) {
             continue;
         }
-        std::string problem = component->CheckFields();
-        if (!problem.empty()) {
-            Fail(path, component->Type().name + ": " + problem);
+        if (auto checked = component->CheckFields(); !checked) {
+            Fail(path, component->Type().name + ": " + checked.error());
         }
     }
     checks_.clear();

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,9 +49,11 @@ private:
     SceneObject* BuildObject(const nlohmann::json& data, SceneObject* parent,
                              const std::string& parentPath, IdScope& scope,
                              std::vector<std::string>& prefabStack);
-    nlohmann::json ExpandPrefab(const nlohmann::json& instance, const std::string& path,
-                                std::vector<std::string>& prefabStack, bool& ok,
-                                std::vector<nlohmann::json>& rootIds);
+    /// The instance merged onto its prefab; nullopt when that failed (the errors are recorded).
+    [[nodiscard]] std::optional<nlohmann::json> ExpandPrefab(const nlohmann::json& instance,
+                                                             const std::string& path,
+                                                             std::vector<std::string>& prefabStack,
+                                                             std::vector<nlohmann::json>& rootIds);
     /// Merges an instance's `overrides` into the prefab data; false when they are not a map.
     bool ApplyOverrides(nlohmann::json& base, const nlohmann::json& instance,
                         const std::string& name, const std::string& path);
