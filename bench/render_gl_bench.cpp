@@ -30,12 +30,12 @@ void RenderAfter(benchmark::State& state, const char* scenario) {
     RealGame game;
     game.RunGlScenario(scenario);
     app::GameHost& host = game.host();
-    std::string error;
-    auto renderer = app::OffscreenRenderer::Create(1280, 720, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
+    auto made = app::OffscreenRenderer::Create(1280, 720);
+    if (!made) {
+        state.SkipWithError(made.error().c_str());
         return;
     }
+    std::unique_ptr<app::OffscreenRenderer> renderer = std::move(*made);
     for (auto _ : state) {
         renderer->Render(host.process());
         renderer->Finish();
@@ -87,13 +87,13 @@ void BM_ButtonPressLatencyFrames(benchmark::State& state) {
         RealGame game;
         game.RunGlScenario("hud_in_play");
         app::GameHost& host = game.host();
-        std::string error;
-        auto session = app::WindowSession::Open(1280, 720, error);
-        if (!session) {
-            state.SkipWithError(error.c_str());
+        auto opened = app::WindowSession::Open(1280, 720);
+        if (!opened) {
+            state.SkipWithError(opened.error().c_str());
             SDL_Quit();
             return;
         }
+        std::unique_ptr<app::WindowSession> session = std::move(*opened);
         session->Attach(host.process());
         const SceneObject& pause = *host.process().scenes().activeScene().FindById("pauseButton");
         const Canvas* canvas = NearestCanvas(pause);

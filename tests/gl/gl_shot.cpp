@@ -29,9 +29,11 @@ GlShot::GlShot(const std::string& scenario, int width, int height)
     driver::ScenarioRunner runner(*host_, out);
     runner.Run(driver::LoadScenarioFile(file), file.string());
     EXPECT_EQ(runner.failed(), 0) << out.str();
-    std::string error;
-    renderer_ = app::OffscreenRenderer::Create(width, height, error);
-    EXPECT_NE(renderer_, nullptr) << error;
+    auto made = app::OffscreenRenderer::Create(width, height);
+    EXPECT_TRUE(made.ok()) << made.error();
+    if (made) {
+        renderer_ = std::move(*made);
+    }
 }
 
 std::vector<uint8_t> GlShot::Render() {
@@ -55,18 +57,17 @@ bool GlShot::PixelAt(const std::vector<uint8_t>& pixels, Vec3 world, uint8_t rgb
 bool MatchesGolden(const std::string& name, int width, int height,
                    const std::vector<uint8_t>& pixels, std::string& why) {
     const auto golden = kGlTests / "golden" / (name + ".png");
-    std::string error;
     if (const char* update = std::getenv("FD_UPDATE_GOLDENS"); update && *update == '1') {
-        if (!WritePng(golden, width, height, pixels, error)) {
-            why = error;
+        if (auto written = WritePng(golden, width, height, pixels); !written) {
+            why = written.error();
             return false;
         }
         return true;
     }
     int gw = 0, gh = 0;
     std::vector<uint8_t> expected;
-    if (!ReadPng(golden, gw, gh, expected, error)) {
-        why = error + " (make it with FD_UPDATE_GOLDENS=1)";
+    if (auto read = ReadPng(golden, gw, gh, expected); !read) {
+        why = read.error() + " (make it with FD_UPDATE_GOLDENS=1)";
         return false;
     }
     if (gw != width || gh != height) {
@@ -94,8 +95,9 @@ bool MatchesGolden(const std::string& name, int width, int height,
     }
     const auto out = std::filesystem::current_path() / (name + ".diff.png");
     const auto actual = std::filesystem::current_path() / (name + ".actual.png");
-    WritePng(out, width, height, diff, error);
-    WritePng(actual, width, height, pixels, error);
+    // The pictures only help to see the difference; the failure says it either way.
+    static_cast<void>(WritePng(out, width, height, diff));
+    static_cast<void>(WritePng(actual, width, height, pixels));
     std::ostringstream s;
     s << name << ": " << share * 100 << "% of pixels differ from " << golden.string()
       << "; diff in " << out.string() << ", picture in " << actual.string();

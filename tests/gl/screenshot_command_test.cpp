@@ -20,8 +20,8 @@ const std::string kScenario =
 
 std::vector<uint8_t> ReadBack(const std::filesystem::path& png, int& w, int& h) {
     std::vector<uint8_t> pixels;
-    std::string error;
-    EXPECT_TRUE(ReadPng(png, w, h, pixels, error)) << error;
+    const Expected<void> read = ReadPng(png, w, h, pixels);
+    EXPECT_TRUE(read.ok()) << read.error();
     return pixels;
 }
 

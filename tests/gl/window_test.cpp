@@ -40,9 +40,9 @@ protected:
         options.dataDir = data_.path();
         options.logLevel = "warn";
         host_ = std::make_unique<app::GameHost>(options, /*logToConsole=*/false);
-        std::string error;
-        session_ = app::WindowSession::Open(kWidth, kHeight, error);
-        ASSERT_NE(session_, nullptr) << error;
+        auto opened = app::WindowSession::Open(kWidth, kHeight);
+        ASSERT_TRUE(opened.ok()) << opened.error();
+        session_ = std::move(*opened);
     }
 
     // Sets the game up with scenario commands, then plays it in the window.

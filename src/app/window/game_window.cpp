@@ -75,11 +75,11 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                         (video.ok ? "" : std::string(" (") + SDL_GetError() + ")") +
                         "; `familyday autoplay` plays the levels headless");
     }
-    std::string error;
-    auto session = WindowSession::Open(args.width, args.height, error);
-    if (!session) {
-        return Fail(kExitNoGraphics, error);
+    auto opened = WindowSession::Open(args.width, args.height);
+    if (!opened) {
+        return Fail(kExitNoGraphics, opened.error());
     }
+    std::unique_ptr<WindowSession> session = std::move(*opened);
     try {
         if (args.level) {
             host->env().prefs().SetInt("Levels", *args.level);

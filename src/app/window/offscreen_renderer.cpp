@@ -16,30 +16,31 @@ std::filesystem::path FontFolder() {
     return "/usr/share/fonts/truetype/dejavu";
 }
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height,
-                                                             std::string& error) {
+Expected<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(int width, int height) {
     std::unique_ptr<OffscreenRenderer> r(new OffscreenRenderer());
     r->width_ = width;
     r->height_ = height;
-    r->context_ = gl::GlContext::CreateOffscreen(width, height, error);
-    if (!r->context_) {
-        return nullptr;
+    auto context = gl::GlContext::CreateOffscreen(width, height);
+    if (!context) {
+        return Fail(context.error());
     }
+    r->context_ = std::move(*context);
     r->renderer_ = std::make_unique<gl::GlRenderer>(r->context_->api());
-    if (!r->renderer_->Init(error)) {
-        return nullptr;
+    if (auto ready = r->renderer_->Init(); !ready) {
+        return Fail(ready.error());
     }
-    r->target_ = gl::OffscreenTarget::Create(width, height, error);
-    if (!r->target_) {
-        return nullptr;
+    auto target = gl::OffscreenTarget::Create(width, height);
+    if (!target) {
+        return Fail(target.error());
     }
+    r->target_ = std::move(*target);
     r->atlas_ = std::make_unique<FontAtlas>();
-    if (!r->atlas_->Build(FontFolder(), error)) {
-        return nullptr;
+    if (auto built = r->atlas_->Build(FontFolder()); !built) {
+        return Fail(built.error());
     }
     r->uiPass_ = std::make_unique<gl::UiPass>(r->context_->api());
-    if (!r->uiPass_->Init(*r->atlas_, error)) {
-        return nullptr;
+    if (auto ready = r->uiPass_->Init(*r->atlas_); !ready) {
+        return Fail(ready.error());
     }
     r->uiBuilder_ = std::make_unique<UiBuilder>(*r->atlas_);
     r->library_ = std::make_unique<MeshLibrary>();

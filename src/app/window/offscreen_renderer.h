@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/expected.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/frame_builder.h"
 #include "platform/render/mesh_library.h"
@@ -30,9 +31,9 @@ std::filesystem::path FontFolder();
 
 class OffscreenRenderer {
 public:
-    /// nullptr with the reason in `error` when there is no GL context, a shader does not
-    /// compile or the framebuffer cannot be made.
-    static std::unique_ptr<OffscreenRenderer> Create(int width, int height, std::string& error);
+    /// Fails when there is no GL context, a shader does not compile or the framebuffer cannot be
+    /// made.
+    static Expected<std::unique_ptr<OffscreenRenderer>> Create(int width, int height);
     ~OffscreenRenderer();
 
     /// Builds and draws the process's current frame.

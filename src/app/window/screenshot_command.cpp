@@ -28,13 +28,12 @@ int Fail(int code, const std::string& message) {
 }
 
 // Checked before the scenario runs, so a typo in the path does not cost the whole run.
-bool CanWrite(const std::string& path, std::string& error) {
+Expected<void> CanWrite(const std::string& path) {
     std::ofstream probe(path, std::ios::binary | std::ios::app);
     if (!probe) {
-        error = "cannot write " + path;
-        return false;
+        return fd::Fail("cannot write " + path);
     }
-    return true;
+    return Ok();
 }
 
 }  // namespace
@@ -64,9 +63,8 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
                                        args.size + "\"");
     }
     const auto [width, height] = *size;
-    std::string error;
-    if (!CanWrite(args.out, error)) {
-        return Fail(kExitBadInput, error);
+    if (auto writable = CanWrite(args.out); !writable) {
+        return Fail(kExitBadInput, writable.error());
     }
 
     CommonOptions options = given;
@@ -103,13 +101,13 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
         return Fail(kExitBadInput, "the scenario starts no scene, so there is nothing to draw");
     }
 
-    auto renderer = OffscreenRenderer::Create(width, height, error);
+    auto renderer = OffscreenRenderer::Create(width, height);
     if (!renderer) {
-        return Fail(kExitNoGraphics, error);
+        return Fail(kExitNoGraphics, renderer.error());
     }
-    renderer->Render(host->process());
-    if (!WritePng(args.out, width, height, renderer->ReadPixels(), error)) {
-        return Fail(kExitBadInput, error);
+    (*renderer)->Render(host->process());
+    if (auto written = WritePng(args.out, width, height, (*renderer)->ReadPixels()); !written) {
+        return Fail(kExitBadInput, written.error());
     }
     return failed > 0 ? kExitFailed : kExitOk;
 }

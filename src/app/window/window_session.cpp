@@ -38,23 +38,31 @@ struct WindowSession::Renderer {
     RenderFrame frame;
     UiFrame uiFrame;
 
-    bool Init(SDL_Window* window, std::string& error) {
-        context = gl::GlContext::CreateForWindow(window, error);
-        if (!context) {
-            return false;
+    [[nodiscard]] Expected<void> Init(SDL_Window* window) {
+        auto made = gl::GlContext::CreateForWindow(window);
+        if (!made) {
+            return Fail(made.error());
         }
+        context = std::move(*made);
         // Vsync where the driver has it; adaptive first, so a late frame tears instead of waiting.
         if (SDL_GL_SetSwapInterval(-1) != 0) {
             SDL_GL_SetSwapInterval(1);
         }
         world = std::make_unique<gl::GlRenderer>(context->api());
         ui = std::make_unique<gl::UiPass>(context->api());
-        if (!world->Init(error) || !atlas.Build(FontFolder(), error) || !ui->Init(atlas, error)) {
-            return false;
+        Expected<void> ready = world->Init();
+        if (ready) {
+            ready = atlas.Build(FontFolder());
+        }
+        if (ready) {
+            ready = ui->Init(atlas);
+        }
+        if (!ready) {
+            return ready;
         }
         frames = std::make_unique<FrameBuilder>(library);
         uiFrames = std::make_unique<UiBuilder>(atlas);
-        return true;
+        return Ok();
     }
 
     ~Renderer() {
@@ -69,20 +77,19 @@ void DrawableSize(SDL_Window* window, int& width, int& height) {
     SDL_GL_GetDrawableSize(window, &width, &height);
 }
 
-std::unique_ptr<WindowSession> WindowSession::Open(int width, int height, std::string& error) {
+Expected<std::unique_ptr<WindowSession>> WindowSession::Open(int width, int height) {
     std::unique_ptr<WindowSession> s(new WindowSession());
     SDL_GL_ResetAttributes();
     s->window_ = SDL_CreateWindow(
         "Family Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (s->window_ == nullptr) {
-        error = std::string("cannot open the window: ") + SDL_GetError();
-        return nullptr;
+        return Fail(std::string("cannot open the window: ") + SDL_GetError());
     }
     SDL_SetWindowMinimumSize(s->window_, 320, 180);
     s->renderer_ = std::make_unique<Renderer>();
-    if (!s->renderer_->Init(s->window_, error)) {
-        return nullptr;
+    if (auto ready = s->renderer_->Init(s->window_); !ready) {
+        return Fail(ready.error());
     }
     return s;
 }

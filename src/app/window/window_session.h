@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/expected.h"
+
 namespace fd {
 class Process;
 }
@@ -19,8 +21,8 @@ namespace fd::app {
 class WindowSession {
 public:
     /// A window of `width` x `height` with its GL context and renderers; SDL's video must be up.
-    /// nullptr with the reason in `error` when the window or the context cannot be made.
-    static std::unique_ptr<WindowSession> Open(int width, int height, std::string& error);
+    /// Fails when the window or the context cannot be made.
+    static Expected<std::unique_ptr<WindowSession>> Open(int width, int height);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;

@@ -84,7 +84,7 @@ std::u32string DecodeUtf8(const std::string& text) {
     return out;
 }
 
-bool FontAtlas::Build(const std::filesystem::path& fontFolder, std::string& error) {
+Expected<void> FontAtlas::Build(const std::filesystem::path& fontFolder) {
     const char* files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
     struct Cell {
         int face;
@@ -97,14 +97,12 @@ bool FontAtlas::Build(const std::filesystem::path& fontFolder, std::string& erro
         Face& face = metrics_[f];
         const auto path = fontFolder / files[f];
         if (!ReadFile(path, face.ttf)) {
-            error = "cannot read the font " + path.string();
-            return false;
+            return Fail("cannot read the font " + path.string());
         }
         face.info.resize(sizeof(stbtt_fontinfo));
         if (!stbtt_InitFont(&Info(face.info), face.ttf.data(),
                             stbtt_GetFontOffsetForIndex(face.ttf.data(), 0))) {
-            error = path.string() + " is not a font stb_truetype can read";
-            return false;
+            return Fail(path.string() + " is not a font stb_truetype can read");
         }
         const stbtt_fontinfo& info = Info(face.info);
         face.scale = stbtt_ScaleForMappingEmToPixels(&info, kPixelSize);
@@ -168,7 +166,7 @@ bool FontAtlas::Build(const std::filesystem::path& fontFolder, std::string& erro
             stbtt_FreeSDF(c.sdf, nullptr);
         }
     }
-    return true;
+    return Ok();
 }
 
 const Glyph& FontAtlas::Find(FontFace face, char32_t codePoint) const {

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/expected.h"
+
 namespace fd {
 
 enum class FontFace : uint8_t { Regular = 0, Bold = 1 };
@@ -29,8 +31,8 @@ public:
     static constexpr int kPadding = 6;
 
     /// Loads both faces from `fontFolder` (DejaVuSans.ttf and DejaVuSans-Bold.ttf) and builds the
-    /// atlas; false with the reason in `error`.
-    bool Build(const std::filesystem::path& fontFolder, std::string& error);
+    /// atlas.
+    [[nodiscard]] Expected<void> Build(const std::filesystem::path& fontFolder);
 
     /// The glyph for a code point, or the one for '?' when the font has none.
     const Glyph& Find(FontFace face, char32_t codePoint) const;

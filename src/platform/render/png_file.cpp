@@ -19,42 +19,37 @@ void Append(void* context, void* data, int size) {
 
 }  // namespace
 
-bool WritePng(const std::filesystem::path& path, int width, int height,
-              const std::vector<uint8_t>& rgba, std::string& error) {
+Expected<void> WritePng(const std::filesystem::path& path, int width, int height,
+                        const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
-        error = "no pixels to write";
-        return false;
+        return Fail("no pixels to write");
     }
     std::vector<uint8_t> png;
     if (stbi_write_png_to_func(Append, &png, width, height, 4, rgba.data(), width * 4) == 0) {
-        error = "cannot encode the PNG";
-        return false;
+        return Fail("cannot encode the PNG");
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
-        error = "cannot write " + path.string() + ": " + std::strerror(errno);
-        return false;
+        return Fail("cannot write " + path.string() + ": " + std::strerror(errno));
     }
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     out.close();
     if (!out) {
-        error = "cannot write " + path.string() + ": " + std::strerror(errno);
-        return false;
+        return Fail("cannot write " + path.string() + ": " + std::strerror(errno));
     }
-    return true;
+    return Ok();
 }
 
-bool ReadPng(const std::filesystem::path& path, int& width, int& height, std::vector<uint8_t>& rgba,
-             std::string& error) {
+Expected<void> ReadPng(const std::filesystem::path& path, int& width, int& height,
+                       std::vector<uint8_t>& rgba) {
     int channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (data == nullptr) {
-        error = "cannot read " + path.string() + ": " + stbi_failure_reason();
-        return false;
+        return Fail("cannot read " + path.string() + ": " + stbi_failure_reason());
     }
     rgba.assign(data, data + static_cast<size_t>(width) * height * 4);
     stbi_image_free(data);
-    return true;
+    return Ok();
 }
 
 }  // namespace fd

@@ -57,13 +57,12 @@ Expected<void> GlContext::MakeContext() {
     return Ok();
 }
 
-std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std::string& error) {
+Expected<std::unique_ptr<GlContext>> GlContext::CreateOffscreen(int width, int height) {
     std::unique_ptr<GlContext> c(new GlContext());
     // Offscreen whatever the environment asks for: a screenshot never opens a window.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start SDL's offscreen video driver: ") + SDL_GetError();
-        return nullptr;
+        return Fail(std::string("cannot start SDL's offscreen video driver: ") + SDL_GetError());
     }
     c->ownsVideo_ = true;
     // The window only carries the context: frames go to a framebuffer of their own.
@@ -71,23 +70,20 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std
     c->window_ =
         SDL_CreateWindow("Family Day", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (c->window_ == nullptr) {
-        error = std::string("cannot make an offscreen window: ") + SDL_GetError();
-        return nullptr;
+        return Fail(std::string("cannot make an offscreen window: ") + SDL_GetError());
     }
     c->ownsWindow_ = true;
     if (Expected<void> made = c->MakeContext(); !made) {
-        error = made.error();
-        return nullptr;
+        return Fail(made.error());
     }
     return c;
 }
 
-std::unique_ptr<GlContext> GlContext::CreateForWindow(SDL_Window* window, std::string& error) {
+Expected<std::unique_ptr<GlContext>> GlContext::CreateForWindow(SDL_Window* window) {
     std::unique_ptr<GlContext> c(new GlContext());
     c->window_ = window;
     if (Expected<void> made = c->MakeContext(); !made) {
-        error = made.error();
-        return nullptr;
+        return Fail(made.error());
     }
     return c;
 }

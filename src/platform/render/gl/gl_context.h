@@ -19,11 +19,11 @@ public:
     GlContext& operator=(const GlContext&) = delete;
     ~GlContext();
 
-    /// A hidden window on the offscreen driver with a current context; nullptr and `error` set
-    /// when no context can be made (no EGL, no driver).
-    static std::unique_ptr<GlContext> CreateOffscreen(int width, int height, std::string& error);
+    /// A hidden window on the offscreen driver with a current context; fails when no context can
+    /// be made (no EGL, no driver).
+    static Expected<std::unique_ptr<GlContext>> CreateOffscreen(int width, int height);
     /// A context on a window the caller made with SDL_WINDOW_OPENGL; the caller keeps the window.
-    static std::unique_ptr<GlContext> CreateForWindow(SDL_Window* window, std::string& error);
+    static Expected<std::unique_ptr<GlContext>> CreateForWindow(SDL_Window* window);
 
     GlApi api() const { return api_; }
     /// "OpenGL ES 3.0 Mesa 22.3.6 (llvmpipe)" and the like.

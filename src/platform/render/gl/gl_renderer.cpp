@@ -54,7 +54,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(3, arrays);
 }
 
-bool GlRenderer::Init(std::string& error) {
+Expected<void> GlRenderer::Init() {
     Expected<void> built = lit_.Build(api_, "lit.vert", "lit.frag");
     if (built) {
         built = sky_.Build(api_, "sky.vert", "sky.frag");
@@ -63,8 +63,7 @@ bool GlRenderer::Init(std::string& error) {
         built = blob_.Build(api_, "blob.vert", "blob.frag");
     }
     if (!built) {
-        error = built.error();
-        return false;
+        return built;
     }
     glGenVertexArrays(1, &meshVao_);
     glGenVertexArrays(1, &skyVao_);
@@ -112,7 +111,7 @@ bool GlRenderer::Init(std::string& error) {
                           reinterpret_cast<void*>(offsetof(BlobShadow, strength)));
     glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
-    return true;
+    return Ok();
 }
 
 void GlRenderer::UploadMeshes(const MeshLibrary& library) {
@@ -323,8 +322,7 @@ OffscreenTarget::~OffscreenTarget() {
     glDeleteRenderbuffers(2, buffers);
 }
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height,
-                                                         std::string& error) {
+Expected<std::unique_ptr<OffscreenTarget>> OffscreenTarget::Create(int width, int height) {
     std::unique_ptr<OffscreenTarget> t(new OffscreenTarget());
     t->width_ = width;
     t->height_ = height;
@@ -339,9 +337,8 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height,
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t->depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        error = "cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
-                " framebuffer";
-        return nullptr;
+        return Fail("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                    " framebuffer");
     }
     return t;
 }

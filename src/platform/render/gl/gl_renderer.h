@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/expected.h"
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/shader_program.h"
 #include "platform/render/mesh_library.h"
@@ -22,8 +23,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
 
-    /// Compiles the shaders and makes the buffers; false with the log in `error`.
-    bool Init(std::string& error);
+    /// Compiles the shaders and makes the buffers; fails with the shader log.
+    [[nodiscard]] Expected<void> Init();
     /// Draws into the bound framebuffer of `width` x `height`; adds draw calls and triangles to
     /// frame.stats.
     void Render(const MeshLibrary& library, RenderFrame& frame, int width, int height);
@@ -63,8 +64,8 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
     ~OffscreenTarget();
-    /// nullptr and `error` when the framebuffer cannot be made at that size.
-    static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string& error);
+    /// Fails when the framebuffer cannot be made at that size.
+    static Expected<std::unique_ptr<OffscreenTarget>> Create(int width, int height);
     void Bind() const;
     /// The pixels as RGBA bytes, top row first.
     std::vector<uint8_t> ReadPixels() const;

@@ -39,14 +39,13 @@ UiPass::~UiPass() {
     glDeleteTextures(1, &atlas_);
 }
 
-bool UiPass::Init(const FontAtlas& atlas, std::string& error) {
+Expected<void> UiPass::Init(const FontAtlas& atlas) {
     Expected<void> built = program_.Build(api_, "ui.vert", "ui.frag");
     if (built) {
         built = plain_.Build(api_, "ui.vert", "ui_plain.frag");
     }
     if (!built) {
-        error = built.error();
-        return false;
+        return built;
     }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &corners_);
@@ -75,7 +74,7 @@ bool UiPass::Init(const FontAtlas& atlas, std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return true;
+    return Ok();
 }
 
 bool UiPass::IsPlain(const UiQuad& q) {

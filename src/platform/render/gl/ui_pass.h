@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/expected.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/gl/shader_program.h"
 #include "platform/render/ui_frame.h"
@@ -16,8 +17,8 @@ public:
     UiPass& operator=(const UiPass&) = delete;
     ~UiPass();
 
-    /// Compiles the shader and uploads the atlas; false with the log in `error`.
-    bool Init(const FontAtlas& atlas, std::string& error);
+    /// Compiles the shader and uploads the atlas; fails with the shader log.
+    [[nodiscard]] Expected<void> Init(const FontAtlas& atlas);
     /// True for a quad the plain shader draws.
     static bool IsPlain(const UiQuad& quad);
     /// Draws the quads into the bound framebuffer; returns the draw calls made.
