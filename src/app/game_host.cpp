@@ -24,10 +24,9 @@ GameHost::GameHost(const CommonOptions& options, bool logToConsole)
     }
     // The command line's policy wins over the one of settings.json.
     if (!options.adsPolicy.empty()) {
-        std::string error;
-        auto policy = AdPolicy::Parse(options.adsPolicy, &error);
+        auto policy = AdPolicy::Parse(options.adsPolicy);
         if (!policy) {
-            throw std::invalid_argument("--ads: " + error);
+            throw std::invalid_argument("--ads: " + policy.error());
         }
         AdBackEnd::Of(*env_).SetPolicy(*policy);
     }

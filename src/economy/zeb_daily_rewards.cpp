@@ -74,16 +74,15 @@ std::optional<CivilTime> Zeb_DailyRewards::ReadSavedTime(std::string_view key,
     if (text.empty()) {
         return std::nullopt;
     }
-    std::string why;
-    std::optional<CivilTime> t = CivilTime::ParseGeneralText(text, &why);
+    Expected<CivilTime> t = CivilTime::ParseGeneralText(text);
     if (!t && std::find(reportedBadTexts_.begin(), reportedBadTexts_.end(), text) ==
                   reportedBadTexts_.end()) {
         // A locale change or a hand-edited save: counted as never saved rather than stuck.
         reportedBadTexts_.push_back(text);
         process().log().Warn("Zeb_DailyRewards: saved \"" + std::string(key) + "\" = \"" + text +
-                             "\" is not a date and time (" + why + "); counted as absent");
+                             "\" is not a date and time (" + t.error() + "); counted as absent");
     }
-    return t;
+    return t ? std::optional<CivilTime>(*t) : std::nullopt;
 }
 
 Button& Zeb_DailyRewards::DayButton(int index) const {

@@ -32,8 +32,8 @@ void AddCommonOptions(CLI::App& app, CommonOptions& o) {
                    "Ad back-end policy: fill, fail or fail-first:N [default: as settings.json "
                    "says]")
         ->check([](const std::string& policy) {
-            std::string error;
-            return AdPolicy::Parse(policy, &error) ? std::string() : error;
+            // CLI11 takes "" for a valid value; error() is "" when the text parsed.
+            return AdPolicy::Parse(policy).error();
         });
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
         ->capture_default_str()

@@ -116,10 +116,9 @@ void SetReference(const FieldInfo& field, void* value, std::optional<int> index,
     } else if (index) {
         throw DriverError(written + ": " + field.qualifiedName + " is not a list");
     }
-    std::string problem = field.assignObject(value, entry, object);
-    if (!problem.empty()) {
+    if (auto assigned = field.assignObject(value, entry, object); !assigned) {
         throw DriverError(written + ": " + field.qualifiedName + " (" + field.typeName +
-                          ") cannot refer to that object: " + problem);
+                          ") cannot refer to that object: " + assigned.error());
     }
 }
 

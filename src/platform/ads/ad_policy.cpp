@@ -9,13 +9,7 @@ constexpr std::string_view kForms = "fill, fail or fail-first:N";
 constexpr int kMaxFailFirst = 1'000'000;
 }  // namespace
 
-std::optional<AdPolicy> AdPolicy::Parse(std::string_view text, std::string* error) {
-    auto fail = [&](const std::string& why) -> std::optional<AdPolicy> {
-        if (error != nullptr) {
-            *error = why;
-        }
-        return std::nullopt;
-    };
+Expected<AdPolicy> AdPolicy::Parse(std::string_view text) {
     if (text == "fill") {
         return Fill();
     }
@@ -29,12 +23,15 @@ std::optional<AdPolicy> AdPolicy::Parse(std::string_view text, std::string* erro
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
         if (digits.empty() || digits.front() == '-' || digits.front() == '+' || ec != std::errc() ||
             end != digits.data() + digits.size() || n > kMaxFailFirst) {
-            return fail("ad policy \"" + std::string(text) +
-                        "\": N must be a whole number from 0 to " + std::to_string(kMaxFailFirst));
+            // fd:: because AdPolicy::Fail is the policy that fails every load.
+            return fd::Fail("ad policy \"" + std::string(text) +
+                            "\": N must be a whole number from 0 to " +
+                            std::to_string(kMaxFailFirst));
         }
         return FailFirst(n);
     }
-    return fail("unknown ad policy \"" + std::string(text) + "\" (" + std::string(kForms) + ")");
+    return fd::Fail("unknown ad policy \"" + std::string(text) + "\" (" + std::string(kForms) +
+                    ")");
 }
 
 std::string AdPolicy::Text() const {

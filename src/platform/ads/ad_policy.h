@@ -3,9 +3,10 @@
 // load, fail every load, or fail the first N and fill the rest. Written "fill", "fail" or
 // "fail-first:N" in settings.json and on the command line.
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/core/expected.h"
 
 namespace fd {
 
@@ -23,9 +24,9 @@ public:
         return AdPolicy(Mode::FailFirst, count < 0 ? 0 : count);
     }
 
-    /// Reads "fill", "fail" or "fail-first:N" (N a whole number from 0 to 1000000). On failure
-    /// returns nullopt and, when `error` is given, says what is wrong with the text.
-    static std::optional<AdPolicy> Parse(std::string_view text, std::string* error = nullptr);
+    /// Reads "fill", "fail" or "fail-first:N" (N a whole number from 0 to 1000000); otherwise
+    /// says what is wrong with the text.
+    [[nodiscard]] static Expected<AdPolicy> Parse(std::string_view text);
 
     /// The policy as Parse reads it.
     std::string Text() const;

@@ -11,11 +11,10 @@ AdsSettings ReadAdsSettings(const Settings& settings) {
     r.OnlyKeys(root, {"policy", "eventDelay", "fullScreenSeconds", "reward", "failInitialization",
                       "testUnits", "units"});
     if (auto text = r.Text(root, "policy")) {
-        std::string error;
-        if (auto policy = AdPolicy::Parse(*text, &error)) {
+        if (auto policy = AdPolicy::Parse(*text)) {
             out.policy = *policy;
         } else {
-            r.Problem(root.path + ".policy", error);
+            r.Problem(root.path + ".policy", policy.error());
         }
     }
     if (auto v = r.Number(root, "eventDelay", 0)) {

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/expected.h"
 #include "platform/core/field_codec.h"
 
 namespace fd {
@@ -65,8 +66,8 @@ struct FieldInfo {
     /// Resolves entry `index` of a list of handles to its object (nullptr if gone); handles only.
     std::function<SceneObject*(const void*, size_t)> objectAt;
     /// Points the handle (or entry `index` of a list of handles) at `object`, or clears it for
-    /// nullptr; "" when done, else why not ("has no AudioSource"). Handles only.
-    std::function<std::string(void*, size_t, SceneObject*)> assignObject;
+    /// nullptr; else says why not ("has no AudioSource"). Handles only.
+    std::function<Expected<void>(void*, size_t, SceneObject*)> assignObject;
 };
 
 /// Arguments of a method of several, in order.

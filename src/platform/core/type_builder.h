@@ -170,10 +170,10 @@ private:
 
     // The handle keeps its own label: messages still name the field.
     template <class H>
-    static std::string AssignHandle(H& h, SceneObject* o) {
+    static Expected<void> AssignHandle(H& h, SceneObject* o) {
         if (o == nullptr) {
             h.Reset();
-            return {};
+            return Ok();
         }
         if constexpr (std::is_same_v<H, ObjectRef>) {
             detail::BindObject(h, *o);
@@ -182,11 +182,11 @@ private:
             Component* found = detail::FindComponent(
                 *o, [](Component& c) { return dynamic_cast<C*>(&c) != nullptr; });
             if (found == nullptr) {
-                return "\"" + detail::ObjectName(*o) + "\" has no " + C::kTypeName;
+                return Fail("\"" + detail::ObjectName(*o) + "\" has no " + C::kTypeName);
             }
             h = static_cast<C*>(found)->template SelfRef<C>();
         }
-        return {};
+        return Ok();
     }
 
     MethodInfo& AddMethodWith(std::string name, std::vector<ArgKind> kinds) {

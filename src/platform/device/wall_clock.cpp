@@ -45,12 +45,6 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-void SetError(std::string* error, std::string message) {
-    if (error != nullptr) {
-        *error = std::move(message);
-    }
-}
-
 std::string Pad(int value, int width) {
     std::string s = std::to_string(value);
     while (static_cast<int>(s.size()) < width) {
@@ -166,7 +160,7 @@ std::string CivilTime::ToGeneralText() const {
            (hour < 12 ? " AM" : " PM");
 }
 
-std::optional<CivilTime> CivilTime::ParseGeneralText(std::string_view text, std::string* error) {
+Expected<CivilTime> CivilTime::ParseGeneralText(std::string_view text) {
     CivilTime t;
     size_t pos = 0;
     int h12 = 0;
@@ -187,17 +181,10 @@ std::optional<CivilTime> CivilTime::ParseGeneralText(std::string_view text, std:
         ok = pm || is('A');
     }
     if (!ok || h12 < 1 || h12 > 12) {
-        SetError(error,
-                 "expected a time like 3/1/2026 8:00:00 AM, got \"" + std::string(text) + "\"");
-        return std::nullopt;
+        return Fail("expected a time like 3/1/2026 8:00:00 AM, got \"" + std::string(text) + "\"");
     }
     t.hour = h12 % 12 + (pm ? 12 : 0);
-    Expected<CivilTime> checked = Checked(t, text);
-    if (!checked) {
-        SetError(error, checked.error());
-        return std::nullopt;
-    }
-    return *checked;
+    return Checked(t, text);
 }
 
 WallClock& WallClock::Of(Environment& env) {

@@ -4,7 +4,6 @@
 // from 1970-01-01 00:00:00 of that same local time on the proleptic Gregorian calendar.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,8 +43,7 @@ struct CivilTime {
     /// A time outside the years 1 to 9999 is written as the nearest end of that span.
     std::string ToGeneralText() const;
     /// Reads ToGeneralText's form back; leading zeros and lower-case am/pm are accepted.
-    static std::optional<CivilTime> ParseGeneralText(std::string_view text,
-                                                     std::string* error = nullptr);
+    [[nodiscard]] static Expected<CivilTime> ParseGeneralText(std::string_view text);
 };
 
 /// Days in `month` of `year` (0 for a month out of range).

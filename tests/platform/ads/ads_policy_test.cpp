@@ -41,14 +41,14 @@ TEST(AdsPolicy, ReadsEachFormAndNamesWhatIsWrong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::string error;
-        auto got = AdPolicy::Parse(c.text, &error);
-        EXPECT_EQ(got, c.want);
+        auto got = AdPolicy::Parse(c.text);
+        ASSERT_EQ(got.ok(), c.want.has_value()) << got.error();
         if (c.want) {
+            EXPECT_EQ(*got, *c.want);
             EXPECT_EQ(got->Text(), c.text);
-            EXPECT_EQ(error, "");
+            EXPECT_EQ(got.error(), "");
         } else {
-            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_NE(got.error().find(c.error), std::string::npos) << got.error();
         }
     }
 }

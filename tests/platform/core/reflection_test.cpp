@@ -294,7 +294,9 @@ TEST_F(CoreReflection, ReferenceFieldsAreSetToObjectsOfTheRightKind) {
         void* value = f.instanceAccess(p);
         SceneObject* before = f.objectAt(value, c.index);
         SceneObject* object = c.object != nullptr ? &Object(c.object) : nullptr;
-        EXPECT_EQ(f.assignObject(value, c.index, object), c.error);
+        const Expected<void> assigned = f.assignObject(value, c.index, object);
+        EXPECT_EQ(assigned.ok(), *c.error == '\0') << assigned.error();
+        EXPECT_EQ(assigned.error(), c.error);
         EXPECT_EQ(f.objectAt(value, c.index), *c.error == '\0' ? object : before);
     }
     EXPECT_FALSE(ProbeField("count").assignObject);

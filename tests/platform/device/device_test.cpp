@@ -269,17 +269,18 @@ TEST(WallClock, TextFormsRoundTrip) {
         EXPECT_EQ(c.time.ToIsoText(), c.iso);
         EXPECT_EQ(c.time.ToGeneralText(), c.general);
         EXPECT_EQ(CivilTime::ParseIso(c.iso).value_or({}), c.time);
-        EXPECT_EQ(CivilTime::ParseGeneralText(c.general), c.time);
+        EXPECT_EQ(CivilTime::ParseGeneralText(c.general).value_or({}), c.time);
     }
     // Every hour of a day round-trips through the twelve-hour form.
     for (int hour = 0; hour < 24; ++hour) {
         CivilTime t{2026, 3, 1, hour, 30, 15};
-        EXPECT_EQ(CivilTime::ParseGeneralText(t.ToGeneralText()), t) << t.ToGeneralText();
+        EXPECT_EQ(CivilTime::ParseGeneralText(t.ToGeneralText()).value_or({}), t)
+            << t.ToGeneralText();
     }
     // Leading zeros and lower case are read too.
-    EXPECT_EQ(CivilTime::ParseGeneralText("03/01/2026 08:00:00 am"),
+    EXPECT_EQ(CivilTime::ParseGeneralText("03/01/2026 08:00:00 am").value_or({}),
               (CivilTime{2026, 3, 1, 8, 0, 0}));
-    EXPECT_EQ(CivilTime::ParseGeneralText("3/1/2026 8:00:00 pm"),
+    EXPECT_EQ(CivilTime::ParseGeneralText("3/1/2026 8:00:00 pm").value_or({}),
               (CivilTime{2026, 3, 1, 20, 0, 0}));
 }
 
@@ -309,7 +310,6 @@ TEST(WallClock, BadTextIsRejectedWithTheReason) {
               "\"2026-02-29T00:00:00\" is not a real date and time");
     EXPECT_EQ(CivilTime::ParseIso("tomorrow").error(),
               "expected a time like 2026-03-01T08:00:00, got \"tomorrow\"");
-    std::string error;
 
     const char* const badGeneral[] = {
         "",
@@ -326,8 +326,9 @@ TEST(WallClock, BadTextIsRejectedWithTheReason) {
         "2026-03-01T08:00:00",
     };
     for (const char* text : badGeneral) {
-        EXPECT_EQ(CivilTime::ParseGeneralText(text, &error), std::nullopt) << text;
-        EXPECT_THAT(error, HasSubstr(std::string("\"") + text + "\"")) << text;
+        Expected<CivilTime> got = CivilTime::ParseGeneralText(text);
+        EXPECT_FALSE(got) << text;
+        EXPECT_THAT(got.error(), HasSubstr(std::string("\"") + text + "\"")) << text;
     }
 }
 
