@@ -29,27 +29,30 @@ std::vector<fs::path> Places() {
 
 Expected<const WindowEntry*> LoadWindowFrontEnd() {
     std::string tried;
+    auto note = [&](const fs::path& place, const std::string& why) {
+        tried += (tried.empty() ? "" : ", ") + place.string() + " (" + why + ")";
+    };
     for (const fs::path& place : Places()) {
         std::error_code ec;
         if (!fs::is_regular_file(place, ec)) {
-            tried += (tried.empty() ? "" : ", ") + place.string() + " (missing)";
+            note(place, "missing");
             continue;
         }
         // Loaded once and kept: the process ends with the window.
         void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
             const char* why = dlerror();
-            tried += (tried.empty() ? "" : ", ") + place.string() + " (" +
-                     (why != nullptr ? why : "not loadable") + ")";
+            note(place, why != nullptr ? why : "not loadable");
             continue;
         }
         using EntryFn = const WindowEntry* (*)();
         auto entry = reinterpret_cast<EntryFn>(dlsym(module, FD_WINDOW_ENTRY_SYMBOL));
-        if (entry == nullptr || entry() == nullptr) {
-            tried += (tried.empty() ? "" : ", ") + place.string() + " (no entry point)";
+        const WindowEntry* front = entry != nullptr ? entry() : nullptr;
+        if (front == nullptr) {
+            note(place, "no entry point");
             continue;
         }
-        return entry();
+        return front;
     }
     return Fail("cannot load the window front end: " +
                 (tried.empty() ? std::string("the program's own place is unknown") : tried));

@@ -47,7 +47,6 @@ Process::~Process() {
     updateList_.Clear();
     lateUpdateList_.Clear();
     scenes_.FreeAll();
-    tags_.Clear();
 }
 
 FrameSystem& Process::AddSystem(std::unique_ptr<FrameSystem> system) {
@@ -280,19 +279,29 @@ std::vector<int> TreeOrder(const SceneObject& object) {
     return order;
 }
 
+// Sorts `items` by `keyOf(item)`, each key made once.
+template <class T, class KeyOf>
+void SortByKey(std::vector<T*>& items, KeyOf&& keyOf) {
+    if (items.size() < 2) {
+        return;
+    }
+    std::vector<std::pair<std::vector<int>, T*>> keyed;
+    keyed.reserve(items.size());
+    for (T* item : items) {
+        keyed.emplace_back(keyOf(*item), item);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        items[i] = keyed[i].second;
+    }
+}
+
 }  // namespace
 
-std::vector<SceneObject*> Process::FindableWithTag(std::string_view tag) {
-    std::vector<SceneObject*> out;
-    const Scene* persistent = &scenes_.persistentScene();
-    const Scene* active = &scenes_.activeScene();
-    for (SceneObject* o : tags_.With(tag)) {
-        if (o->activeInHierarchy() && (&o->scene() == persistent || &o->scene() == active)) {
-            out.push_back(o);
-        }
-    }
-    SortInSceneOrder(out);
-    return out;
+bool Process::IsSearched(const SceneObject& object) {
+    return &object.scene() == &scenes_.persistentScene() ||
+           &object.scene() == &scenes_.activeScene();
 }
 
 std::vector<int> Process::SceneOrderKey(const SceneObject& object) {
@@ -302,19 +311,7 @@ std::vector<int> Process::SceneOrderKey(const SceneObject& object) {
 }
 
 void Process::SortInSceneOrder(std::vector<SceneObject*>& objects) {
-    if (objects.size() < 2) {
-        return;
-    }
-    std::vector<std::pair<std::vector<int>, SceneObject*>> keyed;
-    keyed.reserve(objects.size());
-    for (SceneObject* o : objects) {
-        keyed.emplace_back(SceneOrderKey(*o), o);
-    }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        objects[i] = keyed[i].second;
-    }
+    SortByKey(objects, [&](const SceneObject& o) { return SceneOrderKey(o); });
 }
 
 void Process::IndexComponent(Component& c) {
@@ -329,8 +326,6 @@ void Process::UnindexComponent(Component& c) {
 
 std::vector<Component*> Process::ComponentsOfKind(
     const std::function<bool(const Component&)>& isKind, bool shownOnly) {
-    const Scene* persistent = &scenes_.persistentScene();
-    const Scene* active = &scenes_.activeScene();
     std::vector<Component*> found;
     for (const auto& [type, list] : liveByType_) {
         // One type, one answer: every component in a list is of the same class.
@@ -340,40 +335,37 @@ std::vector<Component*> Process::ComponentsOfKind(
         for (Component* c : list) {
             const SceneObject& o = c->gameObject();
             const bool shown = c->enabled() && o.activeInHierarchy();
-            if ((shown || !shownOnly) && (&o.scene() == persistent || &o.scene() == active)) {
+            if ((shown || !shownOnly) && IsSearched(o)) {
                 found.push_back(c);
             }
         }
     }
-    if (found.size() < 2) {
-        return found;
-    }
-    // Scene order, and the order of the components on one object.
-    std::vector<std::pair<std::vector<int>, Component*>> keyed;
-    keyed.reserve(found.size());
-    for (Component* c : found) {
-        const SceneObject& o = c->gameObject();
+    // Scene order, then the order of the components on one object.
+    SortByKey(found, [&](const Component& c) {
+        const SceneObject& o = c.gameObject();
         std::vector<int> key = SceneOrderKey(o);
         const auto& own = o.components();
         key.push_back(static_cast<int>(
-            std::find_if(own.begin(), own.end(), [&](const auto& p) { return p.get() == c; }) -
+            std::find_if(own.begin(), own.end(), [&](const auto& p) { return p.get() == &c; }) -
             own.begin()));
-        keyed.emplace_back(std::move(key), c);
-    }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        found[i] = keyed[i].second;
-    }
+        return key;
+    });
     return found;
 }
 
 std::vector<SceneObject*> Process::FindAllWithTag(std::string_view tag) {
-    return FindableWithTag(tag);
+    std::vector<SceneObject*> out;
+    for (SceneObject* o : tags_.With(tag)) {
+        if (o->activeInHierarchy() && IsSearched(*o)) {
+            out.push_back(o);
+        }
+    }
+    SortInSceneOrder(out);
+    return out;
 }
 
 SceneObject* Process::FindWithTag(std::string_view tag) {
-    std::vector<SceneObject*> found = FindableWithTag(tag);
+    std::vector<SceneObject*> found = FindAllWithTag(tag);
     return found.empty() ? nullptr : found.front();
 }
 

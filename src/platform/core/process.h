@@ -174,9 +174,8 @@ private:
     void FreeTree(SceneObject& object);
     void AddToUpdateLists(Behaviour& b);
     void RemoveFromUpdateLists(Behaviour& b);
-    // Tagged objects a search may return: active in the hierarchy, in the persistent or the
-    // active scene.
-    std::vector<SceneObject*> FindableWithTag(std::string_view tag);
+    // Searches look in the persistent and the active scene only.
+    bool IsSearched(const SceneObject& object);
 
     Environment& env_;
     ObjectStore store_;

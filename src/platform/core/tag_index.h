@@ -18,7 +18,6 @@ public:
     void Retag(SceneObject& object, std::string_view oldTag);
     /// Every live object with the tag, in no particular order (empty when none).
     const std::vector<SceneObject*>& With(std::string_view tag) const;
-    void Clear() { byTag_.clear(); }
 
 private:
     struct Hash {

@@ -50,22 +50,18 @@ void Canvas::OnDeactivated() {
 
 void ForEachComponentOnCanvases(Process& process, const std::function<void(Component&)>& fn) {
     std::vector<SceneObject*> tops;
-    const auto& list = process.Statics<ActiveCanvases>().list;
-    auto listed = [&](const SceneObject& o) {
-        return std::any_of(list.begin(), list.end(), [&](const Ref<Canvas>& c) {
-            return c.Get() == o.GetComponent<Canvas>() && c.Get() != nullptr;
-        });
-    };
-    for (const Ref<Canvas>& c : list) {
+    for (const Ref<Canvas>& c : process.Statics<ActiveCanvases>().list) {
         Canvas* canvas = c.Get();
         if (canvas == nullptr) {
             continue;
         }
-        // A canvas inside another is walked with the outer one.
+        // A canvas inside another that is on is walked with the outer one (its ancestors are
+        // active, so an enabled canvas above it is on).
         bool inner = false;
         for (const Transform* t = canvas->transform().parent(); t != nullptr && !inner;
              t = t->parent()) {
-            inner = listed(t->gameObject());
+            const Canvas* above = t->gameObject().GetComponent<Canvas>();
+            inner = above != nullptr && above->enabled();
         }
         if (!inner) {
             tops.push_back(&canvas->gameObject());
