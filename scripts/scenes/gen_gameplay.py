@@ -2231,13 +2231,20 @@ def build(story):
     canvas = objs["Canvas"]
     loading = objs["LoadingCanvas"]
     first_camera = objs["FirstCamera"]
-    # the walking camera stays under the upper floor while the body is downstairs
+    # The walking camera rides behind the body's heading, low enough to stay under the upper
+    # floor downstairs; it aims a little above and ahead of the body, which puts the body in the
+    # lower middle of the screen, clear of the task list and the note at the top. Arriving at a
+    # task's place turns the view towards it.
+    walk_places = ["#" + f for f, (tag, _, _, _) in TRIGGERS.items() if tag not in ROAD_STOPS]
     for c in first_camera["components"]:
         if c["type"] == "CameraFollow":
-            c["offset"] = [0, 2.6, -4.2]
+            c.update({"offset": [0, 2.4, -4.0], "followRate": 6, "lookHeight": 1.2,
+                      "followHeading": True, "turnRate": 2.5, "aim": [0, 0.5, 1.2],
+                      "headHeight": 1.5, "castRadius": 0.25, "places": walk_places,
+                      "placeRange": 3.5})
     first_camera["position"] = [0, 3, -5]
-    first_camera["__comment"] = "The walking camera: it follows the body, low enough to stay under the " \
-                                "upper floor in the house."
+    first_camera["__comment"] = "The walking camera: it follows behind the body, pulls in before " \
+                                "walls and furniture and turns to a task's place on arrival."
     for o in managers["children"]:
         if o["name"] == "CutSceneTimer":
             o["__comment"] = "Hands over from the opening cut scene to play after 12 s."

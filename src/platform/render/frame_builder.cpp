@@ -73,7 +73,8 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     frame.view = scene_.camera() != nullptr ? MakeView(*scene_.camera(), aspect) : RenderView{};
     if (frame.view.hasCamera) {
         const Frustum frustum = Frustum::FromViewProjection(frame.view.viewProjection);
-        visibility_.Prepare(scene_, frame.view.eye, true);
+        visibility_.Prepare(scene_, frame.view.eye, true,
+                            [this](const SceneRenderer& r) { return BoundsOf(*r.renderer); });
         for (const SceneRenderer& r : scene_.renderers()) {
             AddRenderer(r, process, frustum, frame);
         }
@@ -99,7 +100,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
     if (track != nullptr) {
         TurnWheels(r, *track);
     }
-    if (visibility_.Hides(r, bounds)) {
+    if (visibility_.Hides(r)) {
         return;
     }
     if (OutOfView(frustum, r.pose, mr.size, bounds)) {
@@ -124,7 +125,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
 void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
                              const Frustum& frustum, RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
-    if (visibility_.Hides(r, kUnitBox)) {
+    if (visibility_.Hides(r)) {
         return;
     }
     const Mat4 world = r.pose.Matrix(mr.size);
@@ -194,6 +195,14 @@ FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& proc
     t.motion.Step(r.pose.position, r.pose.rotation * Vec3::Forward(), process.time().time());
     t.seenBuild = buildCount_;
     return t;
+}
+
+const Bounds* FrameBuilder::BoundsOf(const MeshRenderer& r) {
+    if (IsFigure(r.model)) {
+        return &kUnitBox;
+    }
+    const MeshId mesh = r.model == Model::None ? PrimitiveMesh(r) : library_.ModelMesh(r.model);
+    return mesh == kNoMesh ? nullptr : &library_.Get(mesh).bounds;
 }
 
 MeshId FrameBuilder::PrimitiveMesh(const MeshRenderer& r) {

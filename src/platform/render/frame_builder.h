@@ -46,6 +46,8 @@ private:
     void AddWheels(const SceneRenderer& r, const Track& track, float distance);
     void AddShadow(const SceneRenderer& r, RenderFrame& frame);
     MeshId PrimitiveMesh(const MeshRenderer& r);
+    /// The local bounds of what a renderer draws (a figure's unit box), or null.
+    const Bounds* BoundsOf(const MeshRenderer& r);
     void DropUnseenTracks();
 
     MeshLibrary& library_;
