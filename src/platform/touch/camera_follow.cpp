@@ -19,6 +19,10 @@ constexpr float kTowardsCamera = -0.866f;
 // spin the world.
 constexpr float kFullTurnSpeed = 2.0f;
 constexpr float kStillTurnShare = 0.2f;
+// Shares of an eye's way that must be clear to take it, and to keep it.
+constexpr float kTakeOption = 0.85f;
+constexpr float kKeepOption = 0.7f;
+constexpr int kOptions = 5;
 
 Vec3 Flat(Vec3 v) {
     return Vec3{v.x, 0, v.z}.Normalized();
@@ -129,16 +133,52 @@ void CameraFollow::LateUpdate() {
         heading_ = Vec3::Forward();
     }
     lastAt_ = at;
-    const Vec3 wanted = at + InFrame(offset_);
+    obstacles_.radius = castRadius_;
+    const Vec3 head = at + Vec3::Up() * headHeight_;
+    const Vec3 wanted = at + InFrame(ChooseOffset(at, head));
     const float share = snap_ ? 1.0f : FollowShare(followRate_, dt);
     free_ = snap_ ? wanted : Vec3::Lerp(free_, wanted, share);
     snap_ = false;
-    obstacles_.radius = castRadius_;
-    const Vec3 head = at + Vec3::Up() * headHeight_;
-    transform().SetPosition(obstacles_.Clear(process(), head, free_, at, share));
+    const Vec3 eye = obstacles_.Clear(process(), head, free_, at, share);
+    transform().SetPosition(eye);
     if (lookAt_) {
-        transform().LookAt(at + Vec3::Up() * lookHeight_ + InFrame(aim_));
+        // Pulled in close, the view looks at the target rather than past it.
+        const float reach = Vec3{offset_.x, 0, offset_.z}.Length();
+        const float near = Vec3{eye.x - at.x, 0, eye.z - at.z}.Length();
+        const float ahead = reach > 0 ? std::clamp(near / reach, 0.0f, 1.0f) : 1.0f;
+        transform().LookAt(at + Vec3::Up() * lookHeight_ + InFrame(aim_ * ahead));
     }
+}
+
+Vec3 CameraFollow::ChooseOffset(Vec3 at, Vec3 head) {
+    // Walled in (a wash room, a shop aisle), the eye swings a little to one side, then climbs
+    // and comes closer, instead of ending up in the back of the target's head.
+    const Vec3 o = offset_;
+    const Vec3 swung = TurnTowards(Vec3::Forward(), {0.64f, 0, 0.77f}, 1);  // 40 degrees
+    const Vec3 options[] = {o,
+                            {o.z * -swung.x + o.x * swung.z, o.y, o.z * swung.z + o.x * swung.x},
+                            {o.z * swung.x + o.x * swung.z, o.y, o.z * swung.z - o.x * swung.x},
+                            {o.x * 0.6f, o.y + 1.2f, o.z * 0.55f},
+                            {0, o.y + 2.0f, o.z * 0.25f}};
+    int fallback = 0;
+    float longest = -1;
+    for (int i = 0; i < kOptions; ++i) {
+        const Vec3 eye = at + InFrame(options[i]);
+        const float length = Vec3::Distance(eye, head);
+        const float clear = obstacles_.ClearLength(process(), head, eye, at);
+        // The option in use keeps its place until it is clearly walled in (no flicker).
+        const float enough = i == option_ ? kKeepOption : kTakeOption;
+        if (length <= 0 || clear >= enough * length) {
+            option_ = i;
+            return options[i];
+        }
+        if (clear > longest) {
+            longest = clear;
+            fallback = i;
+        }
+    }
+    option_ = fallback;
+    return options[fallback];
 }
 
 }  // namespace fd

@@ -59,6 +59,8 @@ public:
 private:
     Vec3 WantedHeading(Vec3 at, Vec3 targetForward) const;
     Vec3 InFrame(Vec3 v) const;
+    /// The offset to use: the set one, or a higher, closer one where that is walled in.
+    Vec3 ChooseOffset(Vec3 at, Vec3 head);
 
     ObjectRef target_;
     Vec3 offset_{0, 5, -7};
@@ -73,6 +75,7 @@ private:
     std::vector<ObjectRef> places_;
     float placeRange_ = 4;
     bool snap_ = true;
+    int option_ = 0;  // which of ChooseOffset's options is in use
     Vec3 heading_ = Vec3::Forward();
     Vec3 free_;  // where the camera would be with nothing in the way
     Vec3 lastAt_;

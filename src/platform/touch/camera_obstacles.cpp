@@ -13,6 +13,8 @@ namespace {
 
 // Kept between the eye and whatever stopped it, so the near plane does not clip the wall.
 constexpr float kMargin = 0.1f;
+// The subject's feet may sink a little below a floor; its middle says which building it is in.
+constexpr float kSubjectLift = 0.5f;
 
 bool InBox(Vec3 p, Vec3 half) {
     return std::fabs(p.x) <= half.x && std::fabs(p.y) <= half.y && std::fabs(p.z) <= half.z;
@@ -59,19 +61,17 @@ void CameraObstacles::FindBuildings(Process& process) {
     buildingsFound_ = true;
 }
 
-Vec3 CameraObstacles::Clear(Process& process, Vec3 head, Vec3 wanted, Vec3 subject, float share) {
+float CameraObstacles::ClearLength(Process& process, Vec3 head, Vec3 wanted, Vec3 subject) {
     if (!buildingsFound_) {
         FindBuildings(process);
     }
     const Vec3 way = wanted - head;
     const float length = way.Length();
-    if (!(length > 1e-4f)) {
-        return wanted;
-    }
     float allowed = length;
     RaycastHit hit;
-    if (radius > 0 && Physics::SphereCastStatic(process, head, radius, way, length,
-                                                PhysicsWorld::kAllLayers, hit)) {
+    if (radius > 0 && length > 1e-4f &&
+        Physics::SphereCastStatic(process, head, radius, way, length, PhysicsWorld::kAllLayers,
+                                  hit)) {
         allowed = std::max(0.0f, hit.distance - kMargin);
     }
     for (const ObjectRef& ref : buildings_) {
@@ -81,13 +81,23 @@ Vec3 CameraObstacles::Clear(Process& process, Vec3 head, Vec3 wanted, Vec3 subje
             continue;
         }
         const Transform& t = o->transform();
-        const float outside =
-            OutsideLength(t.position(), t.rotation(), Vec3::Scale(b->size, t.lossyScale()), head,
-                          wanted, subject);
+        const float outside = OutsideLength(t.position(), t.rotation(),
+                                            Vec3::Scale(b->size, t.lossyScale()), head, wanted,
+                                            subject + Vec3::Up() * kSubjectLift);
         if (outside < length) {
             allowed = std::min(allowed, std::max(0.0f, outside - kMargin));
         }
     }
+    return allowed;
+}
+
+Vec3 CameraObstacles::Clear(Process& process, Vec3 head, Vec3 wanted, Vec3 subject, float share) {
+    const Vec3 way = wanted - head;
+    const float length = way.Length();
+    if (!(length > 1e-4f)) {
+        return wanted;
+    }
+    const float allowed = ClearLength(process, head, wanted, subject);
     // The pull-in, not the distance, is eased: with nothing in the way the eye stays on `wanted`.
     const float pull = length - allowed;
     if (pull_ < 0 || pull >= pull_) {

@@ -23,6 +23,8 @@ public:
     /// Where the eye may stand on the way from `head` to `wanted`, `subject` being where the
     /// followed object stands; `share` of a gap that opens is given back this frame (1: at once).
     Vec3 Clear(Process& process, Vec3 head, Vec3 wanted, Vec3 subject, float share);
+    /// How far from `head` towards `wanted` the eye may go now, without easing.
+    float ClearLength(Process& process, Vec3 head, Vec3 wanted, Vec3 subject);
     /// Forgets the eased distance (after a jump) and looks the buildings up again.
     void Reset();
 
