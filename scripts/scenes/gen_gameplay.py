@@ -1319,10 +1319,13 @@ def town():
     kids.append(roads_objects())
     kids.append(walk_objects())
     # the exercising father and the dancer stand in the town, shown by their steps
+    # It brings its own camera, in front of it and to one side, on the father, his dumbbells
+    # and the bench behind him: the walking camera is off while he exercises.
+    gym_view = camera("GymCamera", None, (2.2, 2.0, 3.4), (-0.6, 0.9, -0.4), active=True)
     kids.append(obj("FatherExcersice", id="FatherExcersice", pos=[146.95, 0.06, -112.13],
                     active=False, children=[obj("Mesh", pos=[0, 0.85, 0],
                                                 comps=[look("father", OUTFITS[6][1], ADULT,
-                                                            OUTFITS[6][2])])],
+                                                            OUTFITS[6][2])]), gym_view],
                     comps=[{"type": "Animator",
                             "states": [{"name": "Idle", "duration": 1, "loop": True}],
                             "parameters": [{"name": "First", "value": False},
@@ -1788,6 +1791,29 @@ def viewpoint(name, pos, look_at):
     return obj(name, id=name, pos=v["position"], rot=v["rotation"])
 
 
+def over_shoulder(name, listener, speaker, side=0.75, back=1.5):
+    """A conversation viewpoint behind the listener's shoulder (feet positions), facing the
+    speaker: both heads in frame, the speaker's the larger, the eye clear of both bodies."""
+    dx, dz = speaker[0] - listener[0], speaker[2] - listener[2]
+    n = math.hypot(dx, dz)
+    dx, dz = dx / n, dz / n
+    pos = (listener[0] - dx * back + dz * side, listener[1] + 1.85, listener[2] - dz * back - dx * side)
+    at = (listener[0] + dx * n * 0.6, listener[1] + 1.35, listener[2] + dz * n * 0.6)
+    return viewpoint(name, pos, at)
+
+
+# Who stands where in each conversation (feet): the father, then the one he talks to.
+TALKS = {"manager": ((95, 0, 77.5), (91.2, 0, 77.5)),
+         "shop": ((-241.77, 0, 120.02), (-245.2, 0, 120)),
+         "hospital": ((31.6, 0, 219), (31.6, 0.03, 222.3))}
+
+
+def talk_views(prefix, talk):
+    """Viewpoint 0 films the other side's lines over the father's shoulder, 1 the father's."""
+    father, other = TALKS[talk]
+    return [over_shoulder(prefix + "0", father, other), over_shoulder(prefix + "1", other, father)]
+
+
 def level5():
     # The car purchase shares this root: its first step is the object the gym exercises at,
     # tagged for the manager and standing in the showroom; the gym's drive waits unarmed.
@@ -1819,8 +1845,7 @@ def level5():
         obj("NewCarStartPosition", id="NewCarStartPosition", pos=[cx, cy, cz], rot=[0, yaw, 0]),
         prop("DummyOffCar", (106, 0.15, 80), (1.9, 1.5, 4.3), [0.98, 0.8, 0.15], id="DummyOffCar",
              model="car", color2=[0.15, 0.15, 0.17]),
-        viewpoint("CameraViewPosition0", (99.5, 1.8, 76.0), (91.2, 1.5, 77.5)),
-        viewpoint("CameraViewPosition1", (92.0, 1.8, 78.5), (95.0, 1.3, 77.5)),
+        *talk_views("CameraViewPosition", "manager"),
     ]
 
 
@@ -1860,8 +1885,7 @@ def level6():
             camera("Camera", None, (70, 3, 166), (72, 0.5, 176), active=True),
             boy("PlayingChild", (71, 0, 176)),
             figure("PlayingDog", "dog", (73, 0, 175.5), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8], size=[0.25, 0.3, 0.5])]),
-        viewpoint("CameraViewPositionShop0", (-239.2, 1.8, 119.0), (-245.2, 1.5, 120.0)),
-        viewpoint("CameraViewPositionShop1", (-246.0, 1.8, 121.0), (-241.77, 1.3, 120.02)),
+        *talk_views("CameraViewPositionShop", "shop"),
     ]
 
 
@@ -1908,8 +1932,7 @@ def level8():
         footsteps("Level9FootSetp2", walk_route(S["boy bedside"], S["car driver"]), 8),
         footsteps("Level9FootSetp3", walk_route(PLACED["hospital arrival"], S["doctor"]), 8),
         footsteps("Level9FootSetp4", walk_route(S["doctor"], S["hospital car"]), 8),
-        obj("CameraViewHospital0", id="CameraViewHospital0", pos=[34, 1.7, 222], rot=[5, -120, 0]),
-        obj("CameraViewHospital1", id="CameraViewHospital1", pos=[28, 1.7, 218], rot=[5, 60, 0]),
+        *talk_views("CameraViewHospital", "hospital"),
         boy("ChildPickBad", (-0.5, G + 0.5, -8.4), lying=True,
              id="ChildPickBad"),
         boy("HospitalDummyChild", (25, 0.6, 225.5), lying=True,
@@ -2048,12 +2071,16 @@ def player_handler():
     f["CameraViewPosition"] = ["#CameraViewPosition0", "#CameraViewPosition1"]
     f["CameraViewPositionShop"] = ["#CameraViewPositionShop0", "#CameraViewPositionShop1"]
     f["CameraViewHospital"] = ["#CameraViewHospital0", "#CameraViewHospital1"]
+    # Turned on before its first line moves it, the conversation camera already shows the talk.
+    talk = {"car-purchase": "manager", "pet-shop": "shop"}.get(STORY, "hospital")
+    first_talk_view = talk_views("View", talk)[0]
     return obj("PlayerRig", id="playerRig",
                comment="The task machine: active all level, so its routines run while driving. "
                        "The bodies' TriggerRelays bring it what they enter.",
                comps=[f], children=[
                    obj("TriggerSound", id="TriggerSound", comps=[{"type": "AudioSource", "clip": "trigger"}]),
                    obj("MotherCameraView", id="MotherCameraView", active=False,
+                       pos=first_talk_view["position"], rot=first_talk_view["rotation"],
                        comps=[{"type": "Camera", "depth": 3}]),
                ])
 
@@ -2302,9 +2329,11 @@ def build(story):
         driving_canvas(),
         loading,
     ]}
-    # the cut scenes look at where each level starts (once the town's walls are known)
+    # each cut scene shows its level's own place and people; the rest look at where the level
+    # starts (once the town's walls are known)
     for k, cs in enumerate(cutscenes["children"]):
-        pos, at = opening_view(STARTS[k][0])
+        own = OPENING_SHOTS.get(k) if STARTS[k] == LEVEL_STARTS[k] else None
+        pos, at = own or opening_view(STARTS[k][0])
         view = camera("View", None, pos, at)
         cs["children"][0]["position"] = view["position"]
         cs["children"][0]["rotation"] = view["rotation"]
@@ -2320,6 +2349,20 @@ def sight_clear(a, b):
             if name not in FLOORS and all(lo[k] <= p[k] <= hi[k] for k in range(3)):
                 return False
     return True
+
+
+# Opening shots (eye, look at) of the levels whose start alone would show the dining room: the
+# children at breakfast, the lounge to clean, the office tower, the gym, the children's beds at
+# night, the sick boy in bed, the hall the boy is carried home through.
+OPENING_SHOTS = {
+    1: ((14.0, G + 2.6, -2.6), (10.5, G + 0.7, 0.8)),
+    2: ((10.0, G + 3.0, -1.2), (3.5, G + 0.2, 2.0)),
+    3: ((-222.0, 3.0, 126.0), (-249.0, 6.0, 138.0)),
+    5: ((163.0, 2.8, -99.0), (147.0, 3.0, -109.0)),
+    7: ((3.5, G + 3.2, -3.0), (3.0, G + 0.3, -8.4)),
+    8: ((2.2, G + 2.6, -4.6), (-0.5, G + 0.4, -8.4)),
+    9: ((12.3, G + 2.6, 5.4), (11.5, G + 1.0, 0.5)),
+}
 
 
 def opening_view(start):
