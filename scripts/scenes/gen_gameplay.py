@@ -1321,7 +1321,7 @@ def town():
     # the exercising father and the dancer stand in the town, shown by their steps
     # It brings its own camera, in front of it and to one side, on the father, his dumbbells
     # and the bench behind him: the walking camera is off while he exercises.
-    gym_view = camera("GymCamera", None, (2.2, 2.0, 3.4), (-0.6, 0.9, -0.4), active=True)
+    gym_view = camera("GymCamera", None, (1.5, 1.8, 2.5), (-0.4, 1.0, -0.3), active=True)
     kids.append(obj("FatherExcersice", id="FatherExcersice", pos=[146.95, 0.06, -112.13],
                     active=False, children=[obj("Mesh", pos=[0, 0.85, 0],
                                                 comps=[look("father", OUTFITS[6][1], ADULT,
@@ -1791,9 +1791,10 @@ def viewpoint(name, pos, look_at):
     return obj(name, id=name, pos=v["position"], rot=v["rotation"])
 
 
-def over_shoulder(name, listener, speaker, side=0.75, back=1.5):
+def over_shoulder(name, listener, speaker, side=-0.75, back=1.5):
     """A conversation viewpoint behind the listener's shoulder (feet positions), facing the
-    speaker: both heads in frame, the speaker's the larger, the eye clear of both bodies."""
+    speaker: both heads in frame, the speaker's left of the talk button, the eye clear of both
+    bodies."""
     dx, dz = speaker[0] - listener[0], speaker[2] - listener[2]
     n = math.hypot(dx, dz)
     dx, dz = dx / n, dz / n
@@ -1882,7 +1883,7 @@ def level6():
         footsteps("Level6FootSetp3", walk_route(PLACED["pet shop counter"], S["pet shop out"]), 6),
         footsteps("Level6FootSetp4", walk_route(PLACED["park from the car"], S["park play"]), 6),
         obj("CutSceneDogPlaying", id="CutSceneDogPlaying", active=False, children=[
-            camera("Camera", None, (70, 3, 166), (72, 0.5, 176), active=True),
+            camera("Camera", None, (69.8, 1.9, 171.8), (72.0, 0.5, 175.8), active=True),
             boy("PlayingChild", (71, 0, 176)),
             figure("PlayingDog", "dog", (73, 0, 175.5), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8], size=[0.25, 0.3, 0.5])]),
         *talk_views("CameraViewPositionShop", "shop"),
