@@ -12,9 +12,11 @@ namespace fd {
 
 namespace {
 
-// A heading further than this from the view's (cos 150 degrees) is the target walking towards
-// the camera: the view holds rather than swinging round through the target.
-constexpr float kTowardsCamera = -0.866f;
+// A walk further than this from the view's heading (cos 120 degrees) is towards the camera: the
+// view holds rather than swinging round through the target.
+constexpr float kTowardsCamera = -0.5f;
+// Slower than this (m/s) the target stands: the view keeps its heading.
+constexpr float kWalking = 0.3f;
 // Below this ground speed (m/s) the view turns slower, so a body turning on the spot does not
 // spin the world.
 constexpr float kFullTurnSpeed = 2.0f;
@@ -87,7 +89,7 @@ Vec3 CameraFollow::InFrame(Vec3 v) const {
     return right * v.x + Vec3::Up() * v.y + heading_ * v.z;
 }
 
-Vec3 CameraFollow::WantedHeading(Vec3 at, Vec3 targetForward) const {
+Vec3 CameraFollow::WantedHeading(Vec3 at, Vec3 targetForward, Vec3 moved) const {
     float nearest = placeRange_;
     Vec3 toPlace;
     for (const ObjectRef& ref : places_) {
@@ -105,11 +107,17 @@ Vec3 CameraFollow::WantedHeading(Vec3 at, Vec3 targetForward) const {
     if (toPlace.Length() > 0) {
         return toPlace;
     }
-    const Vec3 forward = Flat(targetForward);
-    if (forward.Length() == 0 || (!snap_ && Vec3::Dot(forward, heading_) < kTowardsCamera)) {
+    if (snap_) {
+        const Vec3 forward = Flat(targetForward);
+        return forward.Length() > 0 ? forward : heading_;
+    }
+    // The way the target walks, not the way it faces: a body turning round to walk back
+    // towards the camera is not followed round.
+    const Vec3 way = Flat(moved);
+    if (way.Length() == 0 || Vec3::Dot(way, heading_) < kTowardsCamera) {
         return heading_;
     }
-    return forward;
+    return way;
 }
 
 void CameraFollow::LateUpdate() {
@@ -124,8 +132,10 @@ void CameraFollow::LateUpdate() {
         lastAt_ = at;
     }
     if (followHeading_) {
-        const Vec3 wanted = WantedHeading(at, target->transform().forward());
-        const float speed = dt > 0 ? Vec3{at.x - lastAt_.x, 0, at.z - lastAt_.z}.Length() / dt : 0;
+        const Vec3 moved{at.x - lastAt_.x, 0, at.z - lastAt_.z};
+        const float speed = dt > 0 ? moved.Length() / dt : 0;
+        const Vec3 wanted =
+            WantedHeading(at, target->transform().forward(), speed > kWalking ? moved : Vec3{});
         const float pace = std::clamp(speed / kFullTurnSpeed, kStillTurnShare, 1.0f);
         heading_ =
             snap_ ? wanted : TurnTowards(heading_, wanted, FollowShare(turnRate_ * pace, dt));

@@ -1,13 +1,14 @@
 #pragma once
 // The walking camera: after every Update it moves to its target's position plus `offset` and
 // looks at a point `lookHeight` above the target. With `followHeading` the offset and `aim` are
-// taken in the camera's own turning frame, which eases round behind the target's heading at
-// `turnRate` (and towards an active task place within `placeRange`, so the place comes into view
-// on arrival); otherwise in world axes, so the view keeps its heading and the stick's "forward"
-// stays put. `aim` moves the look point right (x), up (y) and ahead (z) of the target, which puts
-// the target where the screen is free of panels. With `followRate` above 0 it closes that share
-// of the gap per second (1 - e^-rate per second) instead of jumping; time scale 0 holds it still.
-// It never stands inside a solid or in a building its target is not in (CameraObstacles).
+// taken in the camera's own turning frame, which eases round behind the way the target walks at
+// `turnRate` (never round to face a target walking back towards it; and towards an active task
+// place within `placeRange`, so the place comes into view on arrival); otherwise in world axes, so
+// the view keeps its heading and the stick's "forward" stays put. `aim` moves the look point right
+// (x), up (y) and ahead (z) of the target, which puts the target where the screen is free of
+// panels. With `followRate` above 0 it closes that share of the gap per second (1 - e^-rate per
+// second) instead of jumping; time scale 0 holds it still. It never stands inside a solid or in a
+// building its target is not in (CameraObstacles).
 
 #include <vector>
 
@@ -57,7 +58,7 @@ public:
     Expected<void> CheckFields() const override;
 
 private:
-    Vec3 WantedHeading(Vec3 at, Vec3 targetForward) const;
+    Vec3 WantedHeading(Vec3 at, Vec3 targetForward, Vec3 moved) const;
     Vec3 InFrame(Vec3 v) const;
     /// The offset to use: the set one, or a higher, closer one where that is walled in.
     Vec3 ChooseOffset(Vec3 at, Vec3 head);

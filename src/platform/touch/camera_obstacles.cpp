@@ -81,9 +81,9 @@ float CameraObstacles::ClearLength(Process& process, Vec3 head, Vec3 wanted, Vec
             continue;
         }
         const Transform& t = o->transform();
-        const float outside = OutsideLength(t.position(), t.rotation(),
-                                            Vec3::Scale(b->size, t.lossyScale()), head, wanted,
-                                            subject + Vec3::Up() * kSubjectLift);
+        const float outside =
+            OutsideLength(t.position(), t.rotation(), Vec3::Scale(b->size, t.lossyScale()), head,
+                          wanted, subject + Vec3::Up() * kSubjectLift);
         if (outside < length) {
             allowed = std::min(allowed, std::max(0.0f, outside - kMargin));
         }
