@@ -74,8 +74,11 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     frame.view = scene_.camera() != nullptr ? MakeView(*scene_.camera(), aspect) : RenderView{};
     if (frame.view.hasCamera) {
         const Frustum frustum = Frustum::FromViewProjection(frame.view.viewProjection);
-        visibility_.Prepare(scene_, frame.view.eye, true,
-                            [this](const SceneRenderer& r) { return BoundsOf(*r.renderer); });
+        bounds_.clear();
+        for (const SceneRenderer& r : scene_.renderers()) {
+            bounds_.push_back(BoundsOf(*r.renderer));
+        }
+        visibility_.Prepare(scene_, frame.view.eye, true, bounds_);
         for (const SceneRenderer& r : scene_.renderers()) {
             AddRenderer(r, process, frustum, frame);
         }

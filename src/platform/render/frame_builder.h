@@ -61,6 +61,7 @@ private:
     uint64_t buildCount_ = 0;
     SceneGather scene_;
     VisibilityRules visibility_;
+    std::vector<const Bounds*> bounds_;  // per gathered renderer, kept between frames
     BatchCollector batches_;
     FigureInput figureInput_;
     std::vector<std::pair<MeshId, DrawInstance>> figureParts_;

@@ -63,21 +63,22 @@ bool IsUnder(const SceneObject* object, const SceneObject* root) {
     return false;
 }
 
-// The segment a-b against the sphere round a renderer's box: most renderers are far from it.
-bool NearSegment(const WorldPose& pose, Vec3 size, const Bounds& local, Vec3 a, Vec3 b) {
-    const Vec3 centre = pose.ToWorld(Vec3::Scale(local.Center(), size));
-    const float radius = 0.5f * Vec3::Scale(Vec3::Scale(local.Size(), size), pose.scale).Length();
-    const Vec3 ab = b - a;
-    const float len2 = Vec3::Dot(ab, ab);
-    const float t = len2 > 0 ? std::clamp(Vec3::Dot(centre - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-    const Vec3 d = a + ab * t - centre;
+// The segment a-b against a sphere round a renderer's box, centred on its origin (no rotation
+// needed): most renderers are far from the segment and end here.
+bool NearSegment(const WorldPose& pose, Vec3 size, const Bounds& local, Vec3 a, Vec3 ab,
+                 float len2) {
+    const float radius = Vec3::Scale(Vec3::Scale(local.Center(), size), pose.scale).Length() +
+                         0.5f * Vec3::Scale(Vec3::Scale(local.Size(), size), pose.scale).Length();
+    const Vec3 ac = pose.position - a;
+    const float t = len2 > 0 ? std::clamp(Vec3::Dot(ac, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    const Vec3 d = ab * t - ac;
     return Vec3::Dot(d, d) <= radius * radius;
 }
 
 }  // namespace
 
 void VisibilityRules::Prepare(const SceneGather& scene, Vec3 eye, bool hasEye,
-                              const BoundsOf& boundsOf) {
+                              std::span<const Bounds* const> bounds) {
     hiddenRoots_.clear();
     walls_.clear();
     const auto& renderers = scene.renderers();
@@ -105,21 +106,24 @@ void VisibilityRules::Prepare(const SceneGather& scene, Vec3 eye, bool hasEye,
             hidden_[i] = UnderHiddenRoot(renderers[i]) ? 1 : 0;
         }
     }
-    if (hasEye && player != nullptr) {
-        MarkInTheWay(scene, boundsOf);
+    if (hasEye && player != nullptr && bounds.size() == renderers.size()) {
+        MarkInTheWay(scene, bounds);
     }
 }
 
-void VisibilityRules::MarkInTheWay(const SceneGather& scene, const BoundsOf& boundsOf) {
+void VisibilityRules::MarkInTheWay(const SceneGather& scene,
+                                   std::span<const Bounds* const> bounds) {
     const auto& renderers = scene.renderers();
     const SceneObject* player = scene.player();
+    const Vec3 way = chest_ - eye_;
+    const float len2 = Vec3::Dot(way, way);
     for (size_t i = 0; i < renderers.size(); ++i) {
         const SceneRenderer& r = renderers[i];
         if (hidden_[i] != 0 || IsPerson(r)) {
             continue;
         }
-        const Bounds* local = boundsOf(r);
-        if (local == nullptr || !NearSegment(r.pose, r.renderer->size, *local, eye_, chest_) ||
+        const Bounds* local = bounds[i];
+        if (local == nullptr || !NearSegment(r.pose, r.renderer->size, *local, eye_, way, len2) ||
             !SegmentHitsBox(r.pose, r.renderer->size, *local, eye_, chest_) ||
             IsUnder(r.object, player)) {
             continue;
@@ -145,7 +149,7 @@ void VisibilityRules::MarkInTheWay(const SceneGather& scene, const BoundsOf& bou
         if (hidden_[i] != 0 || IsPerson(r)) {
             continue;
         }
-        const Bounds* local = boundsOf(r);
+        const Bounds* local = bounds[i];
         if (local == nullptr) {
             continue;
         }

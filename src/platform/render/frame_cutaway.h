@@ -4,7 +4,7 @@
 // player (walls, shelves, mirrors, furniture, awnings), with everything fixed to a wall that goes.
 
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/render/frame_scene.h"
@@ -23,10 +23,9 @@ public:
     /// How far past a cut wall's faces its windows and fittings may stand and still go with it.
     static constexpr float kWallSkin = 0.12f;
 
-    /// The local bounds of a renderer's mesh, or null when it draws nothing.
-    using BoundsOf = std::function<const Bounds*(const SceneRenderer&)>;
-
-    void Prepare(const SceneGather& scene, Vec3 eye, bool hasEye, const BoundsOf& boundsOf);
+    /// `bounds` holds the local bounds of each gathered renderer's mesh (null: draws nothing).
+    void Prepare(const SceneGather& scene, Vec3 eye, bool hasEye,
+                 std::span<const Bounds* const> bounds);
     /// True when `r`, one of the gathered renderers, is left out.
     bool Hides(const SceneRenderer& r) const;
 
@@ -36,7 +35,7 @@ private:
         Bounds local;     // grown by the skin
     };
     bool UnderHiddenRoot(const SceneRenderer& r) const;
-    void MarkInTheWay(const SceneGather& scene, const BoundsOf& boundsOf);
+    void MarkInTheWay(const SceneGather& scene, std::span<const Bounds* const> bounds);
 
     std::vector<const SceneObject*> hiddenRoots_;
     std::vector<uint8_t> hidden_;  // per gathered renderer
