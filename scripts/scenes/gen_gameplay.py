@@ -1121,9 +1121,11 @@ def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, flo
     else:
         x = x0 - 0.55 if door_side == "W" else x1 + 0.55
         pos, yaw = (x, 0, mid), 90
-    # an awning over the doorway marks the way in without standing in it
+    # an awning over the doorway marks the way in without standing in it; solid, so a following
+    # camera stops short of it rather than ending up inside
     out.append(obj("Awning", pos=[pos[0], 3.1, pos[2]], rot=[0, yaw, 0] if yaw else None,
-                   comps=[mesh("box", awning, [span + 1.0, 0.15, 1.6])]))
+                   comps=[mesh("box", awning, [span + 1.0, 0.15, 1.6]),
+                          boxcol([span + 1.0, 0.15, 1.6])]))
     return out
 
 

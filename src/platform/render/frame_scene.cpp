@@ -6,6 +6,7 @@
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
+#include "platform/vehicle/vehicle_camera.h"
 
 namespace fd {
 
@@ -74,6 +75,15 @@ void SceneGather::Gather(Process& process) {
         }
         for (const SceneObject* object : scene->roots()) {
             Walk(*object, root, types);
+        }
+    }
+    // While driving the body is put away: what the chase camera follows is kept in sight.
+    if (player_ == nullptr && camera_ != nullptr) {
+        const auto* chase = camera_->gameObject().GetComponent<VehicleCamera>();
+        const SceneObject* car = chase != nullptr ? chase->target().Get() : nullptr;
+        if (car != nullptr && car->activeInHierarchy()) {
+            player_ = car;
+            playerPosition_ = car->transform().position();
         }
     }
 }

@@ -54,7 +54,8 @@ public:
     const Camera* camera() const { return camera_; }
     /// The first enabled Lighting, or nullptr.
     const Lighting* lighting() const { return lighting_; }
-    /// The first active object tagged "Player", or nullptr, and its world position.
+    /// The first active object tagged "Player" (else the car the view's chase camera follows),
+    /// or nullptr, and its world position.
     const SceneObject* player() const { return player_; }
     Vec3 playerPosition() const { return playerPosition_; }
 

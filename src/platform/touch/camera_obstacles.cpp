@@ -49,7 +49,7 @@ float CameraObstacles::OutsideLength(Vec3 centre, Quat rotation, Vec3 size, Vec3
 }
 
 void CameraObstacles::Reset() {
-    pull_ = -1;
+    reach_ = -1;
     buildingsFound_ = false;
 }
 
@@ -98,14 +98,15 @@ Vec3 CameraObstacles::Clear(Process& process, Vec3 head, Vec3 wanted, Vec3 subje
         return wanted;
     }
     const float allowed = ClearLength(process, head, wanted, subject);
-    // The pull-in, not the distance, is eased: with nothing in the way the eye stays on `wanted`.
-    const float pull = length - allowed;
-    if (pull_ < 0 || pull >= pull_) {
-        pull_ = pull;
+    // The share of the way that is clear is eased, not a distance: with nothing in the way the
+    // eye stays on `wanted`, and a jump of the subject is not followed by a long crawl.
+    const float clear = std::clamp(allowed / length, 0.0f, 1.0f);
+    if (reach_ < 0 || clear <= reach_) {
+        reach_ = clear;
     } else {
-        pull_ += (pull - pull_) * share;
+        reach_ += (clear - reach_) * share;
     }
-    return head + way * (std::clamp(length - pull_, 0.0f, length) / length);
+    return head + way * reach_;
 }
 
 }  // namespace fd

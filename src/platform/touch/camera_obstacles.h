@@ -38,7 +38,7 @@ private:
 
     std::vector<ObjectRef> buildings_;
     bool buildingsFound_ = false;
-    float pull_ = -1;  // eased pull-in from the wanted eye; below 0 after a reset
+    float reach_ = -1;  // eased share of the way the eye goes; below 0 after a reset
 };
 
 }  // namespace fd
