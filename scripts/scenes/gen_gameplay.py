@@ -2335,7 +2335,7 @@ def build(story):
     # each cut scene shows its level's own place and people; the rest look at where the level
     # starts (once the town's walls are known)
     for k, cs in enumerate(cutscenes["children"]):
-        own = OPENING_SHOTS.get(k) if STARTS[k] == LEVEL_STARTS[k] else None
+        own = OPENING_SHOTS.get(k) if STARTS[k] == LEVEL_STARTS[k] else STORY_OPENING_SHOTS.get(STORY)
         pos, at = own or opening_view(STARTS[k][0])
         view = camera("View", None, pos, at)
         cs["children"][0]["position"] = view["position"]
@@ -2354,18 +2354,24 @@ def sight_clear(a, b):
     return True
 
 
-# Opening shots (eye, look at) of the levels whose start alone would show the dining room: the
-# children at breakfast, the lounge to clean, the office tower, the gym, the children's beds at
-# night, the sick boy in bed, the hall the boy is carried home through.
+# Opening shots (eye, look at) of the levels whose start alone would show the dining room or a
+# far-off street: the children at breakfast, the lounge to clean, the office tower, the father by
+# the office, the gym, the father at the park, the children's beds at night, the sick boy in
+# bed, the hall the boy is carried home through.
 OPENING_SHOTS = {
     1: ((14.0, G + 2.6, -2.6), (10.5, G + 0.7, 0.8)),
     2: ((10.0, G + 3.0, -1.2), (3.5, G + 0.2, 2.0)),
     3: ((-222.0, 3.0, 126.0), (-249.0, 6.0, 138.0)),
+    4: ((-221.0, 2.3, 131.0), (-226.3, 1.2, 134.3)),
     5: ((163.0, 2.8, -99.0), (147.0, 3.0, -109.0)),
+    6: ((54.0, 2.4, 161.5), (60.0, 0.9, 168.5)),
     7: ((3.5, G + 3.2, -3.0), (3.0, G + 0.3, -8.4)),
     8: ((2.2, G + 2.6, -4.6), (-0.5, G + 0.4, -8.4)),
     9: ((12.3, G + 2.6, 5.4), (11.5, G + 1.0, 0.5)),
 }
+
+# The pet shop story opens inside the shop, on the father at the door and the dogs' pen.
+STORY_OPENING_SHOTS = {"pet-shop": ((-233.5, 3.0, 119.5), (-238.5, 0.7, 110.5))}
 
 
 def opening_view(start):

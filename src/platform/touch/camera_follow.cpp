@@ -24,7 +24,7 @@ constexpr float kStillTurnShare = 0.2f;
 // Shares of an eye's way that must be clear to take it, and to keep it.
 constexpr float kTakeOption = 0.85f;
 constexpr float kKeepOption = 0.7f;
-constexpr int kOptions = 5;
+constexpr int kOptions = 7;
 
 Vec3 Flat(Vec3 v) {
     return Vec3{v.x, 0, v.z}.Normalized();
@@ -161,13 +161,19 @@ void CameraFollow::LateUpdate() {
 }
 
 Vec3 CameraFollow::ChooseOffset(Vec3 at, Vec3 head) {
-    // Walled in (a wash room, a shop aisle), the eye swings a little to one side, then climbs
-    // and comes closer, instead of ending up in the back of the target's head.
+    // Walled in (a wash room, a shop aisle, a corner), the eye swings to one side, then further,
+    // then climbs and comes closer, instead of ending up in the back of the target's head.
     const Vec3 o = offset_;
-    const Vec3 swung = TurnTowards(Vec3::Forward(), {0.64f, 0, 0.77f}, 1);  // 40 degrees
+    const auto swing = [o](float degrees) {
+        const float a = degrees * std::numbers::pi_v<float> / 180;
+        const float c = std::cos(a), s = std::sin(a);
+        return Vec3{o.x * c + o.z * s, o.y, o.z * c - o.x * s};
+    };
     const Vec3 options[] = {o,
-                            {o.z * -swung.x + o.x * swung.z, o.y, o.z * swung.z + o.x * swung.x},
-                            {o.z * swung.x + o.x * swung.z, o.y, o.z * swung.z - o.x * swung.x},
+                            swing(40),
+                            swing(-40),
+                            swing(80),
+                            swing(-80),
                             {o.x * 0.6f, o.y + 1.2f, o.z * 0.55f},
                             {0, o.y + 2.0f, o.z * 0.25f}};
     int fallback = 0;
