@@ -1871,7 +1871,8 @@ def level6():
         obj("CutSceneHomeWork", id="CutSceneHomeWork", active=False, children=[
             camera("Camera", None, (3.5, G + 2.5, -2.8), (3.5, G + 0.8, -5.5), active=True)]),
         obj("CutSceneWatchTv", id="CutSceneWatchTv", active=False, children=[
-            camera("Camera", None, (6.2, G + 2.2, 4.8), (6.2, G + 0.8, 0.0), active=True)]),
+            # in front of the sofa and to one side: the children watching, the screen beside
+            camera("Camera", None, (8.8, G + 1.9, 1.2), (6.2, G + 0.7, -1.1), active=True)]),
         # The pet shop story shares the evening's root; its own scene arms it instead of the
         # evening: the dog at the pet shop, the bought car outside, the park.
         trigger("Level6TriggerPoint3", "DogPick", S["dog pen"], 6, active=pet),
@@ -1908,16 +1909,17 @@ def level7():
              id="DummyGirl"),
         boy("DummyBoy", (2.0, G, -4.5),
              id="DummyBoy"),
-        # Each sleeper: child 0 the camera on the bed, put away when the next one takes over,
+        # Each sleeper: child 0 the camera on the bed (close, from the bedside towards the room's
+        # middle), put away when the next one takes over,
         # child 1 the figure asleep, which stays.
         obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
-            camera("Camera", None, (-0.5, G + 2.4, -5.2), (-0.5, G + 0.5, -8.4), active=True),
+            camera("Camera", None, (0.6, G + 2.1, -5.9), (-0.5, G + 0.45, -8.4), active=True),
             boy("Asleep", (-0.5, G + 0.5, -8.4), lying=True)]),
         obj("SleepKidsGirl", id="SleepKidsGirl", active=False, children=[
-            camera("Camera", None, (6.5, G + 2.4, -5.2), (6.5, G + 0.5, -8.4), active=True),
+            camera("Camera", None, (5.4, G + 2.1, -5.9), (6.5, G + 0.45, -8.4), active=True),
             girl("Asleep", (6.5, G + 0.5, -8.4), lying=True)]),
         obj("MomCutSceneSleeping", id="MomCutSceneSleeping", active=False, children=[
-            camera("Camera", None, (-6.0, U + 2.5, -3.0), (-9.8, U + 0.5, -6.0), active=True),
+            camera("Camera", None, (-7.4, U + 2.2, -3.4), (-9.8, U + 0.5, -6.0), active=True),
             figure("Asleep", "mother", (-9.8, U + 0.5, -6.0), *OUTFITS[9][1:], lying=True)]),
     ]
 
