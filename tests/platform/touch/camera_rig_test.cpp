@@ -92,6 +92,8 @@ TEST_F(CameraRig, NeverRestsInsideASolidOrABuildingTheBodyIsNotIn) {
         {"the house's ground floor", {-10, 0.57f, -9}, {14, 0.57f, 5}, 2.5f},
         {"the house's upper floor", {-10, 4.28f, -9}, {14, 4.28f, 3.5f}, 2.5f},
         {"the mall", {-94, 0, 17}, {-56, 0, 35}, 3.5f},
+        {"the pet shop", {-251, 0, 107}, {-233, 0, 121}, 2.5f},
+        {"the showroom", {86, 0, 69}, {114, 0, 85}, 3.5f},
         {"the garden and the street", {-12, 0, 7}, {30, 0, 40}, 4.5f},
         {"outside the mall", {-100, 0, 37}, {-50, 0, 50}, 5},
     };
