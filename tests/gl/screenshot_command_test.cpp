@@ -52,6 +52,14 @@ TEST(ScreenshotCommand, WritesTheObjectIdPictureBesideTheColourOne) {
                                 colour.string(), "--ids", ids.string(), "--scenario",
                                 scenario.string(), "--size", "320x180"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    // Its key names the objects by path, largest first.
+    EXPECT_NE(
+        r.output.find("ids.png: in front, by share of the frame:\n 50.00%  #ffffff  (the UI)\n"),
+        std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("(nothing: the sky)"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  /Parent/Child\n"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("/UnderPanel"), std::string::npos) << r.output;
     int w = 0, h = 0, cw = 0, ch = 0;
     const auto pixels = ReadBack(ids, w, h);
     const auto colours = ReadBack(colour, cw, ch);

@@ -83,6 +83,18 @@ TEST_F(VisibilityTest, TheShareFollowsTheFrame) {
     EXPECT_EQ(runner_->failed(), 0) << out_.str();
 }
 
+TEST_F(VisibilityTest, AWidgetIsAskedAboutWithExpectVisible) {
+    try {
+        Run("expect onscreen #panel\n");
+        ADD_FAILURE() << "the run went on";
+    } catch (const driver::DriverError& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "visibility.scenario:1: expect onscreen: #panel is UI, under a canvas: what is seen is "
+            "counted for the world's objects; expect visible asks about UI");
+    }
+}
+
 TEST(VisibilityProbe, WithoutAWayToDrawTheLineStopsTheRunNamingIt) {
     TempFolder data;
     app::CommonOptions options;

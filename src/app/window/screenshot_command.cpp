@@ -23,6 +23,7 @@ namespace fd::app {
 namespace {
 
 constexpr int kMaxSide = 8192;
+constexpr size_t kLegendLines = 20;
 
 int Fail(int code, const std::string& message) {
     std::cerr << "familyday screenshot: " << message << "\n";
@@ -122,10 +123,13 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
         if (auto drawn = (*renderer)->DrawIds(); !drawn) {
             return Fail(kExitNoGraphics, drawn.error());
         }
-        const auto pixels = IdColors((*renderer)->ReadIds());
-        if (auto written = WritePng(args.ids, width, height, pixels); !written) {
+        const std::vector<uint32_t> ids = (*renderer)->ReadIds();
+        if (auto written = WritePng(args.ids, width, height, IdColors(ids)); !written) {
             return Fail(kExitBadInput, written.error());
         }
+        // The picture's key: which colour is which object, largest first.
+        std::cout << args.ids << ": in front, by share of the frame:\n"
+                  << IdLegend(ids, (*renderer)->frame().objects, kLegendLines);
     }
     return failed > 0 ? kExitFailed : kExitOk;
 }
