@@ -1659,7 +1659,8 @@ def level0():
                                 "onEnd": calls(ph_call("BackingCompleteEvent"))}]}],
             children=[obj("Pan", pos=[0, 0.05, 0], comps=[mesh("cylinder", [0.15, 0.15, 0.15], [0.5, 0.1, 0.5])]),
                       obj("Eggs", pos=[0, 0.12, 0], comps=[mesh("box", [1, 0.9, 0.4], [0.3, 0.03, 0.3])])]),
-        camera("WashRoomCamera", "WashRoomCamera", (3.6, U + 2.2, 4.8), (3.6, U + 1.2, 1.6)),
+        # beside the basin, not behind the mother: her face, the brush and the mirror in view
+        camera("WashRoomCamera", "WashRoomCamera", (5.7, U + 1.95, 1.5), (3.3, U + 1.45, 2.45)),
         camera("ChildRoomCamera", "ChildRoomCamera", (3.5, G + 2.8, -3.0), (3.5, G + 0.5, -8.4)),
         camera("KitchenCamera", "KitchenCamera", (9.5, G + 2.4, -7.0), (13.0, G + 1.0, -7.0)),
     ]
@@ -1812,9 +1813,12 @@ TALKS = {"manager": ((95, 0, 77.5), (91.2, 0, 77.5)),
 
 
 def talk_views(prefix, talk):
-    """Viewpoint 0 films the other side's lines over the father's shoulder, 1 the father's."""
+    """Viewpoint 0 films the other side's lines over the father's shoulder, 1 the father's. The
+    parent is put away while the doctor talks, so the doctor's view comes in closer."""
     father, other = TALKS[talk]
-    return [over_shoulder(prefix + "0", father, other), over_shoulder(prefix + "1", other, father)]
+    near = {"back": 0.6, "side": -0.5} if talk == "hospital" else {}
+    return [over_shoulder(prefix + "0", father, other, **near),
+            over_shoulder(prefix + "1", other, father)]
 
 
 def level5():
