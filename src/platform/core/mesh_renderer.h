@@ -27,9 +27,10 @@ enum class Material { Lit, Unlit, Glow, Lamp };
 
 template <>
 struct EnumNames<Material> {
-    static constexpr std::pair<Material, const char*> values[] = {
-        {Material::Lit, "lit"}, {Material::Unlit, "unlit"}, {Material::Glow, "glow"},
-        {Material::Lamp, "lamp"}};
+    static constexpr std::pair<Material, const char*> values[] = {{Material::Lit, "lit"},
+                                                                  {Material::Unlit, "unlit"},
+                                                                  {Material::Glow, "glow"},
+                                                                  {Material::Lamp, "lamp"}};
 };
 
 /// What an object looks like: a primitive or a named procedural model, centred on the object and

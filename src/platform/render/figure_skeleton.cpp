@@ -43,8 +43,8 @@ PersonSkeleton PoseSkeleton(const FigureBody& body, const JointAngles& a) {
                                LimbTurn(side, a.hipPitch[i], a.hipOut[i], 0));
         s.knee[i] =
             s.hip[i].Then({0, -body.thighLength, 0}, Quat::AngleAxis(a.knee[i], Vec3::Right()));
-        s.ankle[i] = s.knee[i].Then({0, -body.shinLength, 0},
-                                    Quat::AngleAxis(-a.ankle[i], Vec3::Right()));
+        s.ankle[i] =
+            s.knee[i].Then({0, -body.shinLength, 0}, Quat::AngleAxis(-a.ankle[i], Vec3::Right()));
     }
     return s;
 }

@@ -21,9 +21,9 @@ struct FigureJoint {
 };
 
 struct PersonSkeleton {
-    FigureJoint root;   // the hips' middle, turned as the whole body
-    FigureJoint torso;  // the spine's base: the torso rises +y from it
-    FigureJoint head;   // the neck's base
+    FigureJoint root;                             // the hips' middle, turned as the whole body
+    FigureJoint torso;                            // the spine's base: the torso rises +y from it
+    FigureJoint head;                             // the neck's base
     FigureJoint shoulder[2], elbow[2], wrist[2];  // kRight, kLeft; the arm hangs down -y
     FigureJoint hip[2], knee[2], ankle[2];
     /// The middle of the palm, where a hand holds things.

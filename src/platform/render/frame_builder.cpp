@@ -128,8 +128,9 @@ void FrameBuilder::AddHeld(const SceneRenderer& r, Process& process, const Frust
     }
     const FigureHands& hands = figure->hands;
     const int side = hold.hand == HoldingHand::Left ? kLeft : kRight;
-    const Vec3 grip = hold.hand == HoldingHand::Both ? (hands.grip[kRight] + hands.grip[kLeft]) * 0.5f
-                                                     : hands.grip[side];
+    const Vec3 grip = hold.hand == HoldingHand::Both
+                          ? (hands.grip[kRight] + hands.grip[kLeft]) * 0.5f
+                          : hands.grip[side];
     const Quat base = hold.followHand ? hands.turn[side] : Quat::Identity();
     const Vec3 at = figure->metresToWorld.TransformPoint(grip + base * hold.offset);
     const WorldPose hand{at, figure->rotation * base * Quat::FromEuler(hold.rotation), Vec3::One()};

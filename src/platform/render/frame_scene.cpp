@@ -69,8 +69,8 @@ void SceneGather::Gather(Process& process) {
     player_ = nullptr;
     playerPosition_ = {};
     const TypeCatalog& catalog = process.types();
-    const Types types{catalog.Of<MeshRenderer>(), catalog.Of<Camera>(), catalog.Of<Lighting>(),
-                      catalog.Of<Building>(), catalog.Of<ShownWith>(), catalog.Of<HandHold>()};
+    const Types types{catalog.Of<MeshRenderer>(), catalog.Of<Camera>(),    catalog.Of<Lighting>(),
+                      catalog.Of<Building>(),     catalog.Of<ShownWith>(), catalog.Of<HandHold>()};
     const WorldPose root;
     for (Scene* scene : {&process.scenes().persistentScene(), &process.scenes().activeScene()}) {
         if (!scene->isLive()) {
@@ -104,9 +104,8 @@ void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const
         }
     }
     // A held object's place is the hand's: its subtree is posed from it.
-    const WorldPose pose =
-        held ? WorldPose{{}, Quat::Identity(), t.localScale()}
-             : parent.Then(t.localPosition(), t.localRotation(), t.localScale());
+    const WorldPose pose = held ? WorldPose{{}, Quat::Identity(), t.localScale()}
+                                : parent.Then(t.localPosition(), t.localRotation(), t.localScale());
     for (const auto& c : object.components()) {
         if (!c->enabled()) {
             continue;

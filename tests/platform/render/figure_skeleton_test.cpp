@@ -17,10 +17,10 @@ namespace {
 constexpr Model kPeople[] = {Model::Mother,     Model::Father,   Model::Boy,   Model::Girl,
                              Model::Shopkeeper, Model::Salesman, Model::Doctor};
 constexpr FigurePose kPersonPoses[] = {
-    FigurePose::Idle,  FigurePose::Walk,     FigurePose::Sit,   FigurePose::Lie,
-    FigurePose::GetUp, FigurePose::Carry,    FigurePose::Push,  FigurePose::Brush,
-    FigurePose::Cook,  FigurePose::Wash,     FigurePose::Vacuum, FigurePose::Dance,
-    FigurePose::Exercise, FigurePose::Lift,  FigurePose::Wave,  FigurePose::Talk};
+    FigurePose::Idle,     FigurePose::Walk,  FigurePose::Sit,    FigurePose::Lie,
+    FigurePose::GetUp,    FigurePose::Carry, FigurePose::Push,   FigurePose::Brush,
+    FigurePose::Cook,     FigurePose::Wash,  FigurePose::Vacuum, FigurePose::Dance,
+    FigurePose::Exercise, FigurePose::Lift,  FigurePose::Wave,   FigurePose::Talk};
 
 std::string Name(Model m) {
     return EnumNames<Model>::values[static_cast<int>(m)].second;
