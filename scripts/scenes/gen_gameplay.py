@@ -266,7 +266,7 @@ LOOKS = {
     "father": ("father", [0.3, 0.55, 0.75], [0.3, 0.3, 0.38]),             # at home
     "father gym": ("father", [0.9, 0.35, 0.3], [0.2, 0.2, 0.25]),
     "father office": ("father", [0.25, 0.28, 0.38], [0.2, 0.22, 0.3]),     # the suit
-    "father night": ("father", [0.62, 0.74, 0.95], [0.5, 0.62, 0.88]),     # pyjamas
+    "father night": ("father", [0.97, 0.88, 0.62], [0.93, 0.82, 0.55]),    # pyjamas
 }
 # What each adult outfit slot shows, by the level root that is on: the slots are switched by
 # the routines, and one slot serves more than one person (slot 0 is the mother's cleaning clothes
@@ -316,9 +316,10 @@ def dressing(name, model, pos, size, color, color2=None, yaw=0, material=None, i
 def covers(kind, color, sits_up=False):
     """The bedclothes over a sleeper from the chest to past the feet (lying, head to -z, on a
     mattress at the figure's feet place); `sits_up` leaves the trunk free to sit up."""
+    # a duvet as wide as the bed, raised over the body, down to the bed's foot
     child = kind in ("boy", "girl")
-    width, top = (0.7, 0.24) if child else (0.95, 0.32)
-    head_end, foot_end = (-0.25, 0.65) if child else (-0.4, 0.92)
+    width, top = (1.5, 0.2) if child else (1.7, 0.28)
+    head_end, foot_end = (-0.25, 1.5) if child else (-0.32, 1.15)
     if sits_up:
         head_end = -0.08 if child else -0.12
     return obj("Covers", pos=[0, top / 2, (head_end + foot_end) / 2],
@@ -346,7 +347,7 @@ def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=Fa
 # Where sleepers lie: on the mattress (0.3 m up a 0.5 m bed), the head on the pillow.
 BOY_BED = [-0.5, G + 0.3, -8.87]
 GIRL_BED = [6.5, G + 0.3, -8.87]
-PARENTS_BED = [-9.8, U + 0.3, -6.13]
+PARENTS_BED = [-9.8, U + 0.26, -6.13]  # a little into the soft mattress
 BOY_DUVET = [0.4, 0.6, 0.95]
 GIRL_DUVET = [0.97, 0.6, 0.78]
 PARENTS_DUVET = [0.82, 0.78, 0.95]

@@ -44,7 +44,7 @@ JointAngles BasePose(FigurePose pose) {
             a.shoulderOut = {9, 9};
             a.elbow = {8, 8};
             a.knee = {4, 4};
-            a.ankle = {5, 5};
+            a.ankle = {70, 70};  // relaxed, the toes along the legs: they stay under the covers
             break;
         case FigurePose::GetUp:
             // Sitting up in bed, stretching: the hips still lie, the trunk rises from them.
