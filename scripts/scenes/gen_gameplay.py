@@ -1459,7 +1459,7 @@ def lamp_glow(y, z=0.0, radius=0.45, pool=0.0, ground=0.0):
                                                         [radius * 2] * 3), material="lamp")])]
     if pool:
         out.append(obj("Pool", pos=[0, ground + 0.03, z],
-                       comps=[dict(mesh("cylinder", WARM_LIGHT + [0.16], [pool * 2, 0.01, pool * 2]),
+                       comps=[dict(mesh("cylinder", WARM_LIGHT + [0.24], [pool * 2, 0.01, pool * 2]),
                                    material="lamp")]))
     return out
 
@@ -1918,7 +1918,8 @@ def level3():
                                "method": "CutSceneOffice.Complete"}]},
                    {"type": "CutSceneOffice"}],
             children=[camera("OfficeCutCamera", None, (-245.2, 2.5, 135.2), (-249.2, 0.9, 130.8), active=True),
-                      figure("FatherAtDesk", "father", (-249, 0, 132.0), *LOOKS["father office"][1:], yaw=180,
+                      # on the desk chair's seat (0.52 m up), his hips 0.47 m up when seated
+                      figure("FatherAtDesk", "father", (-249, 0.12, 132.1), *LOOKS["father office"][1:], yaw=180,
                              pose="Sitting")]),
     ]
 
@@ -2084,7 +2085,9 @@ def level8():
         obj("CameraViewHospital1", id="CameraViewHospital1", pos=[28, 1.7, 218], rot=[5, 60, 0]),
         figure("ChildPickBad", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET,
              id="ChildPickBad"),
-        boy("HospitalDummyChild", (25, 0.6, 225.5), lying=True,
+        # on the hospital bed's mattress (0.29 m up), the head at its head end, under a blanket
+        figure("HospitalDummyChild", "boy", (25, 0.29, 224.95), *BOY_NIGHT, lying=True,
+               bedclothes=[0.7, 0.85, 0.95],
              id="HospitalDummyChild", active=False),
     ]
 
