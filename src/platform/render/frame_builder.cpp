@@ -151,7 +151,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
         return;
     }
     if (IsFigure(mr.model)) {
-        AddFigure(r, TrackOf(r, process), process, frustum, frame);
+        AddFigure(r, TrackOf(r, process), process, frustum, material, frame);
         return;
     }
     const MeshId mesh = mr.model == Model::None ? PrimitiveMesh(mr) : library_.ModelMesh(mr.model);
@@ -187,7 +187,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
 }
 
 void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
-                             const Frustum& frustum, RenderFrame& frame) {
+                             const Frustum& frustum, Material material, RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
     if (visibility_.Hides(r, kUnitBox)) {
         return;
@@ -209,10 +209,6 @@ void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& proc
     if (hands.valid) {
         drawnFigures_.push_back(
             {r.object, FigureMetresToWorld(mr.model, world), r.pose.rotation, hands});
-    }
-    Material material = mr.material;
-    if (!DrawnMaterial(mr.material, frame.light, material)) {
-        return;
     }
     const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
     for (const auto& [mesh, instance] : figureParts_) {

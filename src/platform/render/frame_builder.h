@@ -43,7 +43,7 @@ private:
     void AddHeld(const SceneRenderer& r, Process& process, const Frustum& frustum,
                  RenderFrame& frame);
     void AddFigure(const SceneRenderer& r, Track& track, Process& process, const Frustum& frustum,
-                   RenderFrame& frame);
+                   Material material, RenderFrame& frame);
     void TurnWheels(const SceneRenderer& r, Track& track);
     void AddWheels(const SceneRenderer& r, const Track& track, float distance);
     void AddShadow(const SceneRenderer& r, RenderFrame& frame);
