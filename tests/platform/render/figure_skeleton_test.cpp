@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/figure_body.h"
+#include "platform/render/figure_parts.h"
 #include "platform/render/figure_pose.h"
 #include "platform/render/figure_skeleton.h"
 
@@ -67,6 +68,27 @@ TEST(FigurePoses, HandsAndForearmsStayOutOfTheTrunkInEveryPose) {
                                 << "the forearm at " << k;
                         }
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST(FigurePoses, HandsStayOutOfTheHeadAndTheBrushReachesTheMouth) {
+    for (Model m : kPeople) {
+        const FigureBody body = BodyOf(m);
+        for (FigurePose pose : kPersonPoses) {
+            for (double t : {0.0, 0.9, 2.6}) {
+                const PersonSkeleton s = Posed(m, pose, t, 0.3f);
+                const Vec3 head = s.head.Point({0, HeadCenterAboveNeck(body), 0});
+                for (int i = 0; i < 2; ++i) {
+                    EXPECT_GT(Vec3::Distance(s.grip[i], head), body.headRadius)
+                        << Name(m) << " " << FigurePoseName(pose) << " at " << t;
+                }
+                if (pose == FigurePose::Brush) {
+                    const Vec3 mouth = head + Vec3{0, -body.headRadius * 0.4f, body.headRadius};
+                    EXPECT_LT(Vec3::Distance(s.grip[kRight], mouth), body.headRadius * 1.6f)
+                        << Name(m) << " brushes at " << t;
                 }
             }
         }
