@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/game_host.h"
@@ -102,6 +103,41 @@ TEST_F(GameplayBodies, AChangeOfClothesKeepsThePerson) {
         EXPECT_NE(after[0]->color.r + after[0]->color.g * 10 + after[0]->color.b * 100,
                   was.r + was.g * 10 + was.b * 100)
             << "in other clothes";
+    }
+}
+
+// The night's hand-overs: the father lies down and the player is the girl in her day clothes,
+// who changes for bed; then the boy the same way.
+TEST_F(GameplayBodies, TheNightHandsTheBodyOverAndEachChildChangesForBed) {
+    StartLevel(7);
+    Call("MotherClothChangeWait");
+    Call("MomSleepWait");
+    EXPECT_TRUE(BodyFigures().empty()) << "the father asleep in his cut scene";
+    for (const auto& [person, standing, handOver, change, sleep] :
+         {std::tuple{Model::Girl, "DummyGirl", "MomSleepCutScene", "GirlClothChange",
+                     "GirlSleepWait"},
+          std::tuple{Model::Boy, "DummyBoy", "GirlSleepCutScene", "BoyClothChange",
+                     "BoySleepWait"}}) {
+        // the child standing in the house until the player takes them over
+        SceneObject* figure = host_->process().scenes().activeScene().FindById(standing);
+        ASSERT_NE(figure, nullptr);
+        const auto* stood =
+            figure->transform().GetChild(0).gameObject().GetComponent<MeshRenderer>();
+        ASSERT_NE(stood, nullptr);
+        const Color stoodIn = stood->color;
+        Call(handOver);
+        std::vector<const MeshRenderer*> day = BodyFigures();
+        ASSERT_EQ(day.size(), 1u) << handOver;
+        EXPECT_EQ(day[0]->model, person) << handOver;
+        const Color dayColor = day[0]->color;
+        EXPECT_EQ(dayColor.r, stoodIn.r) << handOver << ": in the clothes the child stood in";
+        EXPECT_EQ(dayColor.g, stoodIn.g) << handOver;
+        Call(change);
+        std::vector<const MeshRenderer*> night = BodyFigures();
+        ASSERT_EQ(night.size(), 1u) << change;
+        EXPECT_EQ(night[0]->model, person) << change;
+        EXPECT_NE(night[0]->color.g, dayColor.g) << change << ": into night clothes";
+        Call(sleep);
     }
 }
 
