@@ -26,7 +26,8 @@ public:
     ObjectRef holder;
     HoldingHand hand = HoldingHand::Both;
     /// From the grip (the palm of the hand, or the middle between both palms) to the object's
-    /// place, in metres along the holder's axes (x right, y up, z ahead).
+    /// place, in metres along the holder's axes (x right, y up, z ahead), or with `followHand`
+    /// along the hand's (it hangs down -y from the wrist).
     Vec3 offset;
     /// The object's turn against the holder's facing (Euler degrees); with `followHand` against
     /// the hand's own turn, so it moves with the wrist (a toothbrush, a dumbbell).
