@@ -15,6 +15,7 @@
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/gl/ui_pass.h"
 #include "platform/render/ui_builder.h"
+#include "platform/render/ui_cover.h"
 
 namespace fd::app {
 
@@ -218,9 +219,12 @@ void WindowSession::Draw() {
     }
     Renderer& r = *renderer_;
     gl::BindWindowFramebuffer();
-    r.frames->Build(*process_, static_cast<float>(w) / static_cast<float>(h), r.frame);
-    r.world->Render(r.library, r.frame, w, h);
+    // The UI first: under an opaque full-screen panel the world is not drawn at all.
     r.uiFrames->Build(*process_, w, h, r.uiFrame);
+    r.frames->Build(*process_, static_cast<float>(w) / static_cast<float>(h), r.frame);
+    if (!OpaqueCover(r.uiFrame)) {
+        r.world->Render(r.library, r.frame, w, h);
+    }
     r.ui->Draw(r.uiFrame);
     ++framesDrawn_;
 }

@@ -1,5 +1,7 @@
 #include "platform/render/gl/ui_pass.h"
 
+#include "platform/render/ui_cover.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -156,7 +158,15 @@ int UiPass::Draw(const UiFrame& frame) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     int draws = 0;
-    for (size_t first = 0; first < frame.quads.size();) {
+    // Under an opaque full-screen panel nothing shows: the panel is a clear, the rest is drawn.
+    size_t start = 0;
+    if (const std::optional<size_t> cover = OpaqueCover(frame)) {
+        const Color& c = frame.quads[*cover].color;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        start = *cover + 1;
+    }
+    for (size_t first = start; first < frame.quads.size();) {
         const bool plain = IsPlain(frame.quads[first]);
         size_t end = first + 1;
         while (end < frame.quads.size() && IsPlain(frame.quads[end]) == plain) {
