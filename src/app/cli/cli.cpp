@@ -72,6 +72,9 @@ int Main(int argc, char** argv) {
     auto* levelOption =
         app.add_option("--level", start.level, "With --scene: the level to play, 0-9 (play only)")
             ->check(CLI::Range(0, 9));
+    bool printFrameRate = false;
+    app.add_flag("--frame-rate", printFrameRate,
+                 "Print the window's frame rate once a second (F3 shows it in the window)");
 
     auto* run = app.add_subcommand("run", "Run scenario files headless through the game driver");
     std::vector<std::string> scenarios;
@@ -149,6 +152,7 @@ int Main(int argc, char** argv) {
     WindowArgs window;
     window.scene = start.scene;
     window.level = start.level;
+    window.printFrameRate = printFrameRate;
     return (*front)->runWindow(options, window);
 }
 
