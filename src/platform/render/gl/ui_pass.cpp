@@ -166,16 +166,24 @@ int UiPass::Draw(const UiFrame& frame) {
         glClear(GL_COLOR_BUFFER_BIT);
         start = *cover + 1;
     }
+    // Runs of one shader; a plain shape of no opacity (a press catcher) leaves every pixel as it
+    // was, so it costs no fill at all.
+    enum class Kind { Shaded, Plain, Invisible };
+    auto kindOf = [](const UiQuad& q) {
+        return !IsPlain(q) ? Kind::Shaded : q.color.a <= 0 ? Kind::Invisible : Kind::Plain;
+    };
     for (size_t first = start; first < frame.quads.size();) {
-        const bool plain = IsPlain(frame.quads[first]);
+        const Kind kind = kindOf(frame.quads[first]);
         size_t end = first + 1;
-        while (end < frame.quads.size() && IsPlain(frame.quads[end]) == plain) {
+        while (end < frame.quads.size() && kindOf(frame.quads[end]) == kind) {
             ++end;
         }
-        Use(plain ? plain_ : program_, frame);
-        PointInstances(first);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
-        ++draws;
+        if (kind != Kind::Invisible) {
+            Use(kind == Kind::Plain ? plain_ : program_, frame);
+            PointInstances(first);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
+            ++draws;
+        }
         first = end;
     }
     glBindVertexArray(0);
