@@ -1428,9 +1428,9 @@ def objective_arrow(name, id, height, scale=1.0):
     """The arrow that turns to face the shown objective marker, `height` over its holder."""
     k = scale
     return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}], children=[
-        obj("Shaft", pos=[0, 0, 0.25 * k],
-            comps=[look("arrow", [1, 0.82, 0.2], [0.35 * k, 0.12 * k, 0.75 * k], [1, 0.55, 0.1],
-                        material="unlit")]),
+        # Lit and tipped a little towards the camera, so its cone shades and reads as an arrow.
+        obj("Shaft", pos=[0, 0, 0.25 * k], rot=[15, 0, 0],
+            comps=[look("arrow", [1, 0.82, 0.2], [0.45 * k, 0.45 * k, 0.95 * k], [1, 0.55, 0.1])]),
         obj("Head", pos=[0, 0, 0.45 * k])])
 
 
@@ -1557,20 +1557,25 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
 
 
 def driving_canvas():
-    def pedal(name, anchor, pos, down, up, text):
-        return obj(name, comps=[rect(anchor, pos, [150, 150]), {"type": "Image", "color": [1, 1, 1, 0.35]},
-                                {"type": "Button",
+    def pedal(name, anchor, pos, down, up, text, color, size=28):
+        # Rounded like the HUD's other buttons, tinted by state, with white outlined lettering.
+        return obj(name, comps=[rect(anchor, pos, [140, 140]),
+                                {"type": "Image", "color": [1, 1, 1], "sprite": "rounded"},
+                                {"type": "Button", "normalColor": color + [0.92],
                                  "onPointerDown": [{"target": "#DrivoCanvas", "method": down}],
                                  "onPointerUp": [{"target": "#DrivoCanvas", "method": up}]}],
-                   children=[label(text)])
+                   children=[label(text, size, [1, 1, 1])])
+    slate = [0.3, 0.36, 0.46]
     return obj("DrivoCanvas", id="DrivoCanvas", active=False,
                comps=[{"type": "Canvas", "sortOrder": 1}, {"type": "DrivingControls"}],
                children=[
-                   pedal("Throttle", [1, 0], [-120, 120], "ThrottleDown", "ThrottleUp", "Go"),
-                   pedal("Brake", [1, 0], [-290, 120], "BrakeDown", "BrakeUp", "Brake"),
-                   pedal("Reverse", [1, 0], [-460, 120], "ReverseDown", "ReverseUp", "Back"),
-                   pedal("Left", [0, 0], [120, 120], "LeftDown", "LeftUp", "<"),
-                   pedal("Right", [0, 0], [290, 120], "RightDown", "RightUp", ">"),
+                   pedal("Throttle", [1, 0], [-110, 110], "ThrottleDown", "ThrottleUp", "Go",
+                         [0.25, 0.68, 0.35], 34),
+                   pedal("Brake", [1, 0], [-265, 110], "BrakeDown", "BrakeUp", "Brake",
+                         [0.88, 0.38, 0.33]),
+                   pedal("Reverse", [1, 0], [-420, 110], "ReverseDown", "ReverseUp", "Back", slate),
+                   pedal("Left", [0, 0], [110, 110], "LeftDown", "LeftUp", "<", slate, 48),
+                   pedal("Right", [0, 0], [265, 110], "RightDown", "RightUp", ">", slate, 48),
                ])
 
 
@@ -1936,20 +1941,20 @@ def hud_children():
         obj("FadeImage", id="FadeImage", active=False,
             comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
                    {"type": "Image", "color": [0, 0, 0, 0.85]}]),
-        button("BurshButton", "BurshButton", [1, 0], [-460, 400], [200, 200], "Brush",
+        button("BurshButton", "BurshButton", [1, 0], [-150, 150], [180, 180], "Brush",
                [0.3, 0.7, 0.95], down=calls(ph_call("PressDown")), up=calls(ph_call("PressUp"))),
         obj("ProgressBar", id="ProgressBar", active=False,
-            comps=[rect([0.5, 0], [0, 330], [700, 40]), {"type": "Image", "color": [1, 1, 1, 0.3]},
+            comps=[rect([0.5, 1], [60, -112], [480, 32]), {"type": "Image", "color": [1, 1, 1, 0.3]},
                    {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0}]),
-        button("BakingButton", "BakingButton", [1, 0], [-460, 400], [200, 200], "Cook",
+        button("BakingButton", "BakingButton", [1, 0], [-150, 150], [180, 180], "Cook",
                [0.95, 0.5, 0.2], click=calls(ph_call("Backing"))),
-        button("ExcersiceButton", "ExcersiceButton", [1, 0], [-460, 400], [200, 200], "Lift",
+        button("ExcersiceButton", "ExcersiceButton", [1, 0], [-150, 150], [180, 180], "Lift",
                [0.4, 0.8, 0.4], down=calls(ph_call("PressDownFirstExcersice")),
                up=calls(ph_call("PressUpFirstExcersice"))),
-        button("ExcersiceButton2", "ExcersiceButton2", [1, 0], [-460, 400], [200, 200], "Jump",
+        button("ExcersiceButton2", "ExcersiceButton2", [1, 0], [-150, 150], [180, 180], "Jump",
                [0.4, 0.8, 0.6], down=calls(ph_call("PressDownSecondExcersice")),
                up=calls(ph_call("PressUpSecondExcersice"))),
-        img("FillBar1", "FillBar1", [0.5, 0], [0, 330], [700, 40], [0.3, 0.9, 0.3],
+        img("FillBar1", "FillBar1", [0.5, 1], [60, -112], [480, 32], [0.3, 0.9, 0.3],
             extra=None),
         # Under the timer, in the timer's dark pill.
         obj("TrashCounter", comps=[rect([1, 1], [-230, -150], [150, 56]),
@@ -1960,11 +1965,11 @@ def hud_children():
                                   "sizeDelta": [0, 0]},
                                  {"type": "Text", "text": "0", "fontSize": 32,
                                   "color": [1, 1, 1], "alignment": "MiddleCenter"}])]),
-        button("TalkButton", "TalkButton", [1, 0], [-460, 400], [200, 200], "Talk", [0.6, 0.5, 0.9],
+        button("TalkButton", "TalkButton", [1, 0], [-150, 150], [180, 180], "Talk", [0.6, 0.5, 0.9],
                click=calls(ph_call("DiscussWithManager"))),
-        button("TalkPetShopButton", "TalkPetShopButton", [1, 0], [-460, 400], [200, 200], "Talk",
+        button("TalkPetShopButton", "TalkPetShopButton", [1, 0], [-150, 150], [180, 180], "Talk",
                [0.6, 0.5, 0.9], click=calls(ph_call("DiscussWithPetShoper"))),
-        button("TalkButtonDoctor", "TalkButtonDoctor", [1, 0], [-460, 400], [200, 200], "Talk",
+        button("TalkButtonDoctor", "TalkButtonDoctor", [1, 0], [-150, 150], [180, 180], "Talk",
                [0.6, 0.5, 0.9], click=calls(ph_call("DiscussWithDoctor"))),
     ]
     # FillBar1's image fills left to right
@@ -1999,6 +2004,51 @@ def hud_children():
                         dance_button("Irish", "irishButton", 360, "IRISHDANCEPress", "IRISHDANCEPressUp", "Irish"),
                     ]))
     return kids
+
+
+def lay_out_hud(hud_kids):
+    """The HUD of play kept to the edges: the task list and the mission top left and top middle,
+    timer and pause top right, joystick bottom left, the action button bottom right, the notes
+    over the banner; HudLayout keeps it so as the level goes on."""
+    def rt(o):
+        return next(c for c in o["components"] if c["type"] == "RectTransform")
+
+    def place(o, anchor, pos, size, pivot=None):
+        r = rt(o)
+        r.update({"anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size})
+        if pivot is not None:
+            r["pivot"] = pivot
+    by_name = {o["name"]: o for o in hud_kids}
+    task_list = by_name["TaskList"]
+    place(task_list, [0, 1], [24, -24], [430, 80], [0, 1])
+    task_list["components"].append({"type": "Button", "onClick": [
+        {"target": "#hud", "method": "ToggleTaskList"}]})
+    task_list["__comment"] = "The current task large, the done ones ticked and small; a tap shows the whole list."
+    for k, o in enumerate(c for c in task_list["children"] if c["name"].startswith("TickBox")):
+        o["id"] = f"taskBox{k}"
+    place(by_name["TczControl"], [0, 0], [170, 170], [240, 240])
+    place(by_name["TczControl"]["children"][0], [0.5, 0.5], [0, 0], [100, 100])
+    place(by_name["HornButton"], [1, 0], [-250, 275], [110, 110])
+    by_name["HornButton"]["__comment"] = "Shown only at the wheel, over the brake pedal."
+    place(by_name["Instruction_Penal"], [0.5, 1], [60, -24], [480, 136], [0.5, 1])
+    place(by_name["NoteParent"], [0.5, 0], [0, 64], [560, 112], [0.5, 0])
+    trash = by_name["TrashCounter"]
+    place(trash, [1, 1], [-231, -152], [150, 56])
+    trash["children"][0]["components"][0].update({"anchoredPosition": [18, 0], "sizeDelta": [-36, 0]})
+    trash["children"].append(obj("BinIcon", comps=[
+        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+         "anchoredPosition": [34, 0], "sizeDelta": [36, 36]},
+        {"type": "Image", "color": [1, 1, 1], "sprite": "bin"}]))
+    for c in by_name["HUD"]["components"]:
+        if c["type"] == "Game_Play":
+            c["__comment"] = "HudLayout below moves the HUD's widgets; Game_Play owns what they do."
+    by_name["HUD"]["components"].append({
+        "type": "HudLayout", "TaskList": "#taskList", "TaskLines": ["#task0", "#task1", "#task2"],
+        "TaskBoxes": ["#taskBox0", "#taskBox1", "#taskBox2"], "TaskTicks": ["#tick0", "#tick1", "#tick2"],
+        "TaskLinesShown": STORY is None, "PlayCameras": ["#firstCamera", "#DrivoCamera"],
+        "MissionPanel": "#instruction", "MissionText": "#dlgText", "Horn": "#horn",
+        "DrivingControls": "#DrivoCanvas", "ActionButton": "#action", "TrashCounter": "#trashCounter"})
+    trash["id"] = "trashCounter"
 
 
 # ---------------------------------------------------------------- PlayerHandler
@@ -2257,6 +2307,7 @@ def build(story):
             o["components"].append({"type": "UI_SlideIn", "slideType": "FromTop", "smooth": 0.2})
         if o["name"] == "Instruction_Penal":
             o["__comment"] = "Shown when the cut scene ends, with the mission text typed into its bar."
+    lay_out_hud(hud_kids)
     starts = obj("StartPositions", children=[
         obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in STARTS.items()])
     builders = [level0, level1, level2, level3, level4, level5, level6, level7, level8, level9]

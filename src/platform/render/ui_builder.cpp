@@ -93,6 +93,7 @@ struct Walk {
                               (parent != nullptr && parent->gameObject().GetComponent<Button>());
         style.face = onButton || text.fontSize() >= 34 ? FontFace::Bold : FontFace::Regular;
         style.color = DrawnColor(text);
+        style.maxLines = text.maxLines();
         // Light text sits on the world or on coloured buttons: an outline and a shadow keep it
         // readable; dark text sits on light panels and needs neither.
         if (Luminance(text.color()) > 0.55f) {

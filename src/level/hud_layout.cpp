@@ -1,0 +1,218 @@
+#include "level/hud_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "level/running_level.h"
+#include "platform/core/camera.h"
+#include "platform/core/process.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/type_builder.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace fd::game {
+
+namespace {
+
+// Layout units. The task list sits in the top left corner inside the 24-unit safe margin.
+constexpr float kListWidth = 430;
+constexpr float kListPad = 16;
+constexpr float kCurrentFont = 24;
+constexpr float kSmallFont = 19;
+constexpr float kCurrentBox = 34;
+constexpr float kSmallBox = 24;
+constexpr float kMissionWidth = 480;
+// DejaVu Sans letters are a little over half their size wide on average.
+constexpr float kLetterWidth = 0.6f;
+
+// Lines a plain text takes at `fontSize` in `width`, judged by its length.
+int EstimatedLines(const std::string& text, float fontSize, float width) {
+    if (text.empty()) {
+        return 0;
+    }
+    size_t letters = 0;
+    for (unsigned char c : text) {
+        letters += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+    const float perLine = std::max(1.0f, width / (fontSize * kLetterWidth));
+    return static_cast<int>(std::ceil(static_cast<float>(letters) / perLine));
+}
+
+RectTransform& RectOf(SceneObject& o) {
+    RectTransform* rt = o.GetComponent<RectTransform>();
+    if (rt == nullptr) {
+        throw MissingReference("HudLayout: RectTransform of " + o.name(),
+                               MissingReference::Why::NotSet);
+    }
+    return *rt;
+}
+
+void SetActiveIfChanged(SceneObject& o, bool on) {
+    if (o.activeSelf() != on) {
+        o.SetActive(on);
+    }
+}
+
+}  // namespace
+
+void HudLayout::Describe(TypeBuilder<HudLayout>& t) {
+    t.Field("TaskList", &HudLayout::TaskList)
+        .Field("TaskLines", &HudLayout::TaskLines)
+        .Field("TaskBoxes", &HudLayout::TaskBoxes)
+        .Field("TaskTicks", &HudLayout::TaskTicks)
+        .Field("TaskLinesShown", &HudLayout::TaskLinesShown)
+        .Field("TaskListOpen", &HudLayout::TaskListOpen)
+        .Field("PlayCameras", &HudLayout::PlayCameras)
+        .Field("MissionPanel", &HudLayout::MissionPanel)
+        .Field("MissionText", &HudLayout::MissionText)
+        .Field("MissionHold", &HudLayout::MissionHold)
+        .Field("Horn", &HudLayout::Horn)
+        .Field("DrivingControls", &HudLayout::DrivingControls)
+        .Field("ActionButton", &HudLayout::ActionButton)
+        .Field("TrashCounter", &HudLayout::TrashCounter)
+        .Field("TrashLevel", &HudLayout::TrashLevel)
+        .Method("ToggleTaskList", &HudLayout::ToggleTaskList);
+}
+
+void HudLayout::ToggleTaskList() {
+    TaskListOpen = !TaskListOpen;
+}
+
+bool HudLayout::InPlayView() {
+    if (PlayCameras.empty()) {
+        return true;
+    }
+    // The same camera the renderer draws from: the enabled one of greatest depth.
+    const Camera* shown = nullptr;
+    for (const Camera* c : process().FindObjectsOfType<Camera>()) {
+        if (shown == nullptr || c->depth > shown->depth) {
+            shown = c;
+        }
+    }
+    if (shown == nullptr) {
+        return false;
+    }
+    return std::any_of(PlayCameras.begin(), PlayCameras.end(),
+                       [&](const ObjectRef& r) { return r.Get() == &shown->gameObject(); });
+}
+
+void HudLayout::LateUpdate() {
+    const bool driving = DrivingControls && DrivingControls->activeInHierarchy();
+    if (Horn) {
+        SetActiveIfChanged(*Horn, driving);
+    }
+    PlaceActionButton(driving);
+    const bool inPlay = InPlayView();
+    if (TrashCounter) {
+        SetActiveIfChanged(*TrashCounter, inPlay && RunningLevelIndex(*this) == TrashLevel);
+    }
+    LayOutMission(inPlay);
+    LayOutTaskList(inPlay && TaskLinesShown);
+}
+
+void HudLayout::PlaceActionButton(bool driving) {
+    if (!ActionButton) {
+        return;
+    }
+    // On foot the right thumb rests in the corner; at the wheel the pedals hold it, so the
+    // button stands above the accelerator.
+    RectTransform& rt = RectOf(*ActionButton);
+    rt.SetAnchoredPosition(driving ? Vec2{-110, 300} : Vec2{-150, 150});
+    rt.SetSizeDelta(driving ? Vec2{150, 150} : Vec2{170, 170});
+}
+
+void HudLayout::LayOutMission(bool inPlay) {
+    if (!MissionPanel) {
+        return;
+    }
+    SceneObject& panel = *MissionPanel;
+    if (!inPlay && panel.activeSelf()) {
+        panel.SetActive(false);
+        missionMadeWay_ = true;
+    } else if (inPlay && missionMadeWay_) {
+        panel.SetActive(true);
+        missionMadeWay_ = false;
+    }
+    if (!MissionText) {
+        return;
+    }
+    fd::Text& text = *MissionText;
+    if (text.text() != missionSeen_) {
+        missionSeen_ = text.text();
+        missionStill_ = 0;
+    } else {
+        missionStill_ += process().time().unscaledDeltaTime();
+    }
+    const bool shrunk = missionStill_ >= MissionHold && !missionSeen_.empty();
+    const float font = static_cast<float>(text.fontSize());
+    const float textWidth = kMissionWidth - 44;
+    const int lines = shrunk ? 1 : std::max(1, EstimatedLines(text.PlainText(), font, textWidth));
+    text.SetMaxLines(shrunk ? 1 : 0);
+    RectTransform& rt = RectOf(panel);
+    rt.SetSizeDelta({kMissionWidth, static_cast<float>(lines) * font * 1.2f + 40});
+}
+
+void HudLayout::LayOutTaskList(bool shown) {
+    if (!TaskList) {
+        return;
+    }
+    const size_t count = TaskLines.size();
+    bool anyLine = false;
+    for (const Ref<fd::Text>& line : TaskLines) {
+        anyLine = anyLine || !line->text().empty();
+    }
+    SetActiveIfChanged(*TaskList, shown && anyLine);
+    if (!TaskList->activeSelf()) {
+        return;
+    }
+    auto done = [&](size_t i) { return i < TaskTicks.size() && TaskTicks[i]->activeSelf(); };
+    size_t current = count;
+    for (size_t i = 0; i < count; ++i) {
+        if (!TaskLines[i]->text().empty() && !done(i)) {
+            current = i;
+            break;
+        }
+    }
+    float y = kListPad;
+    for (size_t i = 0; i < count; ++i) {
+        fd::Text& text = *TaskLines[i];
+        SceneObject& lineObject = text.gameObject();
+        const bool isCurrent = i == current;
+        const bool show = !text.text().empty() && (isCurrent || done(i) || TaskListOpen);
+        SetActiveIfChanged(lineObject, show);
+        if (i < TaskBoxes.size()) {
+            SetActiveIfChanged(*TaskBoxes[i], show);
+        }
+        if (!show) {
+            continue;
+        }
+        const float font = isCurrent ? kCurrentFont : kSmallFont;
+        const float box = isCurrent ? kCurrentBox : kSmallBox;
+        const float textX = kListPad + 10 + box + 12;
+        const float textWidth = kListWidth - textX - kListPad;
+        // Done lines keep to one line, the waiting ones to two; the current one shows whole.
+        const int maxLines = done(i) ? 1 : isCurrent ? 3 : 2;
+        const int lines =
+            std::clamp(EstimatedLines(text.PlainText(), font, textWidth), 1, maxLines);
+        const float height = static_cast<float>(lines) * font * 1.2f + 8;
+        text.SetFontSize(static_cast<int>(font));
+        text.SetMaxLines(maxLines);
+        text.SetColor(done(i) ? Color{0.38f, 0.45f, 0.5f, 1} : Color{0.14f, 0.18f, 0.26f, 1});
+        RectTransform& rt = RectOf(lineObject);
+        rt.SetAnchoredPosition({textX, -y});
+        rt.SetSizeDelta({textWidth, height});
+        if (i < TaskBoxes.size()) {
+            RectTransform& boxRect = RectOf(*TaskBoxes[i]);
+            boxRect.SetAnchoredPosition({kListPad + 10, -(y + (height - box) / 2)});
+            boxRect.SetSizeDelta({box, box});
+            if (fd::Text* mark = TaskBoxes[i]->GetComponentInChildren<fd::Text>()) {
+                mark->SetFontSize(static_cast<int>(box * 0.8f));
+            }
+        }
+        y += height + 4;
+    }
+    RectOf(*TaskList).SetSizeDelta({kListWidth, y + kListPad - 4});
+}
+
+}  // namespace fd::game
