@@ -1573,7 +1573,7 @@ def driving_canvas():
                          [0.25, 0.68, 0.35], 34),
                    pedal("Brake", [1, 0], [-265, 110], "BrakeDown", "BrakeUp", "Brake",
                          [0.88, 0.38, 0.33]),
-                   pedal("Reverse", [1, 0], [-420, 110], "ReverseDown", "ReverseUp", "Back", slate),
+                   pedal("Reverse", [1, 0], [-110, 265], "ReverseDown", "ReverseUp", "Back", slate),
                    pedal("Left", [0, 0], [110, 110], "LeftDown", "LeftUp", "<", slate, 48),
                    pedal("Right", [0, 0], [265, 110], "RightDown", "RightUp", ">", slate, 48),
                ])
@@ -2028,7 +2028,7 @@ def lay_out_hud(hud_kids):
         o["id"] = f"taskBox{k}"
     place(by_name["TczControl"], [0, 0], [170, 170], [240, 240])
     place(by_name["TczControl"]["children"][0], [0.5, 0.5], [0, 0], [100, 100])
-    place(by_name["HornButton"], [1, 0], [-250, 275], [110, 110])
+    place(by_name["HornButton"], [1, 0], [-265, 255], [110, 110])
     by_name["HornButton"]["__comment"] = "Shown only at the wheel, over the brake pedal."
     place(by_name["Instruction_Penal"], [0.5, 1], [60, -24], [480, 136], [0.5, 1])
     place(by_name["NoteParent"], [0.5, 0], [0, 64], [560, 112], [0.5, 0])

@@ -23,8 +23,8 @@ constexpr float kSmallFont = 19;
 constexpr float kCurrentBox = 34;
 constexpr float kSmallBox = 24;
 constexpr float kMissionWidth = 480;
-// DejaVu Sans letters are a little over half their size wide on average.
-constexpr float kLetterWidth = 0.6f;
+// DejaVu Sans Bold letters, with the room lost at line breaks, are about 0.7 of their size wide.
+constexpr float kLetterWidth = 0.7f;
 
 // Lines a plain text takes at `fontSize` in `width`, judged by its length.
 int EstimatedLines(const std::string& text, float fontSize, float width) {
@@ -116,9 +116,9 @@ void HudLayout::PlaceActionButton(bool driving) {
         return;
     }
     // On foot the right thumb rests in the corner; at the wheel the pedals hold it, so the
-    // button stands above the accelerator.
+    // button stands above them.
     RectTransform& rt = RectOf(*ActionButton);
-    rt.SetAnchoredPosition(driving ? Vec2{-110, 300} : Vec2{-150, 150});
+    rt.SetAnchoredPosition(driving ? Vec2{-110, 420} : Vec2{-150, 150});
     rt.SetSizeDelta(driving ? Vec2{150, 150} : Vec2{170, 170});
 }
 
