@@ -2051,6 +2051,20 @@ def lay_out_hud(hud_kids):
     trash["id"] = "trashCounter"
 
 
+def ads_canvas(canvas):
+    """The ad wait overlay, moved off the HUD onto a canvas over everything (pedals and the
+    loading screen too); its words stand on a plate of their own."""
+    overlay = next(o for o in canvas["children"] if o["name"] == "AdsLoading")
+    canvas["children"].remove(overlay)
+    label = overlay["children"][0]
+    label["components"][0]["sizeDelta"] = [480, 100]
+    overlay["children"].insert(0, obj("Plate", comps=[
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [520, 140]},
+        {"type": "Image", "color": [0.16, 0.2, 0.3, 1], "sprite": "rounded"}]))
+    return obj("AdsCanvas", comps=[{"type": "Canvas", "sortOrder": 20}], children=[overlay],
+               comment="Dims the screen and takes every press while an ad is on its way.")
+
+
 # ---------------------------------------------------------------- PlayerHandler
 def player_handler():
     f = {"type": "PlayerHandler"}
@@ -2345,6 +2359,7 @@ def build(story):
         canvas,
         driving_canvas(),
         loading,
+        ads_canvas(canvas),
     ]}
     # the cut scenes look at where each level starts (once the town's walls are known)
     for k, cs in enumerate(cutscenes["children"]):

@@ -148,7 +148,8 @@ void HudLayout::LayOutMission(bool inPlay) {
     const float font = static_cast<float>(text.fontSize());
     const float textWidth = kMissionWidth - 44;
     const int lines = shrunk ? 1 : std::max(1, EstimatedLines(text.PlainText(), font, textWidth));
-    text.SetMaxLines(shrunk ? 1 : 0);
+    // Never more lines than the panel holds: a long message ends in "..." rather than spill.
+    text.SetMaxLines(lines);
     RectTransform& rt = RectOf(panel);
     rt.SetSizeDelta({kMissionWidth, static_cast<float>(lines) * font * 1.2f + 40});
 }
