@@ -2031,7 +2031,23 @@ def lay_out_hud(hud_kids):
     place(by_name["HornButton"], [1, 0], [-265, 255], [110, 110])
     by_name["HornButton"]["__comment"] = "Shown only at the wheel, over the brake pedal."
     place(by_name["Instruction_Penal"], [0.5, 1], [60, -24], [480, 136], [0.5, 1])
-    place(by_name["NoteParent"], [0.5, 0], [0, 64], [560, 112], [0.5, 0])
+    note = by_name["NoteParent"]
+    place(note, [0.5, 0], [0, 64], [560, 112], [0.5, 0])
+    note["__comment"] = "Notes and lines of talk over the banner; a line of talk shows its speaker on the plate."
+    note["children"] += [
+        obj("SpeechText", id="speechText", active=False, comps=[
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, -2],
+             "sizeDelta": [-64, -52]},
+            {"type": "Text", "text": "", "fontSize": 24, "color": [0.14, 0.18, 0.26, 1],
+             "alignment": "MiddleLeft"}]),
+        obj("SpeakerPlate", id="speakerPlate", active=False, comps=[
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0.5],
+             "anchoredPosition": [24, 0], "sizeDelta": [160, 40]},
+            {"type": "Image", "color": [0.42, 0.33, 0.78], "sprite": "pill"}],
+            children=[obj("SpeakerName", id="speakerName", comps=[
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                {"type": "Text", "text": "", "fontSize": 22, "color": [1, 1, 1, 1],
+                 "alignment": "MiddleCenter"}])])]
     trash = by_name["TrashCounter"]
     place(trash, [1, 1], [-231, -152], [150, 56])
     trash["children"][0]["components"][0].update({"anchoredPosition": [18, 0], "sizeDelta": [-36, 0]})
@@ -2047,7 +2063,9 @@ def lay_out_hud(hud_kids):
         "TaskBoxes": ["#taskBox0", "#taskBox1", "#taskBox2"], "TaskTicks": ["#tick0", "#tick1", "#tick2"],
         "TaskLinesShown": STORY is None, "PlayCameras": ["#firstCamera", "#DrivoCamera"],
         "MissionPanel": "#instruction", "MissionText": "#dlgText", "Horn": "#horn",
-        "DrivingControls": "#DrivoCanvas", "ActionButton": "#action", "TrashCounter": "#trashCounter"})
+        "DrivingControls": "#DrivoCanvas", "ActionButton": "#action", "TrashCounter": "#trashCounter",
+        "NotePanel": "#noteParent", "NoteText": "#note", "SpeechText": "#speechText",
+        "SpeakerPlate": "#speakerPlate", "SpeakerName": "#speakerName"})
     trash["id"] = "trashCounter"
 
 

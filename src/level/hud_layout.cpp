@@ -39,6 +39,26 @@ int EstimatedLines(const std::string& text, float fontSize, float width) {
     return static_cast<int>(std::ceil(static_cast<float>(letters) / perLine));
 }
 
+struct Speech {
+    std::string speaker, words;
+};
+
+// "Name: words" is a line of talk: a short first word before a colon names who speaks.
+Speech SplitSpeech(const std::string& text) {
+    const size_t begin = text.find_first_not_of(' ');
+    const size_t colon = text.find(':');
+    if (begin == std::string::npos || colon == std::string::npos || colon <= begin ||
+        colon - begin > 16) {
+        return {};
+    }
+    const std::string name = text.substr(begin, colon - begin);
+    if (name.find(' ') != std::string::npos) {
+        return {};
+    }
+    const size_t words = text.find_first_not_of(' ', colon + 1);
+    return {name, words == std::string::npos ? "" : text.substr(words)};
+}
+
 RectTransform& RectOf(SceneObject& o) {
     RectTransform* rt = o.GetComponent<RectTransform>();
     if (rt == nullptr) {
@@ -70,6 +90,11 @@ void HudLayout::Describe(TypeBuilder<HudLayout>& t) {
         .Field("Horn", &HudLayout::Horn)
         .Field("DrivingControls", &HudLayout::DrivingControls)
         .Field("ActionButton", &HudLayout::ActionButton)
+        .Field("NotePanel", &HudLayout::NotePanel)
+        .Field("NoteText", &HudLayout::NoteText)
+        .Field("SpeechText", &HudLayout::SpeechText)
+        .Field("SpeakerPlate", &HudLayout::SpeakerPlate)
+        .Field("SpeakerName", &HudLayout::SpeakerName)
         .Field("TrashCounter", &HudLayout::TrashCounter)
         .Field("TrashLevel", &HudLayout::TrashLevel)
         .Method("ToggleTaskList", &HudLayout::ToggleTaskList);
@@ -109,6 +134,42 @@ void HudLayout::LateUpdate() {
     }
     LayOutMission(inPlay);
     LayOutTaskList(inPlay && TaskLinesShown);
+    LayOutNote();
+}
+
+void HudLayout::LayOutNote() {
+    if (!NotePanel || !NoteText || !NotePanel->activeInHierarchy()) {
+        return;
+    }
+    const std::string plain = NoteText->PlainText();
+    const Speech speech = SplitSpeech(plain);
+    const bool talk = !speech.speaker.empty() && SpeechText && SpeakerPlate && SpeakerName;
+    NoteText->SetEnabled(!talk);
+    if (SpeakerPlate) {
+        SetActiveIfChanged(*SpeakerPlate, talk);
+    }
+    if (SpeechText) {
+        SetActiveIfChanged(SpeechText->gameObject(), talk);
+    }
+    fd::Text& shown = talk ? *SpeechText : *NoteText;
+    if (talk) {
+        shown.SetText(speech.words);
+        SpeakerName->SetText(speech.speaker);
+        const float nameFont = static_cast<float>(SpeakerName->fontSize());
+        RectOf(*SpeakerPlate)
+            .SetSizeDelta({static_cast<float>(speech.speaker.size()) * nameFont * kLetterWidth + 36,
+                           nameFont + 18});
+    }
+    // A talk has the screen's bottom to itself (the walk is stopped); a note stays between the
+    // joystick and the action button.
+    const float width = talk ? 760.0f : 560.0f;
+    const float font = static_cast<float>(shown.fontSize());
+    // The speaker's plate sits on the panel's top edge: a line of talk keeps clear of it.
+    const float inset = talk ? 64.0f : 48.0f;
+    const float frame = talk ? 56.0f : 40.0f;
+    const int lines = std::max(1, EstimatedLines(shown.PlainText(), font, width - inset));
+    shown.SetMaxLines(lines);
+    RectOf(*NotePanel).SetSizeDelta({width, static_cast<float>(lines) * font * 1.2f + frame});
 }
 
 void HudLayout::PlaceActionButton(bool driving) {

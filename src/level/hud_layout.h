@@ -1,8 +1,9 @@
 #pragma once
 // Keeps the HUD out of the game's way: a compact task list (the current task large, done tasks
 // ticked and small, the whole list on a tap), hidden in cut scenes and fixed task shots and when
-// the level has no task lines; the mission text typed in full, then shrunk to one line; the horn
-// only while driving, and the action button where the right thumb rests on foot or at the wheel.
+// the level has no task lines; the mission text typed in full, then shrunk to one line; notes and
+// lines of talk over the banner, with the speaker's name; the horn only while driving, and the
+// action button where the right thumb rests on foot or at the wheel.
 // It moves and shows the HUD's own widgets only; what they say stays with their owners.
 
 #include <string>
@@ -50,6 +51,13 @@ public:
     ObjectRef Horn;
     ObjectRef DrivingControls;
     ObjectRef ActionButton;
+    /// The note panel: a line of talk ("Name: words") shows as the words under a plate with the
+    /// speaker's name; the panel grows to fit the longest line and never lets it spill.
+    ObjectRef NotePanel;
+    Ref<fd::Text> NoteText;
+    Ref<fd::Text> SpeechText;
+    ObjectRef SpeakerPlate;
+    Ref<fd::Text> SpeakerName;
     /// The garbage counter shows in the level with garbage to collect (by index) only.
     ObjectRef TrashCounter;
     int TrashLevel = 2;
@@ -59,6 +67,7 @@ private:
     void LayOutTaskList(bool shown);
     void LayOutMission(bool inPlay);
     void PlaceActionButton(bool driving);
+    void LayOutNote();
 
     std::string missionSeen_;
     float missionStill_ = 0;

@@ -40,7 +40,7 @@ TEST_P(GoldenPictures, MatchTheirGolden) {
 INSTANTIATE_TEST_SUITE_P(Views, GoldenPictures,
                          ::testing::Values("house_level0", "street_chase", "kitchen_camera",
                                            "menu_first_run", "level_cards", "shop", "calendar",
-                                           "hud_in_play"));
+                                           "hud_in_play", "conversation_longest_line"));
 
 TEST(RenderDeterminism, TheSameFrameGivesTheSamePixels) {
     GlShot shot("street_chase");
