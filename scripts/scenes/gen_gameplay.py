@@ -2065,7 +2065,9 @@ def lay_out_hud(hud_kids):
         "MissionPanel": "#instruction", "MissionText": "#dlgText", "Horn": "#horn",
         "DrivingControls": "#DrivoCanvas", "ActionButton": "#action", "TrashCounter": "#trashCounter",
         "NotePanel": "#noteParent", "NoteText": "#note", "SpeechText": "#speechText",
-        "SpeakerPlate": "#speakerPlate", "SpeakerName": "#speakerName"})
+        "SpeakerPlate": "#speakerPlate", "SpeakerName": "#speakerName", "Stick": "#tcz",
+        "ThumbButtons": ["#BurshButton", "#BakingButton", "#ExcersiceButton", "#ExcersiceButton2",
+                         "#TalkButton", "#TalkPetShopButton", "#TalkButtonDoctor"]})
     trash["id"] = "trashCounter"
 
 

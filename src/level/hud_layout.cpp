@@ -5,11 +5,14 @@
 
 #include "level/running_level.h"
 #include "platform/core/camera.h"
+#include "platform/core/prefs.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/type_builder.h"
+#include "platform/ui/display_preferences.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "shell/game_settings.h"
 
 namespace fd::game {
 
@@ -90,6 +93,8 @@ void HudLayout::Describe(TypeBuilder<HudLayout>& t) {
         .Field("Horn", &HudLayout::Horn)
         .Field("DrivingControls", &HudLayout::DrivingControls)
         .Field("ActionButton", &HudLayout::ActionButton)
+        .Field("Stick", &HudLayout::Stick)
+        .Field("ThumbButtons", &HudLayout::ThumbButtons)
         .Field("NotePanel", &HudLayout::NotePanel)
         .Field("NoteText", &HudLayout::NoteText)
         .Field("SpeechText", &HudLayout::SpeechText)
@@ -102,6 +107,10 @@ void HudLayout::Describe(TypeBuilder<HudLayout>& t) {
 
 void HudLayout::ToggleTaskList() {
     TaskListOpen = !TaskListOpen;
+}
+
+float HudLayout::TextScale() {
+    return DisplayPreferences::Of(process()).textScale;
 }
 
 bool HudLayout::InPlayView() {
@@ -127,7 +136,9 @@ void HudLayout::LateUpdate() {
     if (Horn) {
         SetActiveIfChanged(*Horn, driving);
     }
-    PlaceActionButton(driving);
+    const bool stickRight = GameSettings::Load(process().prefs()).stickRight;
+    PlaceActionButton(driving, stickRight);
+    PlaceStick(stickRight);
     const bool inPlay = InPlayView();
     if (TrashCounter) {
         SetActiveIfChanged(*TrashCounter, inPlay && RunningLevelIndex(*this) == TrashLevel);
@@ -155,7 +166,7 @@ void HudLayout::LayOutNote() {
     if (talk) {
         shown.SetText(speech.words);
         SpeakerName->SetText(speech.speaker);
-        const float nameFont = static_cast<float>(SpeakerName->fontSize());
+        const float nameFont = static_cast<float>(SpeakerName->fontSize()) * TextScale();
         RectOf(*SpeakerPlate)
             .SetSizeDelta({static_cast<float>(speech.speaker.size()) * nameFont * kLetterWidth + 36,
                            nameFont + 18});
@@ -163,7 +174,7 @@ void HudLayout::LayOutNote() {
     // A talk has the screen's bottom to itself (the walk is stopped); a note stays between the
     // joystick and the action button.
     const float width = talk ? 760.0f : 560.0f;
-    const float font = static_cast<float>(shown.fontSize());
+    const float font = static_cast<float>(shown.fontSize()) * TextScale();
     // The speaker's plate sits on the panel's top edge: a line of talk keeps clear of it.
     const float inset = talk ? 64.0f : 48.0f;
     const float frame = talk ? 56.0f : 40.0f;
@@ -172,15 +183,35 @@ void HudLayout::LayOutNote() {
     RectOf(*NotePanel).SetSizeDelta({width, static_cast<float>(lines) * font * 1.2f + frame});
 }
 
-void HudLayout::PlaceActionButton(bool driving) {
+void HudLayout::PlaceActionButton(bool driving, bool stickRight) {
     if (!ActionButton) {
         return;
     }
-    // On foot the right thumb rests in the corner; at the wheel the pedals hold it, so the
-    // button stands above them.
+    // On foot the free thumb rests in the corner away from the stick; at the wheel the pedals
+    // hold the right corner, so the button stands above them.
     RectTransform& rt = RectOf(*ActionButton);
-    rt.SetAnchoredPosition(driving ? Vec2{-110, 420} : Vec2{-150, 150});
+    const bool left = stickRight && !driving;
+    rt.SetAnchorMin({left ? 0.0f : 1.0f, 0});
+    rt.SetAnchorMax({left ? 0.0f : 1.0f, 0});
+    rt.SetAnchoredPosition(driving ? Vec2{-110, 420} : Vec2{left ? 150.0f : -150.0f, 150});
     rt.SetSizeDelta(driving ? Vec2{150, 150} : Vec2{170, 170});
+}
+
+void HudLayout::PlaceStick(bool stickRight) {
+    const float side = stickRight ? 1.0f : 0.0f;
+    const float x = stickRight ? -1.0f : 1.0f;
+    if (Stick) {
+        RectTransform& rt = RectOf(*Stick);
+        rt.SetAnchorMin({side, 0});
+        rt.SetAnchorMax({side, 0});
+        rt.SetAnchoredPosition({170 * x, 170});
+    }
+    for (const ObjectRef& button : ThumbButtons) {
+        RectTransform& rt = RectOf(*button);
+        rt.SetAnchorMin({1 - side, 0});
+        rt.SetAnchorMax({1 - side, 0});
+        rt.SetAnchoredPosition({-150 * x, 150});
+    }
 }
 
 void HudLayout::LayOutMission(bool inPlay) {
@@ -206,7 +237,7 @@ void HudLayout::LayOutMission(bool inPlay) {
         missionStill_ += process().time().unscaledDeltaTime();
     }
     const bool shrunk = missionStill_ >= MissionHold && !missionSeen_.empty();
-    const float font = static_cast<float>(text.fontSize());
+    const float font = static_cast<float>(text.fontSize()) * TextScale();
     const float textWidth = kMissionWidth - 44;
     const int lines = shrunk ? 1 : std::max(1, EstimatedLines(text.PlainText(), font, textWidth));
     // Never more lines than the panel holds: a long message ends in "..." rather than spill.
@@ -255,9 +286,10 @@ void HudLayout::LayOutTaskList(bool shown) {
         const float textWidth = kListWidth - textX - kListPad;
         // Done lines keep to one line, the waiting ones to two; the current one shows whole.
         const int maxLines = done(i) ? 1 : isCurrent ? 3 : 2;
+        const float drawn = font * TextScale();
         const int lines =
-            std::clamp(EstimatedLines(text.PlainText(), font, textWidth), 1, maxLines);
-        const float height = static_cast<float>(lines) * font * 1.2f + 8;
+            std::clamp(EstimatedLines(text.PlainText(), drawn, textWidth), 1, maxLines);
+        const float height = static_cast<float>(lines) * drawn * 1.2f + 8;
         text.SetFontSize(static_cast<int>(font));
         text.SetMaxLines(maxLines);
         text.SetColor(done(i) ? Color{0.38f, 0.45f, 0.5f, 1} : Color{0.14f, 0.18f, 0.26f, 1});

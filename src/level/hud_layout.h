@@ -51,6 +51,10 @@ public:
     ObjectRef Horn;
     ObjectRef DrivingControls;
     ObjectRef ActionButton;
+    /// The walking stick and the buttons of a task step (brush, cook, talk...); the player's
+    /// setting puts the stick on the right and these buttons on the left.
+    ObjectRef Stick;
+    std::vector<ObjectRef> ThumbButtons;
     /// The note panel: a line of talk ("Name: words") shows as the words under a plate with the
     /// speaker's name; the panel grows to fit the longest line and never lets it spill.
     ObjectRef NotePanel;
@@ -64,9 +68,12 @@ public:
 
 private:
     bool InPlayView();
+    /// The player's text size factor: panels grow with their text.
+    float TextScale();
     void LayOutTaskList(bool shown);
     void LayOutMission(bool inPlay);
-    void PlaceActionButton(bool driving);
+    void PlaceActionButton(bool driving, bool stickRight);
+    void PlaceStick(bool stickRight);
     void LayOutNote();
 
     std::string missionSeen_;

@@ -7,6 +7,7 @@
 #include "shell/loading_image.h"
 #include "shell/loading_manager.h"
 #include "shell/main_menu.h"
+#include "shell/settings_panel.h"
 #include "shell/shopping.h"
 #include "shell/splash.h"
 #include "shell/unlock.h"
@@ -15,6 +16,8 @@ namespace fd::game {
 
 void RegisterShellTypes(TypeCatalog& catalog) {
     catalog.Register<DontDestroy>();
+    catalog.Register<SettingsPanel>();
+    catalog.Register<SettingsApplier>();
     catalog.Register<LoadingManager>();
     catalog.Register<LoadingImage>();
     catalog.Register<Splash>();

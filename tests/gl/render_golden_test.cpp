@@ -40,7 +40,8 @@ TEST_P(GoldenPictures, MatchTheirGolden) {
 INSTANTIATE_TEST_SUITE_P(Views, GoldenPictures,
                          ::testing::Values("house_level0", "street_chase", "kitchen_camera",
                                            "menu_first_run", "level_cards", "shop", "calendar",
-                                           "hud_in_play", "conversation_longest_line"));
+                                           "hud_in_play", "conversation_longest_line",
+                                           "menu_settings"));
 
 TEST(RenderDeterminism, TheSameFrameGivesTheSamePixels) {
     GlShot shot("street_chase");

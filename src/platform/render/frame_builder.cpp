@@ -10,6 +10,7 @@
 #include "platform/render/camera_view.h"
 #include "platform/render/frame_figure.h"
 #include "platform/render/models/models.h"
+#include "platform/ui/display_preferences.h"
 
 namespace fd {
 
@@ -80,6 +81,9 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     }
     batches_.Finish(library_, frame);
     DropUnseenTracks();
+    if (!DisplayPreferences::Of(process).shadows) {
+        frame.shadows.clear();
+    }
 }
 
 void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,

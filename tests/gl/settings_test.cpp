@@ -1,0 +1,63 @@
+// Settings chosen on the menu are kept and hold at the next start: the sound volume on the
+// listener, the text size on every text, the light graphics (no shadows, a lower render scale)
+// and the walking stick on the right.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gl/gl_shot.h"
+#include "platform/core/process.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/media/audio_listener.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/display_preferences.h"
+#include "platform/ui/rect_transform.h"
+
+namespace fd::test {
+
+namespace {
+
+float TallestGlyph(const UiFrame& ui) {
+    float tallest = 0;
+    for (const UiQuad& q : ui.quads) {
+        if (q.shape == UiShape::Glyph) {
+            tallest = std::max(tallest, q.halfSize.y);
+        }
+    }
+    return tallest;
+}
+
+TEST(Settings, KeptAcrossARestartAndInEffect) {
+    GlShot shot("settings_kept");
+    ASSERT_TRUE(shot.ok());
+    Process& process = shot.host().process();
+    EXPECT_NEAR(AudioListener::Of(process).volume(), 0.7f, 1e-4f) << "the mix at 70%";
+    const DisplayPreferences& display = DisplayPreferences::Of(process);
+    EXPECT_FLOAT_EQ(display.renderScale, 0.75f);
+    EXPECT_FALSE(display.shadows);
+
+    shot.Render();
+    EXPECT_TRUE(shot.frame().shadows.empty()) << "light graphics cast no shadows";
+    const float large = TallestGlyph(shot.ui());
+    DisplayPreferences::Of(process).textScale = 1;
+    DisplayPreferences::Of(process).shadows = true;
+    shot.Render();
+    EXPECT_FALSE(shot.frame().shadows.empty()) << "the best graphics cast shadows";
+    const float normal = TallestGlyph(shot.ui());
+    ASSERT_GT(normal, 0);
+    EXPECT_NEAR(large / normal, 1.2f, 0.05f) << "large text";
+
+    SceneObject* stick = process.scenes().activeScene().FindById("tcz");
+    ASSERT_NE(stick, nullptr);
+    ASSERT_TRUE(stick->activeInHierarchy());
+    const Canvas* canvas = NearestCanvas(*stick);
+    const Vec2 size = canvas->SizeOn(shot.width(), shot.height());
+    EXPECT_GT(ComputeRect(*stick, size).center().x, size.x / 2) << "the stick on the right";
+}
+
+}  // namespace
+
+}  // namespace fd::test
