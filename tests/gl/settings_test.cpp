@@ -39,13 +39,17 @@ TEST(Settings, KeptAcrossARestartAndInEffect) {
     EXPECT_FLOAT_EQ(display.renderScale, 0.75f);
     EXPECT_FALSE(display.shadows);
 
-    shot.Render();
+    const auto light = shot.Render();
     EXPECT_TRUE(shot.frame().shadows.empty()) << "light graphics cast no shadows";
+    EXPECT_FLOAT_EQ(shot.frame().renderScale, 0.75f);
     const float large = TallestGlyph(shot.ui());
     DisplayPreferences::Of(process).textScale = 1;
     DisplayPreferences::Of(process).shadows = true;
     shot.Render();
     EXPECT_FALSE(shot.frame().shadows.empty()) << "the best graphics cast shadows";
+    DisplayPreferences::Of(process).renderScale = 1;
+    const auto best = shot.Render();
+    EXPECT_NE(light, best) << "the world drawn at a lower resolution looks softer";
     const float normal = TallestGlyph(shot.ui());
     ASSERT_GT(normal, 0);
     EXPECT_NEAR(large / normal, 1.2f, 0.05f) << "large text";

@@ -81,9 +81,11 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     }
     batches_.Finish(library_, frame);
     DropUnseenTracks();
-    if (!DisplayPreferences::Of(process).shadows) {
+    const DisplayPreferences& display = DisplayPreferences::Of(process);
+    if (!display.shadows) {
         frame.shadows.clear();
     }
+    frame.renderScale = display.renderScale;
 }
 
 void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,

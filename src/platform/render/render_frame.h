@@ -64,7 +64,8 @@ struct RenderFrame {
     std::vector<DrawBatch> opaque;  // Lit and Unlit
     std::vector<DrawBatch> glow;    // blended after the opaque pass, far to near
     std::vector<BlobShadow> shadows;
-    RenderStats stats;  // filled by the builder (instances, culled, triangles) and the back end
+    float renderScale = 1;  // the share of the screen's resolution the world is drawn at
+    RenderStats stats;      // filled by the builder (instances, culled, triangles) and the back end
 };
 
 }  // namespace fd
