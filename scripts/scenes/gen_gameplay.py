@@ -1533,8 +1533,12 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
         {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
     ]
     # the car model draws the cabin and the wheels; the cabin object stays as a mark
-    children = [obj("Body", pos=[0, 0.75, 0], comps=[look("car", color, [1.9, 1.5, 4.3],
-                                                          [0.15, 0.15, 0.17])]),
+    body_look = [look("car", color, [1.9, 1.5, 4.3], [0.15, 0.15, 0.17])]
+    if horn:
+        # The family car wears the vehicle chosen in the shop (the shop's colours, index 0 its own).
+        body_look.append({"type": "FamilyCarLook", "Colors": [
+            list(color), [0.2, 0.45, 0.9], [0.95, 0.75, 0.1], [0.2, 0.7, 0.35], [0.55, 0.3, 0.75]]})
+    children = [obj("Body", pos=[0, 0.75, 0], comps=body_look),
                 obj("Cabin", pos=[0, 1.45, -0.3]),
                 # points the way while the body rides inside
                 objective_arrow("ObjectiveArrow", None, 2.6, scale=2.0)]

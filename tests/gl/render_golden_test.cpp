@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Views, GoldenPictures,
                          ::testing::Values("house_level0", "street_chase", "kitchen_camera",
                                            "menu_first_run", "level_cards", "shop", "calendar",
                                            "hud_in_play", "conversation_longest_line",
-                                           "menu_settings"));
+                                           "menu_settings", "shop_locked_short"));
 
 TEST(RenderDeterminism, TheSameFrameGivesTheSamePixels) {
     GlShot shot("street_chase");

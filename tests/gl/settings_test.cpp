@@ -1,4 +1,5 @@
-// Settings chosen on the menu are kept and hold at the next start: the sound volume on the
+// Choices made on the menu hold at the next start: the vehicle chosen in the shop, and the
+// settings: the sound volume on the
 // listener, the text size on every text, the light graphics (no shadows, a lower render scale)
 // and the walking stick on the right.
 
@@ -7,10 +8,12 @@
 #include <algorithm>
 
 #include "gl/gl_shot.h"
+#include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
 #include "platform/media/audio_listener.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/display_preferences.h"
@@ -60,6 +63,21 @@ TEST(Settings, KeptAcrossARestartAndInEffect) {
     const Canvas* canvas = NearestCanvas(*stick);
     const Vec2 size = canvas->SizeOn(shot.width(), shot.height());
     EXPECT_GT(ComputeRect(*stick, size).center().x, size.x / 2) << "the stick on the right";
+}
+
+// The vehicle bought and selected in the shop is the one the school run's family car wears.
+TEST(Settings, TheSelectedVehicleIsTheFamilyCarInTheLevels) {
+    GlShot shot("shop_selected_car_in_level1");
+    ASSERT_TRUE(shot.ok());
+    SceneObject* car = shot.host().process().scenes().activeScene().FindById("PlayerCar");
+    ASSERT_NE(car, nullptr);
+    const Transform* body = car->transform().Find("Body");
+    ASSERT_NE(body, nullptr);
+    const MeshRenderer* look = body->gameObject().GetComponent<MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_NEAR(look->color.r, 0.2f, 1e-3f);
+    EXPECT_NEAR(look->color.g, 0.45f, 1e-3f);
+    EXPECT_NEAR(look->color.b, 0.9f, 1e-3f);
 }
 
 }  // namespace
