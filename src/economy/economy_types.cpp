@@ -1,6 +1,7 @@
 #include "economy/economy_types.h"
 
 #include "economy/bus_selection.h"
+#include "economy/claimed_day_ticks.h"
 #include "economy/family_car_look.h"
 #include "economy/shop_offer.h"
 #include "economy/zeb_custom_reward_methods.h"
@@ -15,6 +16,7 @@ void RegisterEconomyTypes(TypeCatalog& catalog) {
     catalog.Register<BusSelection>();
     catalog.Register<ShopOffer>();
     catalog.Register<FamilyCarLook>();
+    catalog.Register<ClaimedDayTicks>();
     catalog.Register<Zeb_CustomRewardMethods>();
     catalog.Register<Zeb_DailyRewardButton>();
     catalog.Register<Zeb_DailyRewards>();

@@ -3,6 +3,7 @@
 #include "platform/core/reflection.h"
 #include "platform/core/type_builder.h"
 #include "shell/dont_destroy.h"
+#include "shell/level_card_locks.h"
 #include "shell/loading.h"
 #include "shell/loading_image.h"
 #include "shell/loading_manager.h"
@@ -17,6 +18,7 @@ namespace fd::game {
 void RegisterShellTypes(TypeCatalog& catalog) {
     catalog.Register<DontDestroy>();
     catalog.Register<SettingsPanel>();
+    catalog.Register<LevelCardLocks>();
     catalog.Register<SettingsApplier>();
     catalog.Register<LoadingManager>();
     catalog.Register<LoadingImage>();
