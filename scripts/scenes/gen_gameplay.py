@@ -2089,6 +2089,19 @@ def ads_canvas(canvas):
                comment="Dims the screen and takes every press while an ad is on its way.")
 
 
+def name_loading(loading):
+    """The loading overlay names the level or story it is loading."""
+    loading["components"].append({
+        "type": "LoadingTitle", "Manager": "#loadingCanvas", "Label": "#loadingLevelName",
+        "LevelNames": ["Morning Rush", "School Run", "Cleaning Day", "Office Day", "Lunch Time",
+                       "Gym Day", "Family Evening", "Bedtime", "Hospital Visit", "Free Day"],
+        "StoryScenes": ["CarPurchase", "PetShop"], "StoryNames": ["A New Car", "A Dog for the Family"]})
+    panel = next(o for o in loading["children"] if o["name"] == "LoadingPanel")
+    panel["children"].insert(0, obj("LevelName", id="loadingLevelName", comps=[
+        rect([0.5, 0.5], [0, 240], [1000, 70]),
+        {"type": "Text", "text": "", "fontSize": 44, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}]))
+
+
 # ---------------------------------------------------------------- PlayerHandler
 def player_handler():
     f = {"type": "PlayerHandler"}
@@ -2346,6 +2359,7 @@ def build(story):
         if o["name"] == "Instruction_Penal":
             o["__comment"] = "Shown when the cut scene ends, with the mission text typed into its bar."
     lay_out_hud(hud_kids)
+    name_loading(loading)
     starts = obj("StartPositions", children=[
         obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in STARTS.items()])
     builders = [level0, level1, level2, level3, level4, level5, level6, level7, level8, level9]

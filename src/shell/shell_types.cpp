@@ -7,6 +7,7 @@
 #include "shell/loading.h"
 #include "shell/loading_image.h"
 #include "shell/loading_manager.h"
+#include "shell/loading_title.h"
 #include "shell/main_menu.h"
 #include "shell/settings_panel.h"
 #include "shell/shopping.h"
@@ -19,6 +20,7 @@ void RegisterShellTypes(TypeCatalog& catalog) {
     catalog.Register<DontDestroy>();
     catalog.Register<SettingsPanel>();
     catalog.Register<LevelCardLocks>();
+    catalog.Register<LoadingTitle>();
     catalog.Register<SettingsApplier>();
     catalog.Register<LoadingManager>();
     catalog.Register<LoadingImage>();
