@@ -159,6 +159,24 @@ TEST(HudLayout, TheHudInPlayLeavesTheMiddleToTheGame) {
     }
 }
 
+// On the smallest window the game opens (320x180) no letter of the HUD, a talk, the shop or the
+// settings is drawn under 14 pixels.
+TEST(TextSize, NoLetterUnder14PixelsOnTheSmallestWindow) {
+    for (const char* scenario :
+         {"hud_in_play", "conversation_longest_line", "shop_locked_short", "menu_settings"}) {
+        GlShot shot(scenario, 320, 180);
+        ASSERT_TRUE(shot.ok());
+        shot.Render();
+        float smallest = 1e9f;
+        for (const UiQuad& q : shot.ui().quads) {
+            if (q.shape == UiShape::Glyph) {
+                smallest = std::min(smallest, q.pixelsPerTexel * FontAtlas::kPixelSize);
+            }
+        }
+        EXPECT_GE(smallest, 13.99f) << scenario;
+    }
+}
+
 }  // namespace
 
 }  // namespace fd::test

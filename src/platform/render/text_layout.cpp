@@ -107,7 +107,8 @@ void LayoutText(const FontAtlas& atlas, const std::vector<TextRun>& runs, TextAn
     for (const TextRun& run : runs) {
         for (char32_t c : DecodeUtf8(run.text)) {
             if (c != U'\r') {
-                letters.push_back({c == U'\t' ? U' ' : c, static_cast<float>(run.size) * scale});
+                const float size = std::max(static_cast<float>(run.size) * scale, style.minPixels);
+                letters.push_back({c == U'\t' ? U' ' : c, size});
             }
         }
     }

@@ -18,7 +18,8 @@ struct TextStyle {
     float outline = 0;  // pixels
     Color outlineColor{0, 0, 0, 1};
     bool shadow = false;
-    int maxLines = 0;  // 0: every line
+    int maxLines = 0;     // 0: every line
+    float minPixels = 0;  // no letter is drawn smaller than this many pixels per em
 };
 
 /// Appends the glyph quads of `runs` laid out in `box` (pixels, top left, y down); sizes are in

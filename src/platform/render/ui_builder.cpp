@@ -25,6 +25,8 @@ float Luminance(Color c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
 }
 
+constexpr float kMinTextPixels = 14;
+
 struct Walk {
     const FontAtlas& atlas;
     float scale;
@@ -96,6 +98,8 @@ struct Walk {
         style.face = onButton || text.fontSize() >= 34 ? FontFace::Bold : FontFace::Regular;
         style.color = DrawnColor(text);
         style.maxLines = text.maxLines();
+        // Readable on the smallest window: letters keep to 14 pixels at least.
+        style.minPixels = kMinTextPixels;
         // Light text sits on the world or on coloured buttons: an outline and a shadow keep it
         // readable; dark text sits on light panels and needs neither.
         if (Luminance(text.color()) > 0.55f) {
