@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "platform/core/camera.h"
+#include "platform/core/hand_hold.h"
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/figure_pose.h"
 #include "platform/render/frame_figure.h"
 #include "platform/render/models/models.h"
 #include "platform/ui/display_preferences.h"
@@ -30,6 +32,7 @@ RenderLight LightFrom(const Lighting* lighting) {
     out.fogColor = l.fogColor;
     out.fogDensity = l.fogDensity;
     out.shadowStrength = l.shadowStrength;
+    out.lampsLit = l.lampsLit;
     return out;
 }
 
@@ -58,6 +61,25 @@ bool OutOfView(const Frustum& f, const WorldPose& pose, Vec3 size, const Bounds&
 constexpr Bounds kFigureReach{{-0.75f, -0.5f, -0.75f}, {0.75f, 0.5f, 0.75f}};
 constexpr Bounds kUnitBox{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
 
+// Lamps glow while the light has them lit and are left out otherwise; false: leave it out.
+bool DrawnMaterial(Material asked, const RenderLight& light, Material& drawn) {
+    drawn = asked;
+    if (asked == Material::Lamp) {
+        drawn = Material::Glow;
+        return light.lampsLit;
+    }
+    return true;
+}
+
+bool Under(const SceneObject* object, const SceneObject* root) {
+    for (const Transform* t = &object->transform(); t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
@@ -66,17 +88,27 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     frame.opaque.clear();
     frame.glow.clear();
     frame.shadows.clear();
+    frame.objects.clear();
     frame.stats = {};
     batches_.Clear();
 
     scene_.Gather(process);
     frame.light = LightFrom(scene_.lighting());
     frame.view = scene_.camera() != nullptr ? MakeView(*scene_.camera(), aspect) : RenderView{};
+    drawnFigures_.clear();
+    held_.clear();
     if (frame.view.hasCamera) {
         const Frustum frustum = Frustum::FromViewProjection(frame.view.viewProjection);
         visibility_.Prepare(scene_, frame.view.eye, true);
         for (const SceneRenderer& r : scene_.renderers()) {
-            AddRenderer(r, process, frustum, frame);
+            if (r.hold != nullptr) {
+                held_.push_back(&r);  // once the hands that hold it are posed
+            } else {
+                AddRenderer(r, process, frustum, frame);
+            }
+        }
+        for (const SceneRenderer* r : held_) {
+            AddHeld(*r, process, frustum, frame);
         }
     }
     batches_.Finish(library_, frame);
@@ -88,11 +120,45 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     frame.renderScale = display.renderScale;
 }
 
+void FrameBuilder::AddHeld(const SceneRenderer& r, Process& process, const Frustum& frustum,
+                           RenderFrame& frame) {
+    const HandHold& hold = *r.hold;
+    const SceneObject* holder = hold.holder.Get();
+    if (holder == nullptr) {
+        return;
+    }
+    const auto figure = std::find_if(
+        drawnFigures_.begin(), drawnFigures_.end(),
+        [&](const DrawnFigure& f) { return f.hands.valid && Under(f.object, holder); });
+    if (figure == drawnFigures_.end()) {
+        return;  // nobody holds it this frame: it is not left floating
+    }
+    const FigureHands& hands = figure->hands;
+    const int side = hold.hand == HoldingHand::Left ? kLeft : kRight;
+    const Vec3 grip = hold.hand == HoldingHand::Both
+                          ? (hands.grip[kRight] + hands.grip[kLeft]) * 0.5f
+                          : hands.grip[side];
+    const Quat base = hold.followHand ? hands.turn[side] : Quat::Identity();
+    const Vec3 at = figure->metresToWorld.TransformPoint(grip + base * hold.offset);
+    const WorldPose hand{at, figure->rotation * base * Quat::FromEuler(hold.rotation), Vec3::One()};
+    SceneRenderer placed = r;
+    placed.pose = hand.Then(r.pose.position, r.pose.rotation, r.pose.scale);
+    placed.hold = nullptr;
+    // A held person or dog is carried: it never walks with the steps of who carries it.
+    posingHeld_ = true;
+    AddRenderer(placed, process, frustum, frame);
+    posingHeld_ = false;
+}
+
 void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
                                RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
+    Material material = mr.material;
+    if (!DrawnMaterial(mr.material, frame.light, material)) {
+        return;
+    }
     if (IsFigure(mr.model)) {
-        AddFigure(r, TrackOf(r, process), process, frustum, frame);
+        AddFigure(r, TrackOf(r, process), process, frustum, material, frame);
         return;
     }
     const MeshId mesh = mr.model == Model::None ? PrimitiveMesh(mr) : library_.ModelMesh(mr.model);
@@ -118,7 +184,8 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
         return;
     }
     const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
-    batches_.Add(mesh, mr.material, {world, mr.color, mr.color2}, distance);
+    NoteObject(r, frame);
+    batches_.Add(mesh, material, {world, mr.color, mr.color2}, distance);
     if (track != nullptr) {
         AddWheels(r, *track, distance);
     }
@@ -128,7 +195,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
 }
 
 void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
-                             const Frustum& frustum, RenderFrame& frame) {
+                             const Frustum& frustum, Material material, RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
     if (visibility_.Hides(r, kUnitBox)) {
         return;
@@ -140,14 +207,21 @@ void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& proc
     }
     FigureInput& in = figureInput_;
     ReadFigureAnimator(*r.object, in);
-    in.speed = track.motion.speed;
+    in.speed = posingHeld_ ? 0.0f : track.motion.speed;
     in.deltaTime = track.motion.stepTime;
     in.time = process.time().time();
     figureParts_.clear();
-    EmitFigure(mr.model, in, track.figure, world, mr.color, mr.color2, library_, figureParts_);
+    FigureHands hands;
+    EmitFigure(mr.model, in, track.figure, world, mr.color, mr.color2, library_, figureParts_,
+               &hands);
+    if (hands.valid) {
+        drawnFigures_.push_back(
+            {r.object, FigureMetresToWorld(mr.model, world), r.pose.rotation, hands});
+    }
     const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
+    NoteObject(r, frame);
     for (const auto& [mesh, instance] : figureParts_) {
-        batches_.Add(mesh, mr.material, instance, distance);
+        batches_.Add(mesh, material, instance, distance);
     }
     if (CastsBlobShadow(mr.model)) {
         AddShadow(r, frame);
@@ -193,6 +267,11 @@ void FrameBuilder::AddShadow(const SceneRenderer& r, RenderFrame& frame) {
     frame.shadows.push_back({{p.x, p.y - std::fabs(size.y) * 0.5f, p.z},
                              0.5f * std::max(std::fabs(size.x), std::fabs(size.z)),
                              1.0f});
+}
+
+void FrameBuilder::NoteObject(const SceneRenderer& r, RenderFrame& frame) {
+    frame.objects.push_back(r.object);
+    batches_.SetObject(static_cast<uint32_t>(frame.objects.size()));
 }
 
 FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& process) {
