@@ -21,10 +21,12 @@ void LoadingTitle::LateUpdate() {
     std::string title;
     if (scene == "Gameplay") {
         // "Next" and the level cards store the level before the load starts.
+        // A stored index with no level behind it (10 after the last one, or a damaged save)
+        // gets no name.
         const int level = SavedProgress(process().prefs()).Levels();
-        title = "Level " + std::to_string(level + 1);
         if (level >= 0 && level < static_cast<int>(LevelNames.size())) {
-            title += ": " + LevelNames[static_cast<size_t>(level)];
+            title = "Level " + std::to_string(level + 1) + ": " +
+                    LevelNames[static_cast<size_t>(level)];
         }
     } else if (scene == "Menu") {
         title = "Main Menu";
