@@ -234,6 +234,7 @@ def boxcol(size, center=None, trigger=False):
 
 FLOORS = {"GroundFloor", "UpperFloor", "UpperLanding", "UpperFloorNorth"}
 SOLIDS = []  # axis-aligned solid boxes: (min, max, name) for the path checks
+FURNITURE = []  # the same for furniture, trees and lamps (dressing may stand near them)
 
 
 # ---------------------------------------------------------------- the look
@@ -300,6 +301,34 @@ def dressing(name, model, pos, size, color, color2=None, yaw=0, material=None, i
     return obj(name, id=id, active=active, pos=[pos[0], pos[1] + size[1] / 2, pos[2]],
                rot=[0, yaw, 0] if yaw else None,
                comps=[look(model, color, size, color2, material, cutaway)], children=children)
+
+
+def furniture(name, model, pos, size, color, color2=None, yaw=0, box=None, origin=(0, 0, 0),
+              **kw):
+    """A model standing on pos (its base), turned by yaw, and solid: a box collider the size of
+    the model's box, or `box` = (size, centre above the base) where that box does not fit it
+    (a tree's trunk, a lamp's pole). `origin` is where pos is measured from, for the checks."""
+    bsize, bcentre = box if box else (size, [0, size[1] / 2, 0])
+    o = dressing(name, model, pos, size, color, color2, yaw=yaw, **kw)
+    o.setdefault("components", []).append(boxcol(bsize, center=[bcentre[0], bcentre[1] - size[1] / 2,
+                                                                bcentre[2]]))
+    # the collider's footprint on the world's axes, for the path checks
+    c, sn = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+    hx = abs(c) * bsize[0] / 2 + abs(sn) * bsize[2] / 2
+    hz = abs(sn) * bsize[0] / 2 + abs(c) * bsize[2] / 2
+    cx = origin[0] + pos[0] + c * bcentre[0] + sn * bcentre[2]
+    cz = origin[2] + pos[2] - sn * bcentre[0] + c * bcentre[2]
+    y0 = origin[1] + pos[1] + bcentre[1] - bsize[1] / 2
+    FURNITURE.append(([cx - hx, y0, cz - hz], [cx + hx, y0 + bsize[1], cz + hz], name))
+    return o
+
+
+CHAIR_BOX = ([0.44, 0.9, 0.44], [0, 0.45, 0])
+
+
+def trunk(size):
+    """A tree's collider: its trunk, as high as the crown starts."""
+    return ([0.6, size[1] * 0.45, 0.6], [0, size[1] * 0.225, 0])
 
 
 def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=False, size=None,
@@ -570,6 +599,8 @@ def house():
     parts.append(ramp("PorchRamp", [12, G, 5.9], [12, 0, 9.6], 3.0, 0.3, [0.72, 0.68, 0.62]))
     # stairs: one ramp along the north wall, foot in the lounge, top on the landing
     parts.append(ramp("Stairs", [-0.5, G, 5.0], [-9.5, U, 5.0], 1.9, 0.3, WOOD))
+    # the rail up the stairs' open side, so a body on them never drops into the lounge
+    parts.append(ramp("StairsRail", [-0.5, G + 1.0, 3.98], [-9.5, U + 1.0, 3.98], 0.08, 1.25, TRIM))
     parts.append(solid("StairRail", [-9.5, U, 3.9], [-0.5, U + 1.0, 4.0], TRIM, id="houseStairRail"))
     parts.append(solid("StairRailEnd", [-0.55, U, 4.0], [-0.45, U + 1.0, 5.85], TRIM,
                        id="houseStairRailEnd"))
@@ -678,49 +709,56 @@ def house_dressing(H):
                            material="unlit")
     # ground floor rooms
     down += [
-        dressing("Fridge", "fridge", (14.4, G, -3.45), [0.8, 1.9, 0.8], WHITE, [0.6, 0.62, 0.66],
+        furniture("Fridge", "fridge", (14.4, G, -3.45), [0.8, 1.9, 0.8], WHITE, [0.6, 0.62, 0.66],
                  yaw=-90),
-        dressing("KitchenShelf", "shelf", (14.6, G + 1.6, -8.5), [0.4, 0.6, 2.0], HONEY, WOOD, yaw=-90),
-        dressing("ChairWest", "chair", (9.0, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=90),
-        dressing("ChairEast", "chair", (12.0, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=-90),
-        dressing("ChairNorth", "chair", (10.5, G, 1.55), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=180),
+        furniture("KitchenShelf", "shelf", (14.6, G + 1.6, -8.5), [0.4, 0.6, 2.0], HONEY, WOOD, yaw=-90),
+        # pushed in at the table, clear of the way from the kitchen to the hall; solid to the
+        # seat's legs, the back leans over the table
+        furniture("ChairWest", "chair", (9.25, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=90,
+                  box=CHAIR_BOX),
+        furniture("ChairEast", "chair", (11.75, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=-90,
+                  box=CHAIR_BOX),
+        furniture("ChairNorth", "chair", (10.5, G, 1.15), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=180,
+                  box=CHAIR_BOX),
         dressing("LoungeRug", "rug", (6.2, G, 1.8), [3.6, 0.02, 3.4], [0.95, 0.75, 0.45], [0.85, 0.5, 0.35]),
-        dressing("Bookshelf", "bookshelf", (2.6, G, 5.6), [1.6, 2.0, 0.4], WOOD, HONEY, yaw=180),
-        dressing("LoungeLamp", "lamp", (4.3, G, -1.3), [0.4, 1.6, 0.4], [1, 0.93, 0.7], WOOD),
+        furniture("Bookshelf", "bookshelf", (2.6, G, 5.6), [1.6, 2.0, 0.4], WOOD, HONEY, yaw=180),
+        furniture("LoungeLamp", "lamp", (4.3, G, -1.3), [0.4, 1.6, 0.4], [1, 0.93, 0.7], WOOD),
         dressing("ChildRug", "rug", (3.4, G, -7.6), [2.6, 0.02, 1.8], [0.6, 0.85, 0.95], [0.95, 0.9, 0.5]),
-        dressing("StudyDeskBoy", "desk", (1.55, G, -5.0), [1.2, 0.75, 0.7], HONEY, WOOD, yaw=90),
-        dressing("StudyDeskGirl", "desk", (5.45, G, -5.0), [1.2, 0.75, 0.7], HONEY, WOOD, yaw=-90),
-        dressing("ToyShelf", "shelf", (-1.5, G, -3.0), [1.4, 1.2, 0.4], [0.95, 0.6, 0.5], HONEY, yaw=90),
-        prop("WashingMachine", (-10.4, G, -3.5), (0.7, 0.9, 0.7), WHITE),
-        dressing("UtilityShelf", "shelf", (-10.7, G, 1.5), [0.5, 2.0, 1.6], HONEY, WOOD, yaw=90),
+        furniture("StudyDeskBoy", "desk", (1.55, G, -5.0), [1.2, 0.75, 0.7], HONEY, WOOD, yaw=90),
+        furniture("StudyDeskGirl", "desk", (5.45, G, -5.0), [1.2, 0.75, 0.7], HONEY, WOOD, yaw=-90),
+        furniture("ToyShelf", "shelf", (-1.5, G, -3.0), [1.4, 1.2, 0.4], [0.95, 0.6, 0.5], HONEY, yaw=90),
+        solid("WashingMachine", [-10.75, G, -3.85], [-10.05, G + 0.9, -3.15], WHITE),
+        furniture("UtilityShelf", "shelf", (-10.7, G, 1.5), [0.5, 2.0, 1.6], HONEY, WOOD, yaw=90),
         dressing("HallRug", "rug", (11.8, G, 3.4), [2.2, 0.02, 3.0], [0.75, 0.35, 0.3], [0.95, 0.85, 0.6]),
     ]
     # the upper storey
     up += [
-        dressing("Bathtub", "bathtub", (1.9, U, 5.45), [1.8, 0.6, 0.8], WHITE, [0.75, 0.75, 0.78]),
-        dressing("Toilet", "toilet", (6.0, U, 1.6), [0.45, 0.8, 0.65], WHITE, [0.75, 0.75, 0.78], yaw=-90),
-        dressing("Closet", "wardrobe", (6.05, U, 4.0), [0.6, 2.0, 1.1], WHITE, HONEY, yaw=-90),
+        furniture("Bathtub", "bathtub", (1.9, U, 5.45), [1.8, 0.6, 0.8], WHITE, [0.75, 0.75, 0.78]),
+        furniture("Toilet", "toilet", (6.0, U, 1.6), [0.45, 0.8, 0.65], WHITE, [0.75, 0.75, 0.78], yaw=-90),
+        furniture("Closet", "wardrobe", (6.05, U, 4.0), [0.6, 2.0, 1.1], WHITE, HONEY, yaw=-90),
         dressing("BathMat", "rug", (3.2, U, 3.2), [1.6, 0.02, 1.0], [0.6, 0.85, 0.9], WHITE),
         dressing("BedroomRug", "rug", (-7.2, U, -5.8), [2.6, 0.02, 3.0], [0.85, 0.7, 0.9], [0.95, 0.9, 0.8]),
-        dressing("BedsideLamp", "lamp", (-10.5, U, -8.0), [0.35, 0.9, 0.35], [1, 0.93, 0.7], WOOD),
-        dressing("Dresser", "shelf", (-4.0, U, -9.6), [1.4, 1.0, 0.5], WOOD, HONEY),
+        furniture("BedsideLamp", "lamp", (-10.5, U, -8.0), [0.35, 0.9, 0.35], [1, 0.93, 0.7], WOOD),
+        furniture("Dresser", "shelf", (-4.0, U, -9.6), [1.4, 1.0, 0.5], WOOD, HONEY),
     ]
     # the garden: lawn edge hedges, trees, the drive's fence either side of the gate
     garden = [
-        dressing("HedgeFront", "bush", (-3.0, 0, 6.9), [12, 0.9, 0.9], HEDGE),
-        dressing("HedgeFrontEast", "bush", (5.8, 0, 6.9), [3.6, 0.9, 0.9], HEDGE),
-        dressing("GardenTree", "tree", (-8.5, 0, 12.5), [3.2, 5.5, 3.2], [0.38, 0.68, 0.3], WOOD),
-        dressing("GardenTreeEast", "tree", (1.5, 0, 13.8), [2.8, 4.8, 2.8], [0.45, 0.72, 0.32], WOOD),
-        dressing("FlowerBed", "bush", (-6.0, 0, 14.5), [3.0, 0.5, 1.0], [0.95, 0.55, 0.65]),
-        dressing("FlowerBedEast", "bush", (9.0, 0, 14.8), [3.0, 0.5, 1.0], [0.98, 0.85, 0.4]),
+        furniture("HedgeFront", "bush", (-3.0, 0, 6.9), [12, 0.9, 0.9], HEDGE),
+        furniture("HedgeFrontEast", "bush", (5.8, 0, 6.9), [3.6, 0.9, 0.9], HEDGE),
+        furniture("GardenTree", "tree", (-8.5, 0, 12.5), [3.2, 5.5, 3.2], [0.38, 0.68, 0.3], WOOD,
+                  box=trunk([3.2, 5.5, 3.2])),
+        furniture("GardenTreeEast", "tree", (1.5, 0, 13.8), [2.8, 4.8, 2.8], [0.45, 0.72, 0.32], WOOD,
+                  box=trunk([2.8, 4.8, 2.8])),
+        furniture("FlowerBed", "bush", (-6.0, 0, 14.5), [3.0, 0.5, 1.0], [0.95, 0.55, 0.65]),
+        furniture("FlowerBedEast", "bush", (9.0, 0, 14.8), [3.0, 0.5, 1.0], [0.98, 0.85, 0.4]),
     ]
     for k, (x0, x1) in enumerate([(-11.5, -4.5), (-4.5, 2.5), (2.5, 9.5), (9.5, 14.2)]):
-        garden.append(dressing(f"FenceNorth{k}", "fence", ((x0 + x1) / 2, 0, 16.5), [x1 - x0, 1.1, 0.1],
+        garden.append(furniture(f"FenceNorth{k}", "fence", ((x0 + x1) / 2, 0, 16.5), [x1 - x0, 1.1, 0.1],
                                [0.97, 0.96, 0.92], HONEY))
-    garden.append(dressing("FenceNorthEast", "fence", (23, 0, 16.5), [2.0, 1.1, 0.1], [0.97, 0.96, 0.92],
+    garden.append(furniture("FenceNorthEast", "fence", (23, 0, 16.5), [2.0, 1.1, 0.1], [0.97, 0.96, 0.92],
                            HONEY))
     for k, (z0, z1) in enumerate([(6.3, 11.4), (11.4, 16.5)]):
-        garden.append(dressing(f"FenceWest{k}", "fence", (-11.5, 0, (z0 + z1) / 2), [z1 - z0, 1.1, 0.1],
+        garden.append(furniture(f"FenceWest{k}", "fence", (-11.5, 0, (z0 + z1) / 2), [z1 - z0, 1.1, 0.1],
                                [0.97, 0.96, 0.92], HONEY, yaw=90))
     return ([roof, obj("UpperStorey", id="houseUpperStorey", children=up),
              obj("Windows", children=wins), door, porch_light, obj("Rooms", children=down),
@@ -849,8 +887,9 @@ def roads_objects():
             x = pa[0] + d[0] * t + uz * 5.9 * side
             z = pa[2] + d[1] * t - ux * 5.9 * side
             if clear_of_places(x, z, 0.6):
-                lamps.append(dressing("StreetLamp", "street_lamp", (x, 0, z), [0.4, 5.5, 1.2],
-                                      [0.35, 0.38, 0.42], [1.0, 0.95, 0.75], yaw=yaw + (90 if side > 0 else -90)))
+                lamps.append(furniture("StreetLamp", "street_lamp", (x, 0, z), [0.4, 5.5, 1.2],
+                                      [0.35, 0.38, 0.42], [1.0, 0.95, 0.75], yaw=yaw + (90 if side > 0 else -90),
+                                       box=([0.4, 3.0, 0.4], [0, 1.5, 0])))
     return obj("Roads", id="roads", children=[obj("RoadNodes", children=nodes),
                                               obj("Asphalt", children=strips),
                                               obj("Pavements", children=pavements),
@@ -924,7 +963,8 @@ def scenery():
                 w, h = 7 + (k % 3), 5 + 1.5 * (k % 2)
                 face = yaw + (-90 if side > 0 else 90)
                 houses.append(obj(f"House{k}", pos=[x, 0, z], rot=[0, face, 0], children=[
-                    obj("Walls", pos=[0, h / 2, 0], comps=[mesh("box", walls[k % 6], [w, h, 6])]),
+                    obj("Walls", pos=[0, h / 2, 0], comps=[mesh("box", walls[k % 6], [w, h, 6]),
+                                                           boxcol([w, h, 6])]),
                     obj("Roof", pos=[0, h + 1.2, 0],
                         comps=[look("roof_gable", roofs[k % 4], [w + 0.8, 2.4, 6.8], TRIM)]),
                     obj("Door", pos=[0, 1.05, 3.05], comps=[look("door", [0.5, 0.35, 0.25], [1, 2.1, 0.1], TRIM)]),
@@ -941,8 +981,10 @@ def scenery():
             if clear_of_places(x, z, 1.6) and all(math.hypot(x - q[0], z - q[1]) > 6 for q in placed):
                 n = len(trees)
                 kind = "pine_tree" if n % 4 == 3 else "tree"
-                trees.append(dressing("Tree", kind, (x, 0, z), [3.2, 5.5 + n % 3, 3.2],
-                                      [0.34 + 0.05 * (n % 3), 0.64 + 0.03 * (n % 2), 0.28], WOOD))
+                size = [3.2, 5.5 + n % 3, 3.2]
+                trees.append(furniture("Tree", kind, (x, 0, z), size,
+                                       [0.34 + 0.05 * (n % 3), 0.64 + 0.03 * (n % 2), 0.28], WOOD,
+                                       box=trunk(size)))
     hills = []
     for n in range(12):
         ang = math.radians(n * 30 + 10)
@@ -1136,10 +1178,29 @@ def sign(name, pos, size, color, color2, yaw=0, children=None):
                + (children or []))
 
 
+# The solid ground's corners (x, z): every building and road well inside.
+WORLD_EDGE = ((-300, -165), (225, 260))
+
+
 def town():
     kids = []
+    # The solid ground reaches past every building (the office and the hospital stand over the
+    # lawn's edge), and a wall round its rim keeps a car that leaves the roads in the world.
+    lo, hi = WORLD_EDGE
+    size = [hi[0] - lo[0], 1, hi[1] - lo[1]]
+    centre = [(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2]
     kids.append(obj("Ground", id="ground", pos=[-32, -0.5, 47],
-                    comps=[mesh("box", LAWN, [440, 1, 360]), boxcol([440, 1, 360])]))
+                    comps=[mesh("box", LAWN, [440, 1, 360]),
+                           boxcol(size, center=[centre[0] + 32, 0, centre[1] - 47])]))
+    edge = []
+    for name, a, b in [("South", [lo[0], lo[1] - 2], [hi[0], lo[1]]),
+                       ("North", [lo[0], hi[1]], [hi[0], hi[1] + 2]),
+                       ("West", [lo[0] - 2, lo[1]], [lo[0], hi[1]]),
+                       ("East", [hi[0], lo[1]], [hi[0] + 2, hi[1]])]:
+        edge.append(obj("Edge" + name, pos=[(a[0] + b[0]) / 2, 2, (a[1] + b[1]) / 2],
+                        comps=[boxcol([b[0] - a[0], 4, b[1] - a[1]])]))
+    kids.append(obj("WorldEdge", children=edge,
+                    comment="Unseen walls round the solid ground, out in the meadow."))
     kids.append(house())
     kids.append(obj("Garden", children=[
         obj("Path", pos=[12, 0.01, 9.9], comps=[mesh("box", [0.85, 0.8, 0.72], [3, 0.02, 1])]),
@@ -1154,16 +1215,16 @@ def town():
     school += [
         obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18])]),
         dressing("YardLine", "rug", (-14, 0.022, 79), [8, 0.004, 8], [0.95, 0.95, 0.9], [0.95, 0.95, 0.9]),
-        dressing("FlagPole", "flag_pole", (-46, 0, 66.2), [1.4, 8, 0.3], [0.2, 0.45, 0.9], WHITE),
+        furniture("FlagPole", "flag_pole", (-46, 0, 66.2), [1.4, 8, 0.3], [0.2, 0.45, 0.9], WHITE),
         dressing("Clock", "clock", (-37, 5.0, 69.4), [1.8, 1.8, 0.2], WHITE, [0.2, 0.2, 0.25], yaw=180),
         sign("SchoolSign", (-37, 3.2, 69.35), [5.0, 1.0, 0.15], [0.25, 0.45, 0.85], WHITE, yaw=180),
-        dressing("YardSlide", "slide", (-12, 0, 84), [1.2, 2.2, 3.6], [0.95, 0.75, 0.25], [0.35, 0.55, 0.85]),
-        dressing("YardBench", "bench", (-19, 0, 72), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
+        furniture("YardSlide", "slide", (-12, 0, 84), [1.2, 2.2, 3.6], [0.95, 0.75, 0.25], [0.35, 0.55, 0.85]),
+        furniture("YardBench", "bench", (-19, 0, 72), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
     ]
     for k, (x0, x1) in enumerate([(-23, -15), (-13, -5)]):
-        school.append(dressing(f"YardFence{k}", "fence", ((x0 + x1) / 2, 0, 70), [x1 - x0, 1.2, 0.1],
+        school.append(furniture(f"YardFence{k}", "fence", ((x0 + x1) / 2, 0, 70), [x1 - x0, 1.2, 0.1],
                                WHITE, [0.3, 0.45, 0.8]))
-    school.append(dressing("YardFenceEast", "fence", (-5, 0, 79), [18, 1.2, 0.1], WHITE,
+    school.append(furniture("YardFenceEast", "fence", (-5, 0, 79), [18, 1.2, 0.1], WHITE,
                            [0.3, 0.45, 0.8], yaw=90))
     kids.append(obj("School", id="school", children=school))
     # mall south of its car park; door in the north wall behind a wide glass front
@@ -1180,14 +1241,14 @@ def town():
         [0.78, 0.76, 0.72], awning=[0.92, 0.3, 0.3],
                   glass_sides=("N",))
     mall += [
-        dressing("ShelfThird", "shelf", (-74, 0, 18.6), [7, 2.0, 1.2], goods[2], WHITE),
-        dressing("ShelfFourth", "shelf", (-74, 0, 22.6), [7, 2.0, 1.2], goods[3], WHITE),
-        dressing("ShelfWall", "shelf", (-92, 0, 29), [1.0, 2.2, 8], goods[2], WHITE, yaw=90),
-        dressing("CheckOutSecond", "checkout", (-59, 0, 26.6), [4, 1.0, 1.2], [0.95, 0.5, 0.35],
+        furniture("ShelfThird", "shelf", (-74, 0, 18.6), [7, 2.0, 1.2], goods[2], WHITE),
+        furniture("ShelfFourth", "shelf", (-74, 0, 22.6), [7, 2.0, 1.2], goods[3], WHITE),
+        furniture("ShelfWall", "shelf", (-92, 0, 29), [1.0, 2.2, 8], goods[2], WHITE, yaw=90),
+        furniture("CheckOutSecond", "checkout", (-59, 0, 26.6), [4, 1.0, 1.2], [0.95, 0.5, 0.35],
                  [0.35, 0.35, 0.4]),
         sign("MallSign", (-74.5, 4.6, 36.7), [7.0, 1.4, 0.2], [0.92, 0.3, 0.3], WHITE),
     ]
-    mall += [dressing(f"BayTrolley{k}", "trolley", (-82.8, 0, 33.2 + 1.05 * k), [0.7, 1.0, 1.0],
+    mall += [furniture(f"BayTrolley{k}", "trolley", (-82.8, 0, 33.2 + 1.05 * k), [0.7, 1.0, 1.0],
                       [0.75, 0.77, 0.8], [0.3, 0.3, 0.35]) for k in range(2)]
     kids.append(obj("Mall", id="mall", children=mall))
     # the office: a tower over its hall, rows of desks
@@ -1209,15 +1270,16 @@ def town():
                           [0.5, 0.55, 0.62], TRIM))
     office.append(obj("TowerAbove", children=tower))
     office += [
+        # the chair the player sits on at the desk: walked into, so nothing solid
         dressing("DeskChair", "office_chair", (-249, 0, 132.1), [0.6, 1.1, 0.6], [0.25, 0.28, 0.35],
                  [0.5, 0.5, 0.55], yaw=180),
-        dressing("AttendanceBoard", "sign", (-241, 0.03, 140.2), [1.4, 1.8, 0.15], [0.95, 0.85, 0.4],
+        furniture("AttendanceBoard", "sign", (-241, 0.03, 140.2), [1.4, 1.8, 0.15], [0.95, 0.85, 0.4],
                  [0.4, 0.42, 0.48], yaw=180),
     ]
     for k, (x, z) in enumerate([(-257, 130), (-257, 143), (-250, 143), (-257, 148), (-250, 148)]):
-        office.append(dressing(f"Desk{k}", "office_desk", (x, 0, z), [4, 0.8, 2], [0.95, 0.95, 0.93],
+        office.append(furniture(f"Desk{k}", "office_desk", (x, 0, z), [4, 0.8, 2], [0.95, 0.95, 0.93],
                                [0.4, 0.42, 0.48]))
-        office.append(dressing(f"Chair{k}", "office_chair", (x, 0, z + 1.5), [0.6, 1.1, 0.6],
+        office.append(furniture(f"Chair{k}", "office_chair", (x, 0, z + 1.5), [0.6, 1.1, 0.6],
                                [0.25, 0.28, 0.35], [0.5, 0.5, 0.55], yaw=180))
     kids.append(obj("Office", id="office", children=office))
     # the gym: big windows, its machines
@@ -1225,11 +1287,11 @@ def town():
     gym += shell("gym", (124, -124), (150, -94), 7, "roof_flat", [0.95, 0.55, 0.3], "E", -111, -107,
         [0.55, 0.6, 0.68], awning=[0.95, 0.55, 0.3],
                  glass_sides=("N", "E"))
-    gym += [dressing(f"Treadmill{k}", "treadmill", (129 + 3.2 * k, 0, -99), [1.0, 1.4, 2.0],
+    gym += [furniture(f"Treadmill{k}", "treadmill", (129 + 3.2 * k, 0, -99), [1.0, 1.4, 2.0],
                      [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
-    gym += [dressing(f"Bike{k}", "exercise_bike", (129 + 2.6 * k, 0, -119.5), [0.6, 1.3, 1.3],
+    gym += [furniture(f"Bike{k}", "exercise_bike", (129 + 2.6 * k, 0, -119.5), [0.6, 1.3, 1.3],
                      [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
-    gym += [dressing("WeightBench", "weight_bench", (140, 0, -113), [0.8, 1.0, 1.8], [0.3, 0.3, 0.34],
+    gym += [furniture("WeightBench", "weight_bench", (140, 0, -113), [0.8, 1.0, 1.8], [0.3, 0.3, 0.34],
                      [0.9, 0.35, 0.3]),
             dressing("GymMat", "rug", (145.5, 0.03, -111.5), [4.0, 0.02, 3.6], [0.3, 0.55, 0.85],
                      [0.3, 0.55, 0.85]),
@@ -1254,13 +1316,13 @@ def town():
         obj("CrossRoof", pos=[22, 9.65, 222], children=[
             obj("Bar", comps=[mesh("box", red, [5, 0.05, 1.6])]),
             obj("Post", comps=[mesh("box", red, [1.6, 0.05, 5])])]),
-        dressing("Reception", "reception", (31.6, 0.03, 221.2), [2.6, 1.1, 0.8], [0.45, 0.7, 0.85], WHITE,
+        furniture("Reception", "reception", (31.6, 0.03, 221.2), [2.6, 1.1, 0.8], [0.45, 0.7, 0.85], WHITE,
                  yaw=180),
         figure("Doctor", "doctor", (31.6, 0.03, 222.3), WHITE, [0.45, 0.7, 0.8], yaw=180,
                pose="Talking"),
-        dressing("BedSecond", "hospital_bed", (19, 0, 223.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
-        dressing("BedThird", "hospital_bed", (42, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
-        dressing("BedFourth", "hospital_bed", (46, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+        furniture("BedSecond", "hospital_bed", (19, 0, 223.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+        furniture("BedThird", "hospital_bed", (42, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+        furniture("BedFourth", "hospital_bed", (46, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
     ]
     kids.append(obj("Hospital", id="hospital", children=hospital))
     # the car showroom: cars on plinths behind glass, the manager's desk, the cash machine outside
@@ -1277,10 +1339,10 @@ def town():
     showroom += [
         dressing("PlinthForSale", "plinth", (106, 0, 80), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
         dressing("PlinthWest", "plinth", (89.5, 0, 71.5), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
-        dressing("ShowCarWest", "car", (89.5, 0.15, 71.5), [1.9, 1.5, 4.3], [0.3, 0.6, 0.95],
+        furniture("ShowCarWest", "car", (89.5, 0.15, 71.5), [1.9, 1.5, 4.3], [0.3, 0.6, 0.95],
                  [0.15, 0.15, 0.17]),
         dressing("PlinthNorth", "plinth", (96, 0, 83), [5.4, 0.15, 3.4], WHITE, [0.55, 0.6, 0.7]),
-        dressing("ShowCarNorth", "car", (96, 0.15, 83), [1.9, 1.5, 4.3], [0.4, 0.85, 0.55],
+        furniture("ShowCarNorth", "car", (96, 0.15, 83), [1.9, 1.5, 4.3], [0.4, 0.85, 0.55],
                  [0.15, 0.15, 0.17], yaw=90),
         sign("ShowroomSign", (100, 4.6, 67.35), [8.0, 1.3, 0.2], [0.2, 0.3, 0.5], [0.98, 0.8, 0.2],
              yaw=180),
@@ -1299,13 +1361,13 @@ def town():
                      awning=[0.35, 0.7, 0.45])
     paw = [0.45, 0.28, 0.18]
     petshop += [
-        dressing("Kennel", "kennel", (-244.5, 0, 107.6), [1.3, 1.2, 1.3], [0.85, 0.45, 0.3], HONEY),
-        dressing("KennelSecond", "kennel", (-248, 0, 107.6), [1.3, 1.2, 1.3], [0.4, 0.6, 0.85], HONEY),
-        dressing("KennelThird", "kennel", (-250.6, 0, 112), [1.3, 1.2, 1.3], [0.9, 0.75, 0.35], HONEY,
+        furniture("Kennel", "kennel", (-244.5, 0, 107.6), [1.3, 1.2, 1.3], [0.85, 0.45, 0.3], HONEY),
+        furniture("KennelSecond", "kennel", (-248, 0, 107.6), [1.3, 1.2, 1.3], [0.4, 0.6, 0.85], HONEY),
+        furniture("KennelThird", "kennel", (-250.6, 0, 112), [1.3, 1.2, 1.3], [0.9, 0.75, 0.35], HONEY,
                  yaw=90),
         figure("KennelDog", "dog", (-248, 0, 109.2), [0.95, 0.92, 0.85], [0.4, 0.3, 0.25],
                size=[0.25, 0.3, 0.5]),
-        dressing("PetShelf", "shelf", (-250.8, 0, 118), [0.8, 1.8, 4], [0.95, 0.6, 0.3], WHITE, yaw=90),
+        furniture("PetShelf", "shelf", (-250.8, 0, 118), [0.8, 1.8, 4], [0.95, 0.6, 0.3], WHITE, yaw=90),
         sign("PawSign", (-231.35, 3.0, 112), [0.2, 1.6, 2.6], [0.98, 0.92, 0.75], HONEY, yaw=-90,
              children=[obj("Pad", pos=[0, -0.15, -0.12], comps=[mesh("sphere", paw, [0.7, 0.6, 0.05])])]
              + [obj(f"Toe{k}", pos=[dx, 0.35, -0.12], comps=[mesh("sphere", paw, [0.28, 0.28, 0.05])])
@@ -1347,6 +1409,9 @@ def lighting():
             "fogColor": [0.8, 0.89, 0.97], "fogDensity": 0.004, "shadowStrength": 0.35}
 
 
+PARK = (72, 0.015, 180)  # the park's centre
+
+
 def park_dressing():
     """Trees round the lawn, benches, the slide and the swings (positions from the park's
     centre, 72, 180)."""
@@ -1354,17 +1419,18 @@ def park_dressing():
     for k, (x, z) in enumerate([(-20, -10), (-20, 8), (-12, 13), (0, 13.5), (12, 13), (20, 7),
                                 (20, -4), (16, -11), (-6, -12)]):
         kind = "pine_tree" if k % 3 == 2 else "tree"
-        out.append(dressing(f"Tree{k}", kind, (x, 0, z), [3.4, 6 + (k % 3), 3.4],
-                            [0.35 + 0.04 * (k % 3), 0.66, 0.3], WOOD))
+        size = [3.4, 6 + (k % 3), 3.4]
+        out.append(furniture(f"Tree{k}", kind, (x, 0, z), size, [0.35 + 0.04 * (k % 3), 0.66, 0.3],
+                             WOOD, box=trunk(size), origin=PARK))
     out += [
-        dressing("Slide", "slide", (9, 0, -3), [1.2, 2.4, 4.0], [0.95, 0.4, 0.35], [0.3, 0.55, 0.9]),
-        dressing("Swings", "swing", (-9, 0, -1), [3.6, 2.6, 1.8], [0.3, 0.55, 0.9], [0.95, 0.8, 0.3]),
-        dressing("Bench", "bench", (-6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
-        dressing("BenchSecond", "bench", (6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
-        dressing("BenchThird", "bench", (17, 0, 1), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=-90),
+        furniture("Slide", "slide", (9, 0, -3), [1.2, 2.4, 4.0], [0.95, 0.4, 0.35], [0.3, 0.55, 0.9], origin=PARK),
+        furniture("Swings", "swing", (-9, 0, -1), [3.6, 2.6, 1.8], [0.3, 0.55, 0.9], [0.95, 0.8, 0.3], origin=PARK),
+        furniture("Bench", "bench", (-6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180, origin=PARK),
+        furniture("BenchSecond", "bench", (6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180, origin=PARK),
+        furniture("BenchThird", "bench", (17, 0, 1), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=-90, origin=PARK),
         dressing("Sandbox", "rug", (-8, 0, 6), [3, 0.08, 3], [0.95, 0.85, 0.55], HONEY),
-        dressing("FlowerBed", "bush", (2, 0, -12), [4, 0.5, 1.2], [0.95, 0.5, 0.6]),
-        dressing("Hedge", "bush", (12, 0, -13.4), [10, 1.0, 0.9], HEDGE),
+        furniture("FlowerBed", "bush", (2, 0, -12), [4, 0.5, 1.2], [0.95, 0.5, 0.6], origin=PARK),
+        furniture("Hedge", "bush", (12, 0, -13.4), [10, 1.0, 0.9], HEDGE, origin=PARK),
     ]
     return out
 
@@ -1373,7 +1439,8 @@ def town_props():
     """The gate on the drive, the park's kite and ball, the showroom's tyre stand and camera."""
     post = [0.4, 0.4, 0.45]
     leaf = [0.55, 0.45, 0.3]
-    # Open/close states only; the leaves carry no collider, so a closed gate never stops the car.
+    # The shut leaves are solid, so a closed gate stops the car; open, they swing back into the
+    # garden, drawn only.
     gate_anim = {"type": "Animator", "defaultState": "Closed",
                  "parameters": [{"name": "IsOpen", "value": False}],
                  "states": [{"name": "Closed", "duration": 1, "loop": True},
@@ -1384,13 +1451,18 @@ def town_props():
                comment="Opens for whatever enters its volume (the car, the walking body) and "
                        "closes when anything leaves it.",
                comps=[boxcol([8, 3, 3], center=[0, 1.5, 0], trigger=True),
-                      {"type": "Gate", "anm": "#driveGateLeaves"}],
+                      {"type": "Gate", "anm": "#driveGateLeaves", "closedLeaves": "#driveGateShut",
+                       "openLeaves": "#driveGateOpen"}],
                children=[
                    prop("PostWest", (-3.6, 0, 0), (0.3, 1.4, 0.3), post),
                    prop("PostEast", (3.6, 0, 0), (0.3, 1.4, 0.3), post),
                    obj("Leaves", id="driveGateLeaves", comps=[gate_anim], children=[
-                       prop("LeafWest", (-1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf),
-                       prop("LeafEast", (1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf)])])
+                       obj("Shut", id="driveGateShut", comps=[boxcol([7.0, 1.4, 0.3], center=[0, 0.7, 0])],
+                           children=[prop("LeafWest", (-1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf),
+                                     prop("LeafEast", (1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf)]),
+                       obj("Open", id="driveGateOpen", active=False, children=[
+                           prop("LeafWest", (-3.4, 0.2, -1.7), (0.08, 0.9, 3.3), leaf),
+                           prop("LeafEast", (3.4, 0.2, -1.7), (0.08, 0.9, 3.3), leaf)])])])
     fountain = (72, 0, 186)
     park = obj("ParkProps", children=[
         prop("Fountain", fountain, (2.4, 0.8, 2.4), [0.6, 0.7, 0.85], shape="cylinder",
@@ -1529,7 +1601,10 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
     comps = [
         {"type": "BoxCollider", "size": [2, 1.1, 4.4], "center": [0, 0.6, 0]},
         body,
-        {"type": "CarController", "enabled": driven, "controls": "#DrivoCanvas", "maxSpeed": 16},
+        # Tuned for a first drive: from top speed the brake stops the car within its own
+        # length (4 m) and letting go of "Go" within about two (10 m).
+        {"type": "CarController", "enabled": driven, "controls": "#DrivoCanvas", "maxSpeed": 12,
+         "acceleration": 4.5, "brakeDeceleration": 18, "coastDeceleration": 7},
         {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
     ]
     # the car model draws the cabin and the wheels; the cabin object stays as a mark
@@ -1564,7 +1639,8 @@ def driving_canvas():
                                  "onPointerUp": [{"target": "#DrivoCanvas", "method": up}]}],
                    children=[label(text)])
     return obj("DrivoCanvas", id="DrivoCanvas", active=False,
-               comps=[{"type": "Canvas", "sortOrder": 1}, {"type": "DrivingControls"}],
+               # under the HUD's canvas, so its panels, their dimmer and pause cover the pedals
+               comps=[{"type": "Canvas", "sortOrder": -1}, {"type": "DrivingControls"}],
                children=[
                    pedal("Throttle", [1, 0], [-120, 120], "ThrottleDown", "ThrottleUp", "Go"),
                    pedal("Brake", [1, 0], [-290, 120], "BrakeDown", "BrakeUp", "Brake"),
@@ -2066,7 +2142,7 @@ def inside(p, lo, hi, r=0.0):
 def body_hits(p, radius=0.36, height=1.7, skin=0.05):
     """Solids a standing body at p (feet) would overlap."""
     hits = []
-    for lo, hi, name in SOLIDS:
+    for lo, hi, name in SOLIDS + FURNITURE:
         if name in FLOORS:
             continue
         if hi[1] <= p[1] + skin or lo[1] >= p[1] + height:
@@ -2208,7 +2284,7 @@ def reset(story):
     """Fresh town data for one scene."""
     global STORY
     STORY = story
-    for table in (SOLIDS, WALK_LINKS, ROAD_LINKS):
+    for table in (SOLIDS, FURNITURE, WALK_LINKS, ROAD_LINKS):
         table.clear()
     for table in (TRIGGERS, WALK, ROADS):
         table.clear()
