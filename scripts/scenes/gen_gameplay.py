@@ -222,6 +222,11 @@ def mesh(shape, color, size=None):
     return m
 
 
+def steps_on(clip, size):
+    """The footsteps heard on a box of ground (`size`, centred on its object)."""
+    return {"type": "FootstepSurface", "size": r3(size), "footsteps": clip}
+
+
 def boxcol(size, center=None, trigger=False):
     c = {"type": "BoxCollider"}
     if trigger:
@@ -654,6 +659,8 @@ def house():
     parts.append(solid("TrashBox", [8.4, G, -9.8], [9.1, G + 0.7, -9.1], [0.35, 0.6, 0.4]))
     parts.append(solid("Dustbin", [6.2, 0, 11.2], [7.2, 1.0, 12.0], [0.3, 0.45, 0.32]))
     parts += house_dressing(H)
+    # indoors every floor and the stairs sound as floorboards
+    parts.append(obj("FloorSound", pos=[2, H / 2, -2], comps=[steps_on("footsteps", [26, H, 16])]))
     inside = [
         # Inside the ground storey the roof and the whole upper storey go, so every camera
         # sees the room the body is in; upstairs only the roof goes.
@@ -793,6 +800,8 @@ def building(name, id, lo, hi, door_side, door_lo, door_hi, color, height=7.0):
         wall("WallWestB", [x0 - t / 2, 0, door_hi], [x0 + t / 2, height, z1])
     else:
         wall("WallWest", [x0 - t / 2, 0, z0], [x0 + t / 2, height, z1])
+    parts.append(obj("FloorSound", pos=[(x0 + x1) / 2, height / 2, (z0 + z1) / 2],
+                     comps=[steps_on("footsteps", [x1 - x0, height, z1 - z0])]))
     return parts
 
 
@@ -857,7 +866,8 @@ def roads_objects():
         length = math.hypot(d[0], d[1]) + 8
         yaw = math.degrees(math.atan2(d[0], d[1]))
         strips.append(obj("Road", pos=[(pa[0] + pb[0]) / 2, 0.01, (pa[2] + pb[2]) / 2], rot=[0, yaw, 0],
-                          comps=[mesh("box", [0.25, 0.25, 0.27], [8, 0.02, length])]))
+                          comps=[mesh("box", [0.25, 0.25, 0.27], [8, 0.02, length]),
+                                 steps_on("footsteps_road", [8, 2, length])]))
     for s in strips:
         s["components"][0]["color"] = r3(ASPHALT)
     pavements, marks, lamps = [], [], []
@@ -872,7 +882,8 @@ def roads_objects():
             cx = (pa[0] + pb[0]) / 2 + uz * 5.25 * side
             cz = (pa[2] + pb[2]) / 2 - ux * 5.25 * side
             pavements.append(obj("Pavement", pos=[cx, 0.02, cz], rot=[0, yaw, 0],
-                                 comps=[mesh("box", PAVEMENT, [2.5, 0.04, max(1, length - 8.5)])]))
+                                 comps=[mesh("box", PAVEMENT, [2.5, 0.04, max(1, length - 8.5)]),
+                                        steps_on("footsteps_road", [2.5, 2, max(1, length - 8.5)])]))
         # dashed centre line, a few millimetres over the asphalt so it never flickers into it
         n = int((length - 8) / 6)
         for k in range(n):
@@ -1182,6 +1193,14 @@ def sign(name, pos, size, color, color2, yaw=0, children=None):
 WORLD_EDGE = ((-300, -165), (225, 260))
 
 
+def ambience(clip, centre, size, fade, volume):
+    """A place's sound, heard while the camera is inside the box (fading out over `fade` m)."""
+    return obj("Ambience", pos=centre, comps=[
+        {"type": "AudioSource", "clip": clip, "loop": True, "bus": "ambience"},
+        {"type": "PlaceAmbience", "source": "#" + clip, "size": r3(size), "fade": fade,
+         "volume": volume}], id=clip)
+
+
 def town():
     kids = []
     # The solid ground reaches past every building (the office and the hospital stand over the
@@ -1203,8 +1222,10 @@ def town():
                     comment="Unseen walls round the solid ground, out in the meadow."))
     kids.append(house())
     kids.append(obj("Garden", children=[
-        obj("Path", pos=[12, 0.01, 9.9], comps=[mesh("box", [0.85, 0.8, 0.72], [3, 0.02, 1])]),
-        obj("Driveway", pos=[18, 0.01, 9], comps=[mesh("box", [0.62, 0.6, 0.58], [6, 0.02, 8])]),
+        obj("Path", pos=[12, 0.01, 9.9], comps=[mesh("box", [0.85, 0.8, 0.72], [3, 0.02, 1]),
+                                                steps_on("footsteps_road", [3, 2, 1])]),
+        obj("Driveway", pos=[18, 0.01, 9], comps=[mesh("box", [0.62, 0.6, 0.58], [6, 0.02, 8]),
+                                                  steps_on("footsteps_road", [6, 2, 8])]),
     ]))
     # school north of the main road: red brick, slate roof, a yard with its flag, the clock
     school = building("School", "school", (-50, 70), (-24, 88), "S", -39.5, -34.5,
@@ -1213,7 +1234,8 @@ def town():
         [0.85, 0.78, 0.65], awning=[0.25, 0.45, 0.85],
                     sills=(1.2, 4.8))
     school += [
-        obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18])]),
+        obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18]),
+                                                 steps_on("footsteps_road", [18, 2, 18])]),
         dressing("YardLine", "rug", (-14, 0.022, 79), [8, 0.004, 8], [0.95, 0.95, 0.9], [0.95, 0.95, 0.9]),
         furniture("FlagPole", "flag_pole", (-46, 0, 66.2), [1.4, 8, 0.3], [0.2, 0.45, 0.9], WHITE),
         dressing("Clock", "clock", (-37, 5.0, 69.4), [1.8, 1.8, 0.2], WHITE, [0.2, 0.2, 0.25], yaw=180),
@@ -1250,6 +1272,7 @@ def town():
     ]
     mall += [furniture(f"BayTrolley{k}", "trolley", (-82.8, 0, 33.2 + 1.05 * k), [0.7, 1.0, 1.0],
                       [0.75, 0.77, 0.8], [0.3, 0.3, 0.35]) for k in range(2)]
+    mall.append(ambience("mall_murmur", (-75, 3.5, 26), (40, 7, 20), 10, 0.6))
     kids.append(obj("Mall", id="mall", children=mall))
     # the office: a tower over its hall, rows of desks
     office = building("Office", "office", (-262, 124), (-236, 152), "E", 135.5, 139.5,
@@ -1297,6 +1320,7 @@ def town():
                      [0.3, 0.55, 0.85]),
             sign("GymSign", (150.7, 4.2, -109), [0.2, 1.3, 5.0], [0.9, 0.35, 0.3], WHITE,
                  yaw=90)]
+    gym.append(ambience("gym_ambience", (137, 3.5, -109), (26, 7, 30), 8, 0.6))
     kids.append(obj("Gym", id="gym", children=gym))
     # the hospital: white walls, red crosses, beds, the doctor at the reception
     hospital = building("Hospital", "hospital", (15, 214), (50, 230), "S", 29.5, 33.5,
@@ -1376,7 +1400,8 @@ def town():
     kids.append(obj("PetShop", id="petshop", children=petshop))
     kids.append(obj("Park", id="park", pos=[72, 0.015, 180],
                     comps=[mesh("box", [0.4, 0.7, 0.32], [44, 0.02, 28])],
-                    children=park_dressing()))
+                    children=park_dressing() + [ambience("park_birds", (0, 3, 0), (44, 10, 28), 15,
+                                                         0.7)]))
     kids += town_props()
     kids.append(roads_objects())
     kids.append(walk_objects())
@@ -1574,6 +1599,8 @@ def mother():
         held("PetDogPlayerHand", [0.25, 0.3, 0.45], [0.8, 0.6, 0.38], "dog", [0.95, 0.9, 0.8]),
         held("CashHand", [0.15, 0.02, 0.08], [0.35, 0.75, 0.4]),
         objective_arrow("ObjectiveArrow", "objectiveArrow", 2.3),
+        # last, after the children routines count: the steps' own source
+        obj("Footsteps", id="motherFootsteps", comps=[{"type": "AudioSource", "volume": 0.5}]),
     ]
     return obj("Mother", id="mother", tag="Player", active=False, layer=8, pos=[0, G, -20],
                comment="The walking body (its feet at its position), shown and put at the level's "
@@ -1589,6 +1616,9 @@ def mother():
                     "speed": 4, "turnSpeed": 360},
                    anim,
                    {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
+                   # on grass unless a FootstepSurface underfoot says otherwise
+                   {"type": "FootstepSounds", "source": "#motherFootsteps",
+                    "footsteps": "footsteps_grass"},
                ], children=children)
 
 
@@ -1613,6 +1643,10 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
                 obj("Cabin", pos=[0, 1.45, -0.3]),
                 # points the way while the body rides inside
                 objective_arrow("ObjectiveArrow", None, 2.6, scale=2.0)]
+    comps.append({"type": "EngineSound", "engine": f"#{id}Engine", "effects": f"#{id}Effects"})
+    sounds = [obj("Engine", id=f"{id}Engine", pos=[0, 0.5, 1.6],
+                  comps=[{"type": "AudioSource", "clip": "engine", "loop": True, "volume": 0.35}]),
+              obj("Effects", id=f"{id}Effects", comps=[{"type": "AudioSource"}])]
     if horn:
         # The HUD's "Horn" button sounds it.
         comps += [{"type": "AudioSource", "clip": "horn"},
@@ -1628,7 +1662,7 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
                              comps=[mesh("sphere", [0.95, 0.8, 0.65], [0.35, 0.35, 0.35])]))
         children.append(obj("PassengerSit", children=seats))
     return obj(name, id=id, active=active, layer=8, pos=pos, rot=[0, yaw, 0], comps=comps,
-               children=children, comment=comment)
+               children=children + sounds, comment=comment)
 
 
 def driving_canvas():
@@ -1693,6 +1727,16 @@ NEW_CAR_AT_PET_SHOP = ((-222, 0, 112), 180)
 # Triggers a car drives into: on the roads, not on the walks.
 ROAD_STOPS = {"ChildDrop", "ShopingDrop", "Home", "ChildPick", "ChildHomeDrop", "ParkReachHome",
               "ParkStay"}
+
+
+# The part of the day each level plays in, for its music.
+DAY_PARTS = ["morning"] * 3 + ["afternoon"] * 3 + ["evening"] * 4
+
+
+def level_music(level):
+    """The part of the day's loop, quieter than the menu's tune, from the level's start."""
+    return {"type": "AudioSource", "clip": "music_" + DAY_PARTS[level], "loop": True,
+            "playOnAwake": True, "bus": "music", "volume": 0.3}
 
 
 def story_plays(name):
@@ -2129,8 +2173,9 @@ def player_handler():
                        "The bodies' TriggerRelays bring it what they enter.",
                comps=[f], children=[
                    obj("TriggerSound", id="TriggerSound", comps=[{"type": "AudioSource", "clip": "trigger"}]),
+                   # shown for conversations: music and ambience dip under them
                    obj("MotherCameraView", id="MotherCameraView", active=False,
-                       comps=[{"type": "Camera", "depth": 3}]),
+                       comps=[{"type": "Camera", "depth": 3}, {"type": "DuckWhileShown"}]),
                ])
 
 
@@ -2336,7 +2381,8 @@ def build(story):
     starts = obj("StartPositions", children=[
         obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in STARTS.items()])
     builders = [level0, level1, level2, level3, level4, level5, level6, level7, level8, level9]
-    levels = obj("Levels", children=[obj(f"Level {k}", id=f"level{k}", active=False, children=b())
+    levels = obj("Levels", children=[obj(f"Level {k}", id=f"level{k}", active=False, children=b(),
+                                         comps=[level_music(k)])
                                      for k, b in enumerate(builders)],
                  comment="One root per level index; the level manager shows the running one. Each "
                          "level's first task trigger (and its footsteps) starts active, the rest "
