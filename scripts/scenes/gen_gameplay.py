@@ -604,8 +604,14 @@ def house():
     parts.append(ramp("PorchRamp", [12, G, 5.9], [12, 0, 9.6], 3.0, 0.3, [0.72, 0.68, 0.62]))
     # stairs: one ramp along the north wall, foot in the lounge, top on the landing
     parts.append(ramp("Stairs", [-0.5, G, 5.0], [-9.5, U, 5.0], 1.9, 0.3, WOOD))
-    # the rail up the stairs' open side, so a body on them never drops into the lounge
-    parts.append(ramp("StairsRail", [-0.5, G + 1.0, 3.98], [-9.5, U + 1.0, 3.98], 0.08, 1.25, TRIM))
+    # the rail up the stairs' open side, so a body on them never drops into the lounge: solid
+    # to the full height, drawn as a handrail and a middle rail so the stairs stay in view
+    rail = ramp("StairsRail", [-0.5, G + 1.0, 3.98], [-9.5, U + 1.0, 3.98], 0.08, 1.25, TRIM)
+    length = rail["components"][0]["size"][2]
+    rail["components"] = rail["components"][1:]
+    rail["children"] = [obj(name, pos=[0, y, 0], comps=[mesh("box", TRIM, [0.07, 0.07, length])])
+                        for name, y in [("Handrail", 0.59), ("MiddleRail", 0.1)]]
+    parts.append(rail)
     parts.append(solid("StairRail", [-9.5, U, 3.9], [-0.5, U + 1.0, 4.0], TRIM, id="houseStairRail"))
     parts.append(solid("StairRailEnd", [-0.55, U, 4.0], [-0.45, U + 1.0, 5.85], TRIM,
                        id="houseStairRailEnd"))

@@ -173,6 +173,31 @@ TEST(TownSolids, WalkingIntoEachPieceOfFurnitureStopsTheBody) {
         << "pieces with no side to walk into them from: " << ::testing::PrintToString(untried);
 }
 
+TEST(TownSolids, TheStairsRailKeepsABodyPushingSidewaysOnTheStairs) {
+    SolidTown town(0);
+    SceneObject& body = town.Object("mother");
+    body.SetActive(true);
+    for (const auto& c : body.components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            b->SetEnabled(false);
+        }
+    }
+    Rigidbody& rb = *body.GetComponent<Rigidbody>();
+    // Half way up, walking at the rail over the lounge, then along the stairs' edge.
+    body.transform().SetPosition({-5, 2.6f, 5});
+    town.Frames(10);
+    const float onStairs = body.transform().position().y;
+    ASSERT_GT(onStairs, 2) << "stands on the stairs";
+    for (const Vec3 way : {Vec3{0, 0, -1}, Vec3{0.7f, 0, -0.7f}, Vec3{-0.7f, 0, -0.7f}}) {
+        for (int f = 0; f < 90; ++f) {
+            rb.SetVelocity({way.x * kWalkSpeed, rb.velocity().y, way.z * kWalkSpeed});
+            town.Frames(1);
+        }
+        EXPECT_GT(body.transform().position().z, 3.9f) << "held by the rail";
+        EXPECT_GT(body.transform().position().y, 1.0f) << "not dropped into the lounge";
+    }
+}
+
 // The family car, let go and driven by `input` for `seconds`.
 class FamilyCar {
 public:
