@@ -1495,9 +1495,14 @@ def town_props():
                            prop("LeafWest", (-3.4, 0.2, -1.7), (0.08, 0.9, 3.3), leaf),
                            prop("LeafEast", (3.4, 0.2, -1.7), (0.08, 0.9, 3.3), leaf)])])])
     fountain = (72, 0, 186)
+    # the fountain's basin is solid: a box inside its round rim, trimmed at the corners
+    basin = prop("Fountain", fountain, (2.4, 0.8, 2.4), [0.6, 0.7, 0.85], shape="cylinder",
+                 id="parkFountain")
+    basin["children"][0]["components"].append(boxcol([2.1, 0.8, 2.1]))
+    FURNITURE.append(([fountain[0] - 1.05, 0, fountain[2] - 1.05],
+                      [fountain[0] + 1.05, 0.8, fountain[2] + 1.05], "Fountain"))
     park = obj("ParkProps", children=[
-        prop("Fountain", fountain, (2.4, 0.8, 2.4), [0.6, 0.7, 0.85], shape="cylinder",
-             id="parkFountain"),
+        basin,
         obj("Kite", pos=[fountain[0] + 9, 7, fountain[2]],
             comment="Circles the fountain.",
             comps=[{"type": "Rotate", "target": "#parkFountain", "speedMod": 0.9}],
