@@ -20,6 +20,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/canvas.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/road_node.h"
@@ -195,6 +196,27 @@ TEST(TownSolids, TheStairsRailKeepsABodyPushingSidewaysOnTheStairs) {
         }
         EXPECT_GT(body.transform().position().z, 3.9f) << "held by the rail";
         EXPECT_GT(body.transform().position().y, 1.0f) << "not dropped into the lounge";
+    }
+}
+
+// The canvas an object draws on: the nearest Canvas at or above it.
+const Canvas* CanvasOf(const SceneObject& o) {
+    for (const Transform* t = &o.transform(); t != nullptr; t = t->parent()) {
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+TEST(TownSolids, ThePedalsDrawUnderTheFailurePanelItsDimmerAndPause) {
+    SolidTown town(1);
+    const Canvas* pedals = CanvasOf(town.Object("DrivoCanvas"));
+    ASSERT_NE(pedals, nullptr);
+    for (const char* modal : {"fail", "pause", "pauseButton"}) {
+        const Canvas* over = CanvasOf(town.Object(modal));
+        ASSERT_NE(over, nullptr) << modal;
+        EXPECT_LT(pedals->sortOrder(), over->sortOrder()) << modal << " draws over the pedals";
     }
 }
 
