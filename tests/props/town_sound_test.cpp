@@ -48,9 +48,10 @@ private:
 };
 
 TEST(TownSound, EachLevelPlaysItsPartOfTheDaysMusicQuietlyOnTheMusicBus) {
-    const char* music[] = {"music_morning",   "music_morning",   "music_morning", "music_afternoon",
-                           "music_afternoon", "music_afternoon", "music_evening", "music_evening",
-                           "music_evening",   "music_evening"};
+    // By each level's hour: mornings, middays, the evening and the night.
+    const char* music[] = {"music_morning",   "music_morning",   "music_afternoon", "music_morning",
+                           "music_afternoon", "music_afternoon", "music_evening",   "music_evening",
+                           "music_morning",   "music_afternoon"};
     for (int level = 0; level < 10; ++level) {
         SCOPED_TRACE(level);
         SoundTown town(level);
