@@ -163,7 +163,20 @@ TEST_F(CliTest, PlayOpensAtTheSceneAndLevelATesterNames) {
         {"with a command",
          {"--assets", good, "--scene", "Room", "validate"},
          2,
-         {"--scene and --level open the game; they go without a command"}},
+         {"--scene, --level, --window and --fullscreen open the game; they go without a command"}},
+        {"a level without a scene",
+         {"--assets", good, "--data-dir", DataDir(), "--level", "3"},
+         2,
+         {"familyday: --level goes with --scene"}},
+        {"a window size with a command",
+         {"--assets", good, "--window", "800x600", "validate"},
+         2,
+         {"they go without a command"}},
+        {"a window too small",
+         {"--window", "100x80"},
+         2,
+         {"--window: expected WxH, each side 320"}},
+        {"a window size that is no size", {"--window", "big"}, 2, {"got \"big\""}},
     };
     ExpectRunCases(cases);
     // The level is saved where the game reads it.

@@ -324,7 +324,10 @@ TEST_F(HardUseTest, AProgramWithoutItsWindowModuleSaysSo) {
          {"--assets", kGoodAssets, "screenshot", shot},
          3,
          "familyday: cannot load the window front end: "},
-        {"a tester's start", {"--assets", kGoodAssets, "--scene", "Room"}, 0, "headless instead"},
+        {"a tester's start",
+         {"--assets", kGoodAssets, "--data-dir", (dir_ / "data").string(), "--scene", "Room"},
+         0,
+         "headless instead"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "app/game_host.h"
 #include "app/window/audio_device.h"
+#include "app/window/frame_cap.h"
+#include "app/window/quiet_sound_library.h"
+#include "app/window/window_icon.h"
 #include "app/window/window_session.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/process.h"
@@ -21,12 +25,23 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+// Without a Wayland compositor SDL would still try Wayland after X, and the Wayland library
+// prints its own complaint about XDG_RUNTIME_DIR; a driver the player chose is kept.
+void PreferX11WithoutWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((wayland == nullptr || *wayland == '\0') && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+}
+
+// SDL's video is started once per run: the display is looked for in the same start.
 struct SdlVideo {
     bool ok = false;
     SdlVideo() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers, once
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        PreferX11WithoutWayland();
         ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
     }
     ~SdlVideo() { SDL_Quit(); }
@@ -45,17 +60,13 @@ void ShowError(SDL_Window* window, const std::string& message) {
 
 }  // namespace
 
-bool DisplayAvailable() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
-    }
-    const bool real = IsRealDisplay();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return real;
-}
-
 int RunWindow(const CommonOptions& options, const WindowArgs& args) {
-    // The saves first: an unusable data folder is the same error with or without a display.
+    SdlVideo video;
+    const bool display = video.ok && IsRealDisplay();
+    if (!display && args.headlessWithoutDisplay) {
+        return kWindowHadNoDisplay;
+    }
+    // Then the saves: an unusable data folder is the same error with or without a display.
     std::unique_ptr<GameHost> host;
     try {
         host = std::make_unique<GameHost>(options, /*logToConsole=*/false);
@@ -68,24 +79,29 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
         std::cerr << "familyday: " << *notice << "\n";
     }
 
-    SdlVideo video;
-    if (!video.ok || !IsRealDisplay()) {
+    if (!display) {
         return Fail(kExitNoGraphics,
                     std::string("no display to open the window on") +
                         (video.ok ? "" : std::string(" (") + SDL_GetError() + ")") +
                         "; `familyday autoplay` plays the levels headless");
     }
-    auto opened = WindowSession::Open(args.width, args.height);
+    auto opened = WindowSession::Open(args.width, args.height, args.fullscreen);
     if (!opened) {
         return Fail(kExitNoGraphics, opened.error());
     }
     std::unique_ptr<WindowSession> session = std::move(*opened);
+    if (const std::string why =
+            SetWindowIcon(session->window(), host->env().assetsDir() / "icons" / "familyday.png");
+        !why.empty()) {
+        host->env().log().Warn(why);
+    }
     try {
         if (args.level) {
             host->env().prefs().SetInt("Levels", *args.level);
         }
         host->Start(args.scene.empty() ? host->env().settings().scenes().front() : args.scene);
         Process& process = host->process();
+        SilenceSoundLibraryMessages();
         AudioListener::Of(process).SetSink(std::make_unique<AudioDevice>(&host->env().log()));
         session->Attach(process);
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -93,6 +109,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                 SDL_GameControllerOpen(i);
             }
         }
+        FrameCap cap(session->window());
         Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
         while (running) {
@@ -124,6 +141,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                 ShowError(session->window(), text);
                 return stop->exitCode;
             }
+            cap.WaitForNextFrame();
         }
         session.reset();
         return kExitOk;

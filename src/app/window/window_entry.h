@@ -12,7 +12,6 @@ namespace fd::app {
 struct WindowEntry {
     int (*runWindow)(const CommonOptions& options, const WindowArgs& args);
     int (*runScreenshot)(const CommonOptions& options, const ScreenshotArgs& args);
-    bool (*displayAvailable)();
 };
 
 }  // namespace fd::app

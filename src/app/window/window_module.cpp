@@ -2,8 +2,7 @@
 
 namespace {
 
-constexpr fd::app::WindowEntry kEntry{&fd::app::RunWindow, &fd::app::RunScreenshot,
-                                      &fd::app::DisplayAvailable};
+constexpr fd::app::WindowEntry kEntry{&fd::app::RunWindow, &fd::app::RunScreenshot};
 
 }  // namespace
 
