@@ -42,8 +42,15 @@ struct SdlVideo {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         PreferX11WithoutWayland();
-        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (!ok) {
+            error = SDL_GetError();
+        }
+        // Game controllers are a bonus: the window opens without them.
+        controllers = ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
+    std::string error;
+    bool controllers = false;
     ~SdlVideo() { SDL_Quit(); }
 };
 
@@ -64,6 +71,10 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
     SdlVideo video;
     const bool display = video.ok && IsRealDisplay();
     if (!display && args.headlessWithoutDisplay) {
+        // A display was named but SDL could not use it: say why before playing headless.
+        if (!video.ok && std::getenv("DISPLAY") != nullptr) {
+            std::cerr << "familyday: SDL cannot open the display: " << video.error << "\n";
+        }
         return kWindowHadNoDisplay;
     }
     // Then the saves: an unusable data folder is the same error with or without a display.
@@ -80,10 +91,9 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
     }
 
     if (!display) {
-        return Fail(kExitNoGraphics,
-                    std::string("no display to open the window on") +
-                        (video.ok ? "" : std::string(" (") + SDL_GetError() + ")") +
-                        "; `familyday autoplay` plays the levels headless");
+        return Fail(kExitNoGraphics, std::string("no display to open the window on") +
+                                         (video.ok ? "" : " (" + video.error + ")") +
+                                         "; `familyday autoplay` plays the levels headless");
     }
     auto opened = WindowSession::Open(args.width, args.height, args.fullscreen);
     if (!opened) {
@@ -104,7 +114,10 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
         SilenceSoundLibraryMessages();
         AudioListener::Of(process).SetSink(std::make_unique<AudioDevice>(&host->env().log()));
         session->Attach(process);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!video.controllers) {
+            host->env().log().Warn(std::string("game controllers: ") + SDL_GetError());
+        }
+        for (int i = 0; video.controllers && i < SDL_NumJoysticks(); ++i) {
             if (SDL_IsGameController(i)) {
                 SDL_GameControllerOpen(i);
             }
