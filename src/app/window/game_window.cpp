@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -34,6 +35,19 @@ void PreferX11WithoutWayland() {
     }
 }
 
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr int kDisplayAttempts = 8;
+constexpr Uint32 kFirstRetryMs = 50, kLongestRetryMs = 800;  // about 3 s in all
+
 // SDL's video is started once per run: the display is looked for in the same start.
 struct SdlVideo {
     bool ok = false;
@@ -42,7 +56,16 @@ struct SdlVideo {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         PreferX11WithoutWayland();
-        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        // A busy X server refuses a connection now and then (EAGAIN on its socket), and SDL
+        // connects twice on the way in: where a display is named, a refusal is tried again.
+        for (int attempt = 0; attempt < kDisplayAttempts; ++attempt) {
+            ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+            if (ok || !DisplayNamed()) {
+                break;
+            }
+            error = SDL_GetError();
+            SDL_Delay(std::min(kFirstRetryMs << attempt, kLongestRetryMs));
+        }
         if (!ok) {
             error = SDL_GetError();
         }
@@ -72,7 +95,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
     const bool display = video.ok && IsRealDisplay();
     if (!display && args.headlessWithoutDisplay) {
         // A display was named but SDL could not use it: say why before playing headless.
-        if (!video.ok && std::getenv("DISPLAY") != nullptr) {
+        if (!video.ok && DisplayNamed()) {
             std::cerr << "familyday: SDL cannot open the display: " << video.error << "\n";
         }
         return kWindowHadNoDisplay;
