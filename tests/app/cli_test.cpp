@@ -173,9 +173,9 @@ TEST_F(CliTest, PlayOpensAtTheSceneAndLevelATesterNames) {
          2,
          {"they go without a command"}},
         {"a window too small",
-         {"--window", "100x80"},
+         {"--window", "1280x179"},
          2,
-         {"--window: expected WxH, each side 320"}},
+         {"--window: expected WxH from 320x180 to 16384x16384"}},
         {"a window size that is no size", {"--window", "big"}, 2, {"got \"big\""}},
     };
     ExpectRunCases(cases);

@@ -124,8 +124,9 @@ int Main(int argc, char** argv) {
     if (windowOption->count() > 0) {
         const auto size = ParseWindowSize(windowSize);
         if (!size) {
-            std::cerr << "familyday: --window: expected WxH, each side " << kMinWindowSide << " to "
-                      << kMaxWindowSide << ", like 1280x720; got \"" << windowSize << "\"\n";
+            std::cerr << "familyday: --window: expected WxH from " << kMinWindowWidth << "x"
+                      << kMinWindowHeight << " to " << kMaxWindowSide << "x" << kMaxWindowSide
+                      << ", like 1280x720; got \"" << windowSize << "\"\n";
             return kExitBadInput;
         }
         window.width = size->first;

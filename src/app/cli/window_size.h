@@ -6,9 +6,9 @@
 
 namespace fd::app {
 
-/// The window's sides in screen points: small enough for the UI to stay legible, big enough for
-/// any display.
-inline constexpr int kMinWindowSide = 320;
+/// The window's sides in screen points: no smaller than the window lets itself be dragged (the UI
+/// stays legible), no bigger than any display.
+inline constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180;
 inline constexpr int kMaxWindowSide = 16384;
 
 /// Parses `--window WxH`; nullopt unless both sides are whole numbers within the limits.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/cli/window_size.h"
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
 #include "platform/core/process.h"
@@ -89,7 +90,7 @@ Expected<std::unique_ptr<WindowSession>> WindowSession::Open(int width, int heig
     if (s->window_ == nullptr) {
         return Fail(std::string("cannot open the window: ") + SDL_GetError());
     }
-    SDL_SetWindowMinimumSize(s->window_, 320, 180);
+    SDL_SetWindowMinimumSize(s->window_, kMinWindowWidth, kMinWindowHeight);
     s->renderer_ = std::make_unique<Renderer>();
     if (auto ready = s->renderer_->Init(s->window_); !ready) {
         return Fail(ready.error());
