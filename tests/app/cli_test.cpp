@@ -75,6 +75,13 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          {"--ads: unknown ad policy \"sometimes\" (fill, fail or fail-first:N)"}},
     };
     ExpectRunCases(cases);
+    // Assets that cannot be read at all are one message, with no count of problems after it.
+    const RunResult unreadable = RunFamilyday({"--assets", dir_.string(), "validate"});
+    EXPECT_EQ(unreadable.exitCode, 2) << unreadable.output;
+    EXPECT_NE(unreadable.output.find("settings.json: cannot read the file"), std::string::npos)
+        << unreadable.output;
+    EXPECT_EQ(unreadable.output.find("problem(s)"), std::string::npos) << unreadable.output;
+    EXPECT_EQ(unreadable.output.find("validate:"), std::string::npos) << unreadable.output;
 }
 
 TEST_F(CliTest, ScenarioRunsReportEachFailureAndTheCount) {

@@ -1,6 +1,7 @@
 // A tester's start with a display opens the window, every time: `familyday --scene Menu` under
 // Xvfb twenty times in a row, each run waited on until its window shows (or the program ends),
-// then closed with SIGTERM and expected to end cleanly. The test starts its own Xvfb on a display
+// then closed with SIGTERM and expected to end cleanly, with no ALSA or XDG_RUNTIME_DIR lines
+// of the libraries on stderr. The test starts its own Xvfb on a display
 // number it picks at random and sees answer: xvfb-run -a can hand two tests running at once the
 // same display, and one of them loses it when the other ends.
 
@@ -59,6 +60,9 @@ constexpr const char* kStartEachTime = R"(for i in $(seq 1 $runs); do
   fi
   if [ $code -ne 0 ]; then
     echo "run $i: exit $code after SIGTERM:"; cat "$data/run$i.log"; exit 1
+  fi
+  if grep -q "ALSA lib\|XDG_RUNTIME_DIR" "$data/run$i.log"; then
+    echo "run $i: the sound or display libraries spoke on stderr:"; cat "$data/run$i.log"; exit 1
   fi
 done
 echo "$runs of $runs windows opened"
