@@ -60,10 +60,9 @@ struct SdlVideo {
         // connects twice on the way in: where a display is named, a refusal is tried again.
         for (int attempt = 0; attempt < kDisplayAttempts; ++attempt) {
             ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-            if (ok || !DisplayNamed()) {
+            if (ok || !DisplayNamed() || attempt + 1 == kDisplayAttempts) {
                 break;
             }
-            error = SDL_GetError();
             SDL_Delay(std::min(kFirstRetryMs << attempt, kLongestRetryMs));
         }
         if (!ok) {
