@@ -41,9 +41,9 @@ protected:
         std::ofstream(file) << text;
         return file;
     }
-    // A data folder whose store exists and then refuses every write, as a read-only file or a
-    // full disk does.
-    std::string RefusingDataDir() {
+    // A data folder whose store exists and then refuses every write (or only those of `key`),
+    // as a read-only file or a full disk does.
+    std::string RefusingDataDir(const std::string& key = "") {
         const std::string data = (dir_ / "data").string();
         fs::path setup = Write("setup.scenario", "prefs set Coins 1\n");
         EXPECT_EQ(RunFamilyday({"--assets", kGoodAssets, "--data-dir", data, "run", setup.string()})
@@ -52,8 +52,10 @@ protected:
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open((fs::path(data) / "prefs.sqlite").c_str(), &db), SQLITE_OK);
         for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+            const std::string when = key.empty() ? "" : " WHEN NEW.key = '" + key + "'";
             const std::string sql = std::string("CREATE TRIGGER refuse_") + op + " BEFORE " + op +
-                                    " ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+                                    " ON prefs" + (std::string(op) == "DELETE" ? "" : when) +
+                                    " BEGIN SELECT RAISE(ABORT, 'disk full'); END";
             EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         }
         sqlite3_close(db);
@@ -107,15 +109,20 @@ TEST_F(HardUseTest, ASaveThatCannotBeWrittenStopsTheGame) {
     struct Case {
         const char* label;
         std::vector<std::string> args;
+        std::string key = "";  // the one key refused; every key when empty
     };
     const Case cases[] = {
         {"autoplay", {"autoplay", "--levels", "0-2"}},
         // A tester's start of play: headless where there is no display (as under ctest).
         {"play", {"--scene", "Splash"}},
+        // The completion's own saves fail in the frame that shows its panel.
+        {"autoplay, coins refused", {"autoplay", "--levels", "0"}, "Coins"},
+        {"story, unlock refused", {"autoplay", "--story", "car-purchase"}, "Unlock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        std::vector<std::string> args = {"--assets", kGameAssets, "--data-dir", RefusingDataDir()};
+        std::vector<std::string> args = {"--assets", kGameAssets, "--data-dir",
+                                         RefusingDataDir(c.key)};
         args.insert(args.end(), c.args.begin(), c.args.end());
         RunResult r = RunFamilyday(args);
         EXPECT_EQ(r.exitCode, 3) << r.output;
@@ -123,6 +130,7 @@ TEST_F(HardUseTest, ASaveThatCannotBeWrittenStopsTheGame) {
             << r.output;
         EXPECT_FALSE(Has(r, "completed in")) << r.output;
         EXPECT_FALSE(Has(r, ": completed")) << r.output;
+        EXPECT_FALSE(Has(r, " completed\n")) << r.output;
         fs::remove_all(dir_ / "data");
     }
     // The scenario driver says so too, after the file ran.
@@ -353,8 +361,32 @@ TEST_F(HardUseTest, ASaveSetAsideIsAnnouncedByEveryCommand) {
                                          "--data-dir", data.string()};
         args.insert(args.end(), command.begin(), command.end());
         RunResult r = RunFamilyday(args);
-        EXPECT_TRUE(Has(r, "familyday: Your saved progress could not be read and has been reset"))
-            << r.output;
+        const std::string notice =
+            "familyday: Your saved progress could not be read and has been reset";
+        EXPECT_TRUE(Has(r, notice)) << r.output;
+        EXPECT_EQ(r.output.find(notice), r.output.rfind(notice)) << "told once\n" << r.output;
+    }
+}
+
+// An empty data folder name is a command-line error for every command: read as absent, it
+// would open the player's own saves.
+TEST_F(HardUseTest, AnEmptyDataFolderNameIsACommandLineError) {
+    const fs::path scenario = Write("s.scenario", "prefs clear\n");
+    const fs::path home = dir_ / "home";
+    const std::vector<std::vector<std::string>> commands = {
+        {"run", scenario.string()},
+        {"autoplay", "--levels", "0"},
+        {"screenshot", (dir_ / "shot.png").string()},
+        {"validate"},
+        {"--scene", "Room"},
+        {}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.empty() ? "play" : command.front());
+        std::vector<std::string> args = {"--assets", kGoodAssets, "--data-dir", ""};
+        args.insert(args.end(), command.begin(), command.end());
+        RunResult r = RunFamilyday(args);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_TRUE(Has(r, "--data-dir: an empty folder name")) << r.output;
     }
 }
 

@@ -64,9 +64,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
     } catch (const DataFolderError& e) {
         return Fail(kExitNoDataDir, e.what());
     }
-    if (const auto& notice = host->env().prefs().RecoveryNotice()) {
-        std::cerr << "familyday: " << *notice << "\n";
-    }
+    // The host has told the player of a save set aside.
 
     SdlVideo video;
     if (!video.ok || !IsRealDisplay()) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@
 
 namespace fd {
 
+class DataFolderLock;
 class Process;
 class TypeCatalog;
 
@@ -46,6 +48,8 @@ public:
     ServiceMap& services() { return services_; }
     const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
+    /// Set when the log file could not be opened: the game goes on without it.
+    const std::optional<std::string>& LogFileNotice() const { return logFileNotice_; }
 
     /// Something each new process runs first (adds systems and services).
     using Installer = std::function<void(Process&)>;
@@ -67,6 +71,8 @@ private:
     const TypeCatalog& types_;
     EnvironmentOptions options_;
     std::unique_ptr<Log> log_;
+    std::unique_ptr<DataFolderLock> lock_;
+    std::optional<std::string> logFileNotice_;
     Settings settings_;
     std::unique_ptr<Prefs> prefs_;
     ServiceMap services_;

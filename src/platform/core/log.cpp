@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct Log::Sinks {
     std::shared_ptr<spdlog::sinks::sink> console;
     std::shared_ptr<spdlog::sinks::sink> file;
     bool consoleOn = true;
+    // A sink's failure (a rotation that cannot rename, a full disk) is told once, not per line.
+    bool failureTold = false;
     // Rebuilt whenever the sink set changes; spdlog copies the sink list at construction.
     std::unique_ptr<spdlog::logger> logger;
 };
@@ -71,6 +74,15 @@ void Log::Rebuild() {
     }
     sinks_->logger = std::make_unique<spdlog::logger>("familyday", active.begin(), active.end());
     sinks_->logger->set_level(ToSpdlog(level_));
+    sinks_->logger->set_error_handler([sinks = sinks_.get()](const std::string& why) {
+        if (!sinks->failureTold) {
+            sinks->failureTold = true;
+            std::fprintf(stderr,
+                         "familyday: the log cannot be written as it should (%s); the game "
+                         "goes on\n",
+                         why.c_str());
+        }
+    });
     // Every line reaches the file at once, so the log is complete after a crash or a kill.
     sinks_->logger->flush_on(spdlog::level::trace);
 }
