@@ -2,9 +2,12 @@
 // written, scenes that fail during play, options after the subcommand, many scenario files in
 // one run and a save set aside as unreadable.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -387,6 +390,70 @@ TEST_F(HardUseTest, AnEmptyDataFolderNameIsACommandLineError) {
         RunResult r = RunFamilyday(args);
         EXPECT_EQ(r.exitCode, 2) << r.output;
         EXPECT_TRUE(Has(r, "--data-dir: an empty folder name")) << r.output;
+    }
+}
+
+// One game at a time on a data folder: a second is refused, and the lock goes with the game
+// that held it, however it ended.
+TEST_F(HardUseTest, ADataFolderServesOneGameAtATime) {
+    const fs::path data = dir_ / "data";
+    const fs::path scenario = Write("s.scenario", "prefs set Coins 5\nexpect pref Coins 5\n");
+    const std::vector<std::string> args = {"--assets",    kGoodAssets, "--data-dir",
+                                           data.string(), "run",       scenario.string()};
+    ASSERT_EQ(RunFamilyday(args).exitCode, 0);
+    // Another game holds the folder, as this test now does.
+    const int held = ::open((data / "familyday.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    for (const std::vector<std::string>& command :
+         {args, {"--assets", kGoodAssets, "--data-dir", data.string(), "--scene", "Room"}}) {
+        RunResult r = RunFamilyday(command);
+        EXPECT_EQ(r.exitCode, 3) << r.output;
+        EXPECT_TRUE(Has(r, "cannot use data folder \"" + data.string() +
+                               "\": it is in use by another familyday"))
+            << r.output;
+    }
+    // The holder ends (a kill drops the lock just the same): the folder is free again, its
+    // lock file left behind and harmless.
+    ::close(held);
+    EXPECT_EQ(RunFamilyday(args).exitCode, 0);
+}
+
+// A log that cannot be opened never stops a command: it is told, and the game goes on
+// without its file log.
+TEST_F(HardUseTest, ALogThatCannotBeOpenedIsToldAndTheGameGoesOn) {
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data / "familyday.log" / "in the way");
+    const fs::path scenario = Write("s.scenario", "prefs set Coins 5\nexpect pref Coins 5\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"run", scenario.string()}, {"autoplay", "--levels", "0"}, {"--scene", "Splash"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        std::vector<std::string> args = {"--assets", kGameAssets, "--data-dir", data.string()};
+        args.insert(args.end(), command.begin(), command.end());
+        RunResult r = RunFamilyday(args);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_TRUE(
+            Has(r, "familyday: cannot open log file \"" + (data / "familyday.log").string()))
+            << r.output;
+        EXPECT_TRUE(Has(r, "going on without the log file")) << r.output;
+    }
+}
+
+// The saves and the log are the player's own: the folder the game makes is 0700, its files
+// 0600.
+TEST_F(HardUseTest, TheDataFolderTheGameMakesIsPrivate) {
+    const fs::path data = dir_ / "made/data";
+    const fs::path scenario = Write("s.scenario", "prefs set Coins 5\n");
+    ASSERT_EQ(RunFamilyday(
+                  {"--assets", kGoodAssets, "--data-dir", data.string(), "run", scenario.string()})
+                  .exitCode,
+              0);
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const char* file : {"prefs.sqlite", "familyday.log", "familyday.lock"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(fs::status(data / file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
     }
 }
 

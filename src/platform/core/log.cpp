@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <unistd.h>
 
 namespace fd {
 
@@ -89,6 +91,11 @@ void Log::Rebuild() {
 
 void Log::SetFile(const std::filesystem::path& file, std::size_t capBytes, std::size_t oldFiles) {
     FlushRepeats();
+    // Owner-only: the log is the player's; spdlog would create it readable by all.
+    if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        made >= 0) {
+        ::close(made);
+    }
     std::shared_ptr<spdlog::sinks::sink> sink;
     try {
         sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), capBytes,
