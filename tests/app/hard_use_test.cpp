@@ -457,4 +457,21 @@ TEST_F(HardUseTest, TheDataFolderTheGameMakesIsPrivate) {
     }
 }
 
+// A text field holding bytes that are not UTF-8 (game code may cut a text anywhere) dumps and
+// compares with U+FFFD in their place; the run and the files after it go on.
+TEST_F(HardUseTest, ATextThatIsNotUtf8NeverStopsTheDriver) {
+    const fs::path odd = Write("odd.scenario",
+                               "start Menu\nframes 1\nset @Text[0].text \"a\xff\xc3"
+                               "b\"\ndump\n"
+                               "dump @Text[0]\nexpect field @Text[0].text \"ab\"\n");
+    const fs::path next = Write("next.scenario", "expect pref Coins 0\n");
+    RunResult r = RunFamilyday({"--assets", kGameAssets, "run", odd.string(), next.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.output.substr(0, 2000);
+    EXPECT_TRUE(Has(r,
+                    "\"a\xef\xbf\xbd\xef\xbf\xbd"
+                    "b\""))
+        << r.output.substr(0, 2000);
+    EXPECT_TRUE(Has(r, "1 passed, 1 failed")) << r.output.substr(r.output.size() - 500);
+}
+
 }  // namespace
