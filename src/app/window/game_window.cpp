@@ -7,6 +7,7 @@
 #include "app/game_host.h"
 #include "app/window/audio_device.h"
 #include "app/window/window_session.h"
+#include "app/window/x_error_exit.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_data_error.h"
@@ -73,6 +74,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                         (video.ok ? "" : std::string(" (") + SDL_GetError() + ")") +
                         "; `familyday autoplay` plays the levels headless");
     }
+    ExitOnXErrors();  // a broken GL driver shows as an X error while the window is made
     auto opened = WindowSession::Open(args.width, args.height);
     if (!opened) {
         return Fail(kExitNoGraphics, opened.error());
