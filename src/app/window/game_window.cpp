@@ -65,7 +65,9 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
     } catch (const DataFolderError& e) {
         return Fail(kExitNoDataDir, e.what());
     }
-    // The host has told the player of a save set aside.
+    // The host has told the player of a save set aside. In the window the menu's links open
+    // in the player's browser.
+    host->env().SetOpensAddresses(true);
 
     SdlVideo video;
     if (!video.ok || !IsRealDisplay()) {

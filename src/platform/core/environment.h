@@ -48,6 +48,10 @@ public:
     ServiceMap& services() { return services_; }
     const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
+    /// Whether the game's web addresses open in the desktop's browser: on in the window, off
+    /// headless and in tests, which only record them.
+    bool opensAddresses() const { return opensAddresses_; }
+    void SetOpensAddresses(bool on) { opensAddresses_ = on; }
     /// Set when the log file could not be opened: the game goes on without it.
     const std::optional<std::string>& LogFileNotice() const { return logFileNotice_; }
 
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<Log> log_;
     std::unique_ptr<DataFolderLock> lock_;
     std::optional<std::string> logFileNotice_;
+    bool opensAddresses_ = false;
     Settings settings_;
     std::unique_ptr<Prefs> prefs_;
     ServiceMap services_;
