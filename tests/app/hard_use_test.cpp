@@ -267,6 +267,12 @@ TEST_F(HardUseTest, NumbersBeyondTheirTypeAreDriverErrors) {
         {"frames 4294967296\n", "n.scenario:1: frames: number \"4294967296\" " + range},
         {"start Room\nwait 1e12\n", "n.scenario:2: wait: "},
         {"start Room\nplace #lamp at 1e39 0 0\n", "n.scenario:2: number 1e+39 is out of a float's"},
+        {"start Room\ntouch down 0 1e39 5\n",
+         "n.scenario:2: touch down: \"1e39\" is out of range (X Y in layout units from -1000000 "
+         "to 1000000)"},
+        {"start Room\ndrag #lamp 1 -1e39\n",
+         "n.scenario:2: drag: \"-1e39\" is out of range (DX DY"},
+        {"start Room\npinch #lamp 1e39\n", "n.scenario:2: pinch needs a factor of at most 10000"},
         {"clock set 2026-03-01T08:00:00\nclock advance 99999999999h\n",
          "n.scenario:2: clock advance: the clock would leave the years 1 to 9999"},
     };
@@ -277,6 +283,19 @@ TEST_F(HardUseTest, NumbersBeyondTheirTypeAreDriverErrors) {
         EXPECT_EQ(r.exitCode, 2) << r.output;
         EXPECT_TRUE(Has(r, c.message)) << r.output;
     }
+    // In the game's own scenes: a drag longer than a run can hold, and a time limit no clock
+    // face can show, which the timer shows held at the largest whole number.
+    const fs::path drag = Write("d.scenario", "start Menu\nframes 1\ndrag #shopButton 1 1 1e9\n");
+    RunResult dragged = RunFamilyday({"--assets", kGameAssets, "run", drag.string()});
+    EXPECT_EQ(dragged.exitCode, 2) << dragged.output;
+    EXPECT_TRUE(Has(dragged, "d.scenario:3: drag: 1000000000.0 s is more frames than a run can"))
+        << dragged.output;
+    const fs::path limit =
+        Write("t.scenario",
+              "start Gameplay\nframes 1\nset @TimeController.timeToCompleteLevel "
+              "3e38\nframes 2\nexpect text #timer \"02147483647:07\"\n");
+    RunResult limited = RunFamilyday({"--assets", kGameAssets, "run", limit.string()});
+    EXPECT_EQ(limited.exitCode, 0) << limited.output;
     // The limits themselves are fine.
     const fs::path edge =
         Write("edge.scenario", "prefs set Coins 2147483647\nexpect pref Coins 2147483647\n");
