@@ -62,6 +62,8 @@ public:
 
     /// The parsed data of scene `name` (assets/scenes/NAME.scene.json); read once, then cached.
     const nlohmann::json& SceneData(const std::string& name);
+    /// Reads scene `name`'s file afresh next time (the scene fuzzer rewrites it per input).
+    void ForgetSceneData(const std::string& name) { jsonCache_.erase(SceneFileName(name)); }
     /// The parsed data of prefab `name` (assets/prefabs/NAME.prefab.json).
     const nlohmann::json& PrefabData(const std::string& name);
     /// The path shown in messages for a scene or prefab file.
