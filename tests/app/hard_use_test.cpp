@@ -309,14 +309,23 @@ TEST_F(HardUseTest, TheAssetsAreFoundFromTheProgramsPlace) {
         const char* label;
         fs::path program;
         fs::path assets;
+        fs::path buildTree = {};  // where a CMakeCache.txt names the clone
     };
     const Case cases[] = {
         {"installed", dir_ / "usr/bin/familyday", dir_ / "usr/share/familyday/assets"},
         {"a moved clone's build tree", dir_ / "clone/build/default/src/familyday",
          dir_ / "clone/assets"},
+        {"a build tree outside the clone", dir_ / "elsewhere/build/src/familyday",
+         dir_ / "sources/assets", dir_ / "elsewhere/build"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        if (!c.buildTree.empty()) {
+            fs::create_directories(c.buildTree);
+            std::ofstream(c.buildTree / "CMakeCache.txt")
+                << "# This is the CMakeCache file.\nCMAKE_HOME_DIRECTORY:INTERNAL="
+                << c.assets.parent_path().string() << "\n";
+        }
         fs::create_directories(c.program.parent_path());
         fs::copy_file(FD_FAMILYDAY_EXE, c.program);
         fs::create_directories(c.assets.parent_path());
