@@ -4,15 +4,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/run_familyday.h"
@@ -500,6 +505,53 @@ TEST_F(HardUseTest, ATextThatIsNotUtf8NeverStopsTheDriver) {
                     "b\""))
         << r.output.substr(0, 2000);
     EXPECT_TRUE(Has(r, "1 passed, 1 failed")) << r.output.substr(r.output.size() - 500);
+}
+
+// A command ended by SIGTERM (a test runner's time-out, a shutdown) leaves no scratch folder.
+TEST_F(HardUseTest, ACommandEndedBySigtermRemovesItsScratchFolder) {
+    const fs::path forever = Write("long.scenario", "start Menu\nwait 1000000\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"run", forever.string()}, {"autoplay", "--levels", "0-9", "--walk", "--repeat", "1000"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        const fs::path temp = dir_ / ("temp-" + command.front());
+        fs::create_directories(temp);
+        std::vector<std::string> args = {FD_FAMILYDAY_EXE, "--assets", kGameAssets};
+        args.insert(args.end(), command.begin(), command.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        std::string tmpdir = "TMPDIR=" + temp.string();
+        std::vector<char*> envp = {tmpdir.data(), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&quiet);
+        // Waits for the game to have opened its saves in the scratch folder.
+        const auto started = [&temp] {
+            for (const fs::directory_entry& e : fs::directory_iterator(temp)) {
+                if (fs::exists(e.path() / "prefs.sqlite")) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!started() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(started());
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        EXPECT_TRUE(fs::is_empty(temp)) << "the scratch folder is left behind";
+    }
 }
 
 }  // namespace
