@@ -554,4 +554,19 @@ TEST_F(HardUseTest, ACommandEndedBySigtermRemovesItsScratchFolder) {
     }
 }
 
+// A prefab with bad JSON, placed many times over by the town and the scenes, is one problem,
+// told once with how many checks met it.
+TEST_F(HardUseTest, ValidateTellsABrokenPrefabOnce) {
+    const fs::path assets = dir_ / "assets";
+    fs::copy(kGameAssets, assets, fs::copy_options::recursive);
+    Write(assets / "prefabs/Garbage.prefab.json", "{ oops");
+    RunResult r = RunFamilyday({"--assets", assets.string(), "validate"});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    const std::string message =
+        (assets / "prefabs/Garbage.prefab.json").string() + ":1:3: bad JSON";
+    EXPECT_EQ(r.output.find(message), r.output.rfind(message)) << r.output.substr(0, 3000);
+    EXPECT_TRUE(Has(r, "(met by ")) << r.output.substr(0, 3000);
+    EXPECT_TRUE(Has(r, "validate: 1 problem(s)")) << r.output.substr(0, 3000);
+}
+
 }  // namespace
