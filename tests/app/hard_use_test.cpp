@@ -301,6 +301,15 @@ TEST_F(HardUseTest, NumbersBeyondTheirTypeAreDriverErrors) {
               "3e38\nframes 2\nexpect text #timer \"02147483647:07\"\n");
     RunResult limited = RunFamilyday({"--assets", kGameAssets, "run", limit.string()});
     EXPECT_EQ(limited.exitCode, 0) << limited.output;
+    // The arrow's distance count of a body placed past what a whole number holds.
+    const fs::path far = Write("far.scenario",
+                               "start Gameplay\nframes 2\nplace #mother at 3e38 0 0\n"
+                               "set @ArrowController[0].distancecheck false\n"
+                               "set @ArrowController[0].totaldistance 2000000000\nframes 1\n"
+                               "expect log \"Current Distance: 2147483647\"\n"
+                               "expect log \"Total Distance: 2147483647\"\n");
+    RunResult farRun = RunFamilyday({"--assets", kGameAssets, "run", far.string()});
+    EXPECT_EQ(farRun.exitCode, 0) << farRun.output;
     // The limits themselves are fine.
     const fs::path edge =
         Write("edge.scenario", "prefs set Coins 2147483647\nexpect pref Coins 2147483647\n");
