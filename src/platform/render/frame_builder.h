@@ -40,8 +40,10 @@ private:
     Track& TrackOf(const SceneRenderer& r, Process& process);
     void AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
                      RenderFrame& frame);
+    void AddHeld(const SceneRenderer& r, Process& process, const Frustum& frustum,
+                 RenderFrame& frame);
     void AddFigure(const SceneRenderer& r, Track& track, Process& process, const Frustum& frustum,
-                   RenderFrame& frame);
+                   Material material, RenderFrame& frame);
     void TurnWheels(const SceneRenderer& r, Track& track);
     void AddWheels(const SceneRenderer& r, const Track& track, float distance);
     void AddShadow(const SceneRenderer& r, RenderFrame& frame);
@@ -62,6 +64,16 @@ private:
     BatchCollector batches_;
     FigureInput figureInput_;
     std::vector<std::pair<MeshId, DrawInstance>> figureParts_;
+    /// The people drawn this frame, with their hands, for what they hold.
+    struct DrawnFigure {
+        const SceneObject* object;
+        Mat4 metresToWorld;
+        Quat rotation;
+        FigureHands hands;
+    };
+    std::vector<DrawnFigure> drawnFigures_;
+    std::vector<const SceneRenderer*> held_;
+    bool posingHeld_ = false;
 };
 
 }  // namespace fd
