@@ -1170,9 +1170,11 @@ def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, flo
     else:
         x = x0 - 0.55 if door_side == "W" else x1 + 0.55
         pos, yaw = (x, 0, mid), 90
-    # an awning over the doorway marks the way in without standing in it
+    # an awning over the doorway marks the way in without standing in it; solid, so a following
+    # camera stops short of it rather than ending up inside
     out.append(obj("Awning", pos=[pos[0], 3.1, pos[2]], rot=[0, yaw, 0] if yaw else None,
-                   comps=[mesh("box", awning, [span + 1.0, 0.15, 1.6])]))
+                   comps=[mesh("box", awning, [span + 1.0, 0.15, 1.6]),
+                          boxcol([span + 1.0, 0.15, 1.6])]))
     return out
 
 
@@ -1368,10 +1370,13 @@ def town():
     kids.append(roads_objects())
     kids.append(walk_objects())
     # the exercising father and the dancer stand in the town, shown by their steps
+    # It brings its own camera, in front of it and to one side, on the father, his dumbbells
+    # and the bench behind him: the walking camera is off while he exercises.
+    gym_view = camera("GymCamera", None, (1.5, 1.8, 2.5), (-0.4, 1.0, -0.3), active=True)
     kids.append(obj("FatherExcersice", id="FatherExcersice", pos=[146.95, 0.06, -112.13],
                     active=False, children=[obj("Mesh", pos=[0, 0.85, 0],
                                                 comps=[look(*LOOKS["father gym"][:2], ADULT,
-                                                            LOOKS["father gym"][2])])],
+                                                            LOOKS["father gym"][2])]), gym_view],
                     comps=[{"type": "Animator",
                             "states": [{"name": "Idle", "duration": 1, "loop": True}],
                             "parameters": [{"name": "First", "value": False},
@@ -1823,7 +1828,8 @@ def level0():
                                 "onEnd": calls(ph_call("BackingCompleteEvent"))}]}],
             children=[obj("Pan", pos=[0, 0.05, 0], comps=[mesh("cylinder", [0.15, 0.15, 0.15], [0.5, 0.1, 0.5])]),
                       obj("Eggs", pos=[0, 0.12, 0], comps=[mesh("box", [1, 0.9, 0.4], [0.3, 0.03, 0.3])])]),
-        camera("WashRoomCamera", "WashRoomCamera", (3.6, U + 2.2, 4.8), (3.6, U + 1.2, 1.6)),
+        # beside the basin, not behind the mother: her face, the brush and the mirror in view
+        camera("WashRoomCamera", "WashRoomCamera", (5.7, U + 1.95, 1.5), (3.3, U + 1.45, 2.45)),
         camera("ChildRoomCamera", "ChildRoomCamera", (3.5, G + 2.8, -3.0), (3.5, G + 0.5, -8.4)),
         camera("KitchenCamera", "KitchenCamera", (9.5, G + 2.4, -7.0), (13.0, G + 1.0, -7.0)),
     ]
@@ -1958,6 +1964,33 @@ def viewpoint(name, pos, look_at):
     return obj(name, id=name, pos=v["position"], rot=v["rotation"])
 
 
+def over_shoulder(name, listener, speaker, side=-0.75, back=1.5):
+    """A conversation viewpoint behind the listener's shoulder (feet positions), facing the
+    speaker: both heads in frame, the speaker's left of the talk button, the eye clear of both
+    bodies."""
+    dx, dz = speaker[0] - listener[0], speaker[2] - listener[2]
+    n = math.hypot(dx, dz)
+    dx, dz = dx / n, dz / n
+    pos = (listener[0] - dx * back + dz * side, listener[1] + 1.85, listener[2] - dz * back - dx * side)
+    at = (listener[0] + dx * n * 0.6, listener[1] + 1.35, listener[2] + dz * n * 0.6)
+    return viewpoint(name, pos, at)
+
+
+# Who stands where in each conversation (feet): the father, then the one he talks to.
+TALKS = {"manager": ((95, 0, 77.5), (91.2, 0, 77.5)),
+         "shop": ((-241.77, 0, 120.02), (-245.2, 0, 120)),
+         "hospital": ((31.6, 0, 219), (31.6, 0.03, 222.3))}
+
+
+def talk_views(prefix, talk):
+    """Viewpoint 0 films the other side's lines over the father's shoulder, 1 the father's. The
+    parent is put away while the doctor talks, so the doctor's view comes in closer."""
+    father, other = TALKS[talk]
+    near = {"back": 0.6, "side": -0.5} if talk == "hospital" else {}
+    return [over_shoulder(prefix + "0", father, other, **near),
+            over_shoulder(prefix + "1", other, father)]
+
+
 def level5():
     # The car purchase shares this root: its first step is the object the gym exercises at,
     # tagged for the manager and standing in the showroom; the gym's drive waits unarmed.
@@ -1989,8 +2022,7 @@ def level5():
         obj("NewCarStartPosition", id="NewCarStartPosition", pos=[cx, cy, cz], rot=[0, yaw, 0]),
         prop("DummyOffCar", (106, 0.15, 80), (1.9, 1.5, 4.3), [0.98, 0.8, 0.15], id="DummyOffCar",
              model="car", color2=[0.15, 0.15, 0.17]),
-        viewpoint("CameraViewPosition0", (99.5, 1.8, 76.0), (91.2, 1.5, 77.5)),
-        viewpoint("CameraViewPosition1", (92.0, 1.8, 78.5), (95.0, 1.3, 77.5)),
+        *talk_views("CameraViewPosition", "manager"),
     ]
 
 
@@ -2014,7 +2046,8 @@ def level6():
         obj("CutSceneHomeWork", id="CutSceneHomeWork", active=False, children=[
             camera("Camera", None, (3.5, G + 2.5, -2.8), (3.5, G + 0.8, -5.5), active=True)]),
         obj("CutSceneWatchTv", id="CutSceneWatchTv", active=False, children=[
-            camera("Camera", None, (6.2, G + 2.2, 4.8), (6.2, G + 0.8, 0.0), active=True)]),
+            # in front of the sofa and to one side: the children watching, the screen beside
+            camera("Camera", None, (8.8, G + 1.9, 1.2), (6.2, G + 0.7, -1.1), active=True)]),
         # The pet shop story shares the evening's root; its own scene arms it instead of the
         # evening: the dog at the pet shop, the bought car outside, the park.
         trigger("Level6TriggerPoint3", "DogPick", S["dog pen"], 6, active=pet),
@@ -2028,11 +2061,10 @@ def level6():
         footsteps("Level6FootSetp3", walk_route(PLACED["pet shop counter"], S["pet shop out"]), 6),
         footsteps("Level6FootSetp4", walk_route(PLACED["park from the car"], S["park play"]), 6),
         obj("CutSceneDogPlaying", id="CutSceneDogPlaying", active=False, children=[
-            camera("Camera", None, (70, 3, 166), (72, 0.5, 176), active=True),
+            camera("Camera", None, (69.8, 1.9, 171.8), (72.0, 0.5, 175.8), active=True),
             boy("PlayingChild", (71, 0, 176)),
             figure("PlayingDog", "dog", (73, 0, 175.5), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8], size=[0.25, 0.3, 0.5])]),
-        viewpoint("CameraViewPositionShop0", (-239.2, 1.8, 119.0), (-245.2, 1.5, 120.0)),
-        viewpoint("CameraViewPositionShop1", (-246.0, 1.8, 121.0), (-241.77, 1.3, 120.02)),
+        *talk_views("CameraViewPositionShop", "shop"),
     ]
 
 
@@ -2052,16 +2084,17 @@ def level7():
              id="DummyGirl"),
         boy("DummyBoy", (2.0, G, -4.5),
              id="DummyBoy"),
-        # Each sleeper: child 0 the camera on the bed, put away when the next one takes over,
+        # Each sleeper: child 0 the camera on the bed (close, from the bedside towards the room's
+        # middle), put away when the next one takes over,
         # child 1 the figure asleep, which stays.
         obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
-            camera("Camera", None, (-0.5, G + 2.4, -5.2), (-0.5, G + 0.5, -8.4), active=True),
+            camera("Camera", None, (0.6, G + 2.1, -5.9), (-0.5, G + 0.45, -8.4), active=True),
             figure("Asleep", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET)]),
         obj("SleepKidsGirl", id="SleepKidsGirl", active=False, children=[
-            camera("Camera", None, (6.5, G + 2.4, -5.2), (6.5, G + 0.5, -8.4), active=True),
+            camera("Camera", None, (5.4, G + 2.1, -5.9), (6.5, G + 0.45, -8.4), active=True),
             figure("Asleep", "girl", GIRL_BED, *GIRL_NIGHT, lying=True, bedclothes=GIRL_DUVET)]),
         obj("MomCutSceneSleeping", id="MomCutSceneSleeping", active=False, children=[
-            camera("Camera", None, (-6.0, U + 2.5, -3.0), (-9.8, U + 0.5, -6.0), active=True),
+            camera("Camera", None, (-7.4, U + 2.2, -3.4), (-9.8, U + 0.5, -6.0), active=True),
             # the parent of the night, the father, in his night clothes
             figure("Asleep", "father", PARENTS_BED, *LOOKS["father night"][1:], lying=True,
                    bedclothes=PARENTS_DUVET)]),
@@ -2081,8 +2114,7 @@ def level8():
         footsteps("Level9FootSetp2", walk_route(S["boy bedside"], S["car driver"]), 8),
         footsteps("Level9FootSetp3", walk_route(PLACED["hospital arrival"], S["doctor"]), 8),
         footsteps("Level9FootSetp4", walk_route(S["doctor"], S["hospital car"]), 8),
-        obj("CameraViewHospital0", id="CameraViewHospital0", pos=[34, 1.7, 222], rot=[5, -120, 0]),
-        obj("CameraViewHospital1", id="CameraViewHospital1", pos=[28, 1.7, 218], rot=[5, 60, 0]),
+        *talk_views("CameraViewHospital", "hospital"),
         figure("ChildPickBad", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET,
              id="ChildPickBad"),
         # on the hospital bed's mattress (0.29 m up), the head at its head end, under a blanket
@@ -2223,12 +2255,16 @@ def player_handler():
     f["CameraViewPosition"] = ["#CameraViewPosition0", "#CameraViewPosition1"]
     f["CameraViewPositionShop"] = ["#CameraViewPositionShop0", "#CameraViewPositionShop1"]
     f["CameraViewHospital"] = ["#CameraViewHospital0", "#CameraViewHospital1"]
+    # Turned on before its first line moves it, the conversation camera already shows the talk.
+    talk = {"car-purchase": "manager", "pet-shop": "shop"}.get(STORY, "hospital")
+    first_talk_view = talk_views("View", talk)[0]
     return obj("PlayerRig", id="playerRig",
                comment="The task machine: active all level, so its routines run while driving. "
                        "The bodies' TriggerRelays bring it what they enter.",
                comps=[f], children=[
                    obj("TriggerSound", id="TriggerSound", comps=[{"type": "AudioSource", "clip": "trigger"}]),
                    obj("MotherCameraView", id="MotherCameraView", active=False,
+                       pos=first_talk_view["position"], rot=first_talk_view["rotation"],
                        comps=[{"type": "Camera", "depth": 3}]),
                ])
 
@@ -2406,13 +2442,20 @@ def build(story):
     canvas = objs["Canvas"]
     loading = objs["LoadingCanvas"]
     first_camera = objs["FirstCamera"]
-    # the walking camera stays under the upper floor while the body is downstairs
+    # The walking camera rides behind the body's heading, low enough to stay under the upper
+    # floor downstairs; it aims a little above and ahead of the body, which puts the body in the
+    # lower middle of the screen, clear of the task list and the note at the top. Arriving at a
+    # task's place turns the view towards it.
+    walk_places = ["#" + f for f, (tag, _, _, _) in TRIGGERS.items() if tag not in ROAD_STOPS]
     for c in first_camera["components"]:
         if c["type"] == "CameraFollow":
-            c["offset"] = [0, 2.6, -4.2]
+            c.update({"offset": [0, 2.4, -4.0], "followRate": 6, "lookHeight": 1.2,
+                      "followHeading": True, "turnRate": 2.5, "aim": [0, 0.5, 1.2],
+                      "headHeight": 1.5, "castRadius": 0.25, "places": walk_places,
+                      "placeRange": 3.5})
     first_camera["position"] = [0, 3, -5]
-    first_camera["__comment"] = "The walking camera: it follows the body, low enough to stay under the " \
-                                "upper floor in the house."
+    first_camera["__comment"] = "The walking camera: it follows behind the body, pulls in before " \
+                                "walls and furniture and turns to a task's place on arrival."
     for o in managers["children"]:
         if o["name"] == "CutSceneTimer":
             o["__comment"] = "Hands over from the opening cut scene to play after 12 s."
@@ -2471,9 +2514,11 @@ def build(story):
         driving_canvas(),
         loading,
     ]}
-    # the cut scenes look at where each level starts (once the town's walls are known)
+    # each cut scene shows its level's own place and people; the rest look at where the level
+    # starts (once the town's walls are known)
     for k, cs in enumerate(cutscenes["children"]):
-        pos, at = opening_view(STARTS[k][0])
+        own = OPENING_SHOTS.get(k) if STARTS[k] == LEVEL_STARTS[k] else STORY_OPENING_SHOTS.get(STORY)
+        pos, at = own or opening_view(STARTS[k][0])
         view = camera("View", None, pos, at)
         cs["children"][0]["position"] = view["position"]
         cs["children"][0]["rotation"] = view["rotation"]
@@ -2489,6 +2534,26 @@ def sight_clear(a, b):
             if name not in FLOORS and all(lo[k] <= p[k] <= hi[k] for k in range(3)):
                 return False
     return True
+
+
+# Opening shots (eye, look at) of the levels whose start alone would show the dining room or a
+# far-off street: the children at breakfast, the lounge to clean, the office tower, the father by
+# the office, the gym, the father at the park, the children's beds at night, the sick boy in
+# bed, the hall the boy is carried home through.
+OPENING_SHOTS = {
+    1: ((14.0, G + 2.6, -2.6), (10.5, G + 0.7, 0.8)),
+    2: ((10.0, G + 3.0, -1.2), (3.5, G + 0.2, 2.0)),
+    3: ((-222.0, 3.0, 126.0), (-249.0, 6.0, 138.0)),
+    4: ((-221.0, 2.3, 131.0), (-226.3, 1.2, 134.3)),
+    5: ((163.0, 2.8, -99.0), (147.0, 3.0, -109.0)),
+    6: ((54.0, 2.4, 161.5), (60.0, 0.9, 168.5)),
+    7: ((3.5, G + 3.2, -3.0), (3.0, G + 0.3, -8.4)),
+    8: ((2.2, G + 2.6, -4.6), (-0.5, G + 0.4, -8.4)),
+    9: ((12.3, G + 2.6, 5.4), (11.5, G + 1.0, 0.5)),
+}
+
+# The pet shop story opens inside the shop, on the father at the door and the dogs' pen.
+STORY_OPENING_SHOTS = {"pet-shop": ((-233.5, 3.0, 119.5), (-238.5, 0.7, 110.5))}
 
 
 def opening_view(start):

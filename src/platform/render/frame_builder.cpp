@@ -98,7 +98,11 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     held_.clear();
     if (frame.view.hasCamera) {
         const Frustum frustum = Frustum::FromViewProjection(frame.view.viewProjection);
-        visibility_.Prepare(scene_, frame.view.eye, true);
+        bounds_.clear();
+        for (const SceneRenderer& r : scene_.renderers()) {
+            bounds_.push_back(BoundsOf(*r.renderer));
+        }
+        visibility_.Prepare(scene_, frame.view.eye, true, bounds_);
         for (const SceneRenderer& r : scene_.renderers()) {
             if (r.hold != nullptr) {
                 held_.push_back(&r);  // once the hands that hold it are posed
@@ -165,7 +169,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
     if (track != nullptr) {
         TurnWheels(r, *track);
     }
-    if (visibility_.Hides(r, bounds)) {
+    if (visibility_.Hides(r)) {
         return;
     }
     if (OutOfView(frustum, r.pose, mr.size, bounds)) {
@@ -191,7 +195,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
 void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
                              const Frustum& frustum, Material material, RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
-    if (visibility_.Hides(r, kUnitBox)) {
+    if (visibility_.Hides(r)) {
         return;
     }
     const Mat4 world = r.pose.Matrix(mr.size);
@@ -273,6 +277,14 @@ FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& proc
     t.motion.Step(r.pose.position, r.pose.rotation * Vec3::Forward(), process.time().time());
     t.seenBuild = buildCount_;
     return t;
+}
+
+const Bounds* FrameBuilder::BoundsOf(const MeshRenderer& r) {
+    if (IsFigure(r.model)) {
+        return &kUnitBox;
+    }
+    const MeshId mesh = r.model == Model::None ? PrimitiveMesh(r) : library_.ModelMesh(r.model);
+    return mesh == kNoMesh ? nullptr : &library_.Get(mesh).bounds;
 }
 
 MeshId FrameBuilder::PrimitiveMesh(const MeshRenderer& r) {
