@@ -92,8 +92,17 @@ void ScratchFolder::WatchSignals() {
         if ((fds[0].revents & POLLIN) == 0 || ::read(signals, &info, sizeof info) != sizeof info) {
             return;  // the command ended first
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        // The game goes on writing meanwhile: moved aside first, the folder takes no new files
+        // by its name while it is emptied.
+        std::filesystem::path doomed = dir;
+        doomed += ".ending";
+        std::error_code moved;
+        std::filesystem::rename(dir, doomed, moved);
+        const std::filesystem::path& gone = moved ? dir : doomed;
+        for (int attempt = 0; attempt < 3 && std::filesystem::exists(gone); ++attempt) {
+            std::error_code ignored;
+            std::filesystem::remove_all(gone, ignored);
+        }
         // Ends the process by the same signal, as if it had never been caught.
         const int sig = static_cast<int>(info.ssi_signo);
         ::signal(sig, SIG_DFL);
