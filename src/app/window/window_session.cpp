@@ -1,7 +1,5 @@
 #include "app/window/window_session.h"
 
-#include <algorithm>
-
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
 #include "platform/core/process.h"
@@ -17,14 +15,6 @@
 #include "platform/render/ui_builder.h"
 
 namespace fd::app {
-
-namespace {
-
-// Real time per frame is clamped, so a stall (a drag of the window, a slow load) does not throw
-// the game forward.
-constexpr double kMaxFrameSeconds = 0.1;
-
-}  // namespace
 
 // Everything drawn into the window, made once it has a context.
 struct WindowSession::Renderer {
@@ -103,6 +93,7 @@ WindowSession::~WindowSession() {
 
 void WindowSession::Attach(Process& process) {
     process_ = &process;
+    clock_ = GameFrameClock{};
     paused_ = false;
     heldSound_ = false;
 }
@@ -195,9 +186,11 @@ bool WindowSession::Step(double realSeconds) {
     if (w > 0 && h > 0) {
         Screen::Of(*process_).SetSize(w, h);
     }
-    process_->RunFrame(std::clamp(realSeconds, 0.0, kMaxFrameSeconds));
-    if (Application::Of(*process_).quitRequested()) {
-        return false;
+    for (int due = clock_.Advance(realSeconds); due > 0; --due) {
+        process_->RunFrame(GameFrameClock::kFrameSeconds);
+        if (Application::Of(*process_).quitRequested()) {
+            return false;
+        }
     }
     // The screen stays awake while the game asks it to.
     if (Screen::Of(*process_).sleepTimeout() == Screen::kNeverSleep) {

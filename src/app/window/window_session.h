@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/game_frame_clock.h"
 #include "platform/core/expected.h"
 
 namespace fd {
@@ -31,8 +32,9 @@ public:
     void Attach(Process& process);
     /// Takes one SDL event; false once the window was closed.
     bool HandleEvent(const SDL_Event& event);
-    /// Runs one frame of `realSeconds` (clamped to 0.1 s) unless play is paused, then draws it;
-    /// false once the game asked to quit.
+    /// Unless play is paused: runs the game frames of 1/60 s that `realSeconds` more of real time
+    /// make due (see GameFrameClock), then draws the latest state; false once the game asked to
+    /// quit.
     bool Step(double realSeconds);
 
     /// Lost focus, minimised or sent to the background: no frames run, no sound plays.
@@ -56,6 +58,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     Process* process_ = nullptr;
+    GameFrameClock clock_;
     bool paused_ = false;
     bool fullScreen_ = false;
     bool heldSound_ = false;      // the session paused the listener
