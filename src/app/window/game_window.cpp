@@ -6,6 +6,7 @@
 
 #include "app/game_host.h"
 #include "app/window/audio_device.h"
+#include "app/window/state_lines.h"
 #include "app/window/window_session.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/process.h"
@@ -93,6 +94,8 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                 SDL_GameControllerOpen(i);
             }
         }
+        // Tests that drive the window wait on these lines.
+        std::unique_ptr<StateLines> stateLines = StateLines::FromEnvironment(std::cout);
         Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
         while (running) {
@@ -113,6 +116,9 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                                    static_cast<double>(SDL_GetPerformanceFrequency());
             last = now;
             running = session->Step(seconds);
+            if (stateLines) {
+                stateLines->After(process);
+            }
             // A save that can no longer be written, or a scene that failed to load: the player is
             // told, and the game stops rather than play on.
             if (auto stop = host->MustStop()) {

@@ -41,12 +41,6 @@ std::optional<Vec2> ScreenCenter(Process& process, const SceneObject& object) {
     return Vec2{rect.center().x * scale, rect.center().y * scale};
 }
 
-// A shortcut reaches only a button the player can see: nothing drawn over its centre.
-bool Uncovered(Process& process, Button& button) {
-    const std::optional<Vec2> center = ScreenCenter(process, button.gameObject());
-    return !center || UiInput::ButtonAt(process, *center) == &button;
-}
-
 Button* ButtonWithShortcut(Process& process, std::string_view key) {
     Button* best = nullptr;
     int bestOrder = 0;
@@ -62,7 +56,8 @@ Button* ButtonWithShortcut(Process& process, std::string_view key) {
             bestOrder = order;
         }
     });
-    return best != nullptr && Uncovered(process, *best) ? best : nullptr;
+    // A shortcut reaches only a button the player can see.
+    return best != nullptr && UiInput::Reachable(process, *best) ? best : nullptr;
 }
 
 // Buttons take presses; images that show stop them reaching what lies below.
@@ -89,6 +84,11 @@ void Release(Button& b) {
 }
 
 }  // namespace
+
+bool UiInput::Reachable(Process& process, Button& button) {
+    const std::optional<Vec2> center = ScreenCenter(process, button.gameObject());
+    return !center || ButtonAt(process, *center) == &button;
+}
 
 bool UiInput::Swallowing(Process& process) const {
     return process.time().frameCount() <= swallowThrough_;

@@ -52,6 +52,8 @@ public:
     /// button or the nearest above it, so an icon presses its button and a panel's image keeps
     /// presses from the buttons below. nullptr when none.
     static Button* ButtonAt(Process& process, Vec2 screenPoint);
+    /// True when a press at the centre of the button's rect reaches it: nothing drawn over it.
+    static bool Reachable(Process& process, Button& button);
     /// What a screen point hits: the topmost shown button or visible image (as ButtonAt picks
     /// it), or nullptr.
     static const SceneObject* TopAt(Process& process, Vec2 screenPoint);
