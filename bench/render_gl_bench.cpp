@@ -1,6 +1,7 @@
 // Frames built and drawn at 1280x720 on the offscreen GL driver: gameplay at level 0 in the house
-// and on the street behind the family car, the menu, and the HUD in play; and how many frames a
-// button press takes to show. llvmpipe's threads come from LP_NUM_THREADS (make bench
+// and on the street behind the family car, the menu, and the HUD in play; the object-ID pass over
+// the same frames (the goal: no dearer than the colour frame); and how many frames a button press
+// takes to show. llvmpipe's threads come from LP_NUM_THREADS (make bench
 // runs this program with 2 and with all). Draw calls and triangles are reported per frame.
 
 #include <SDL.h>
@@ -74,6 +75,55 @@ void BM_RenderFrameHudInPlay(benchmark::State& state) {
     RenderAfter(state, "hud_in_play");
 }
 BENCHMARK(BM_RenderFrameHudInPlay)->Unit(benchmark::kMillisecond);
+
+// The object-ID pass alone over a frame already built, as `screenshot --ids` draws it, and with
+// the pixels read back and counted as `expect onscreen` does (build included).
+void IdPassAfter(benchmark::State& state, const char* scenario, bool asProbe) {
+    RealGame game;
+    game.RunGlScenario(scenario);
+    app::GameHost& host = game.host();
+    auto made = app::OffscreenRenderer::Create(1280, 720);
+    if (!made) {
+        state.SkipWithError(made.error().c_str());
+        return;
+    }
+    std::unique_ptr<app::OffscreenRenderer> renderer = std::move(*made);
+    renderer->Render(host.process());
+    for (auto _ : state) {
+        Expected<void> drawn = asProbe ? renderer->RenderIds(host.process()) : renderer->DrawIds();
+        if (!drawn) {
+            state.SkipWithError(drawn.error().c_str());
+            return;
+        }
+        if (asProbe) {
+            benchmark::DoNotOptimize(renderer->ReadIds());
+        } else {
+            renderer->Finish();
+        }
+    }
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    state.SetLabel(std::string("LP_NUM_THREADS=") + (threads ? threads : "all"));
+}
+
+void BM_IdPassHouseLevel0(benchmark::State& state) {
+    IdPassAfter(state, "house_level0", false);
+}
+BENCHMARK(BM_IdPassHouseLevel0)->Unit(benchmark::kMillisecond);
+
+void BM_IdPassStreet(benchmark::State& state) {
+    IdPassAfter(state, "street_chase", false);
+}
+BENCHMARK(BM_IdPassStreet)->Unit(benchmark::kMillisecond);
+
+void BM_IdPassHudInPlay(benchmark::State& state) {
+    IdPassAfter(state, "hud_in_play", false);
+}
+BENCHMARK(BM_IdPassHudInPlay)->Unit(benchmark::kMillisecond);
+
+void BM_OnscreenProbeHudInPlay(benchmark::State& state) {
+    IdPassAfter(state, "hud_in_play", true);
+}
+BENCHMARK(BM_OnscreenProbeHudInPlay)->Unit(benchmark::kMillisecond);
 
 // How many frames pass between a finger going down on the pause button and the window showing
 // it pressed (darker): a press is drawn on the next frame when this is 1.

@@ -313,6 +313,7 @@ TEST_F(HardUseTest, AProgramWithoutItsWindowModuleSaysSo) {
     fs::create_directories(program.parent_path());
     fs::copy_file(FD_FAMILYDAY_EXE, program);
     const std::string shot = (dir_ / "shot.png").string();
+    const std::string seen = Write("seen.scenario", "start Room\nexpect onscreen #lamp\n").string();
     const struct {
         const char* label;
         std::vector<std::string> args;
@@ -325,6 +326,11 @@ TEST_F(HardUseTest, AProgramWithoutItsWindowModuleSaysSo) {
          3,
          "familyday: cannot load the window front end: "},
         {"a tester's start", {"--assets", kGoodAssets, "--scene", "Room"}, 0, "headless instead"},
+        {"what is seen",
+         {"--assets", kGoodAssets, "run", seen},
+         2,
+         "seen.scenario:2: expect onscreen draws the frame offscreen and cannot here: cannot load "
+         "the window front end: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -151,6 +151,8 @@ public:
             }
         } else if constexpr (requires { v_.factor; }) {
             v_.factor = n.at(0);
+        } else if constexpr (requires { v_.percent; }) {
+            v_.percent = n.at(0);
         } else {
             v_.expected = n.at(0);
         }
@@ -288,6 +290,12 @@ std::vector<GoodLine> GoodLines() {
         {"expect color #img 1 0.5 0 1 0.05",
          Want<ExpectColor>().On("#img").Numbers({1, 0.5, 0, 1}).Tolerance(0.05)},
         {"expect sound \"horn\"", Want<ExpectSound>().Text("horn")},
+        // what is seen
+        {"expect onscreen #player", Want<ExpectOnscreen>().On("#player").Numbers({0.5})},
+        {"expect onscreen @PlayerHandler.Body 2.5",
+         Want<ExpectOnscreen>().On("@PlayerHandler.Body").Numbers({2.5})},
+        {"expect onscreen #sign 100", Want<ExpectOnscreen>().On("#sign").Numbers({100})},
+        {"expect offscreen /Town/Shop", Want<ExpectOffscreen>().On("/Town/Shop")},
         {"expect sound \"horn\" 0", Want<ExpectSound>().Text("horn").Numbers({0})},
         // clock back, frame rate
         {"clock advance -2h", Want<ClockAdvance>().Numbers({-7200.0})},
@@ -427,11 +435,13 @@ const BadLine kBadLines[] = {
     {"clock stop", "unknown command \"clock stop\"; clock takes set or advance"},
     {"ads show", "unknown command \"ads show\"; ads takes policy or unit"},
     {"expect",
-     "expect needs one of active, visible, text, kinematic, position, rotation, "
+     "expect needs one of active, visible, onscreen, offscreen, text, kinematic, position, "
+     "rotation, "
      "anim-bool, anim-state, slider, fill, interactable, field, pref, pref-string, "
      "scene, timescale, log, ads, analytics, no, count, enabled, color or sound"},
     {"expect colour #a red",
-     "unknown command \"expect colour\"; expect takes active, visible, text, kinematic, "
+     "unknown command \"expect colour\"; expect takes active, visible, onscreen, offscreen, "
+     "text, kinematic, "
      "position, rotation, anim-bool, anim-state, slider, fill, interactable, field, pref, "
      "pref-string, scene, timescale, log, ads, analytics, no, count, enabled, color or sound"},
     // numbers a save cannot hold
@@ -533,6 +543,13 @@ const BadLine kBadLines[] = {
     {"expect enabled #car", "expect enabled needs a component type"},
     {"expect enabled #car CarController", "expect enabled needs true or false"},
     {"expect enabled #car CarController yes", "expect enabled needs true or false, got \"yes\""},
+    {"expect onscreen", "expect onscreen needs a target"},
+    {"expect onscreen #a 101",
+     "expect onscreen needs a share of the frame from 0 to 100 percent, got \"101\""},
+    {"expect onscreen #a -1",
+     "expect onscreen needs a share of the frame in percent >= 0, got \"-1\""},
+    {"expect onscreen #a 2%", "expect onscreen needs a share of the frame in percent, got \"2%\""},
+    {"expect offscreen #a 5", "unexpected \"5\" after the command"},
     {"expect color #img 1 0", "expect color needs B between 0 and 1"},
     {"expect color #img 1 0 red", "expect color needs B between 0 and 1, got \"red\""},
     {"expect color #img 1 0 2", "expect color needs B between 0 and 1, got \"2\""},

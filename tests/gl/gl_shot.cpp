@@ -7,6 +7,7 @@
 
 #include "app/driver/scenario.h"
 #include "app/driver/scenario_runner.h"
+#include "app/window/offscreen_probe.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/png_file.h"
 
@@ -26,7 +27,8 @@ GlShot::GlShot(const std::string& scenario, int width, int height)
     host_ = std::make_unique<app::GameHost>(options, /*logToConsole=*/false);
     const auto file = kGlTests / "scenarios" / (scenario + ".scenario");
     std::ostringstream out;
-    driver::ScenarioRunner runner(*host_, out);
+    driver::ScenarioRunner runner(*host_, out,
+                                  [=] { return app::MakeOffscreenProbe(width, height); });
     runner.Run(driver::LoadScenarioFile(file), file.string());
     EXPECT_EQ(runner.failed(), 0) << out.str();
     auto made = app::OffscreenRenderer::Create(width, height);

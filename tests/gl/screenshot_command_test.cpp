@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <array>
 #include <fstream>
 
 #include "platform/render/png_file.h"
@@ -40,6 +41,48 @@ TEST(ScreenshotCommand, WritesThePictureAtTheSizeAskedAndTheSameEachRun) {
     EXPECT_EQ(first, ReadBack(b, w2, h2));
 }
 
+// The ID picture beside the colour one: black where nothing is drawn, white where the UI covers
+// the world, one colour per object, and the same objects in the same colours each run.
+TEST(ScreenshotCommand, WritesTheObjectIdPictureBesideTheColourOne) {
+    TempFolder dir;
+    const auto scenario = dir.path() / "v.scenario";
+    std::ofstream(scenario) << "start Visibility\nframes 1\n";
+    const auto colour = dir.path() / "c.png", ids = dir.path() / "ids.png";
+    RunResult r = RunFamilyday({"--assets", FixtureAssets("visibility").string(), "screenshot",
+                                colour.string(), "--ids", ids.string(), "--scenario",
+                                scenario.string(), "--size", "320x180"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    // Its key names the objects by path, largest first.
+    EXPECT_NE(
+        r.output.find("ids.png: in front, by share of the frame:\n 50.00%  #ffffff  (the UI)\n"),
+        std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("(nothing: the sky)"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  /Parent/Child\n"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("/UnderPanel"), std::string::npos) << r.output;
+    int w = 0, h = 0, cw = 0, ch = 0;
+    const auto pixels = ReadBack(ids, w, h);
+    const auto colours = ReadBack(colour, cw, ch);
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 180);
+    ASSERT_EQ(cw, 320);
+    auto at = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * 320 + static_cast<size_t>(x)) * 4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    const std::array<int, 3> black{0, 0, 0}, white{255, 255, 255};
+    EXPECT_EQ(at(5, 5), black);     // the sky, top left
+    EXPECT_EQ(at(300, 90), white);  // the panel over the right half
+    // The box in front (left) and the wall (middle left) are objects of their own colours.
+    const auto front = at(50, 90), wall = at(120, 100);
+    EXPECT_NE(front, black);
+    EXPECT_NE(front, white);
+    EXPECT_NE(wall, black);
+    EXPECT_NE(front, wall);
+    // The colour picture is the game's own: the sky is not black there.
+    EXPECT_GT(colours[(5 * 320 + 5) * 4 + 2], 100);
+}
+
 TEST(ScreenshotCommand, BadInputIsAClearErrorWithExitTwo) {
     TempFolder dir;
     const std::string out = (dir.path() / "x.png").string();
@@ -51,6 +94,8 @@ TEST(ScreenshotCommand, BadInputIsAClearErrorWithExitTwo) {
         {{"screenshot", out, "--size", "wide"}, "--size: expected WxH"},
         {{"screenshot", out, "--size", "100x99999"}, "--size: expected WxH"},
         {{"screenshot", (dir.path() / "no/such/folder/x.png").string()}, "cannot write"},
+        {{"screenshot", out, "--ids", (dir.path() / "no/such/folder/ids.png").string()},
+         "cannot write"},
     };
     for (const Case& c : cases) {
         RunResult r = RunFamilyday(c.args);

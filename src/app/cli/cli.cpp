@@ -9,6 +9,7 @@
 #include "app/cli/window_loader.h"
 #include "app/driver/scenario_runner.h"
 #include "app/headless_play.h"
+#include "app/window/offscreen_probe.h"
 #include "platform/ads/ad_policy.h"
 #include "platform/core/log.h"
 
@@ -89,6 +90,9 @@ int Main(int argc, char** argv) {
     screenshot->add_option("--scenario", shot.scenario, "Scenario to run first")
         ->check(CLI::ExistingFile);
     screenshot->add_option("--size", shot.size, "WxH")->capture_default_str();
+    screenshot->add_option("--ids", shot.ids,
+                           "Also write the object-ID picture here: a colour per object drawn in "
+                           "front, white for the UI");
 
     try {
         app.parse(argc, argv);
@@ -102,7 +106,16 @@ int Main(int argc, char** argv) {
         return kExitBadInput;
     }
     if (*run) {
-        return driver::RunScenarioFiles(options, scenarios);
+        // `expect onscreen` draws offscreen with the window module, loaded only when asked for.
+        const driver::ProbeMaker probe =
+            []() -> Expected<std::unique_ptr<driver::VisibilityProbe>> {
+            const Expected<const WindowEntry*> front = LoadWindowFrontEnd();
+            if (!front) {
+                return Fail(front.error());
+            }
+            return (*front)->makeVisibilityProbe(kProbeWidth, kProbeHeight);
+        };
+        return driver::RunScenarioFiles(options, scenarios, probe);
     }
     if (*validate) {
         return listMethods ? ListMethods(std::cout) : RunValidate(options);

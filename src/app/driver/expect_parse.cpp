@@ -59,6 +59,23 @@ ExpectVisible ExpectVisible::Parse(LineParser& p) {
     return ParseTargetFlag<ExpectVisible>(p);
 }
 
+ExpectOnscreen ExpectOnscreen::Parse(LineParser& p) {
+    ExpectOnscreen v;
+    v.target = p.TakeTarget();
+    if (p.Peek() != nullptr) {
+        v.percent = p.TakeNonNegative("a share of the frame in percent");
+        if (v.percent > 100) {
+            p.Fail("expect onscreen needs a share of the frame from 0 to 100 percent, got " +
+                   p.ShowLast());
+        }
+    }
+    return v;
+}
+
+ExpectOffscreen ExpectOffscreen::Parse(LineParser& p) {
+    return {p.TakeTarget()};
+}
+
 ExpectText ExpectText::Parse(LineParser& p) {
     ExpectText v;
     v.target = p.TakeTarget();

@@ -23,12 +23,12 @@ namespace fd::driver {
 using Verb =
     std::variant<PrefsSet, PrefsSetString, PrefsClear, ClockSet, ClockAdvance, AdsPolicy, AdsUnit,
                  Start, Load, Frames, Wait, Click, Down, Up, Enter, Exit, Place, Activate, Call,
-                 Set, ExpectActive, ExpectVisible, ExpectText, ExpectKinematic, ExpectPosition,
-                 ExpectRotation, ExpectAnimBool, ExpectAnimState, ExpectSlider, ExpectFill,
-                 ExpectInteractable, ExpectField, ExpectPref, ExpectPrefString, ExpectScene,
-                 ExpectTimescale, ExpectLog, ExpectAds, ExpectAnalytics, Dump, ExpectNo,
-                 ExpectCount, Mark, ExpectEnabled, ExpectColor, ExpectSound, Fps, TouchDown,
-                 TouchMove, TouchUp, Drag, Pinch, KeyDown, KeyUp>;
+                 Set, ExpectActive, ExpectVisible, ExpectOnscreen, ExpectOffscreen, ExpectText,
+                 ExpectKinematic, ExpectPosition, ExpectRotation, ExpectAnimBool, ExpectAnimState,
+                 ExpectSlider, ExpectFill, ExpectInteractable, ExpectField, ExpectPref,
+                 ExpectPrefString, ExpectScene, ExpectTimescale, ExpectLog, ExpectAds,
+                 ExpectAnalytics, Dump, ExpectNo, ExpectCount, Mark, ExpectEnabled, ExpectColor,
+                 ExpectSound, Fps, TouchDown, TouchMove, TouchUp, Drag, Pinch, KeyDown, KeyUp>;
 
 /// One parsed scenario line.
 struct Command {

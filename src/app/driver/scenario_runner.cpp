@@ -32,12 +32,12 @@ void ScenarioRunner::Run(const std::vector<Command>& commands, const std::string
 namespace {
 
 // Runs one file in a fresh game; the exit code its own faults call for (0 when it ran through).
-int RunOneFile(const app::CommonOptions& options, const std::string& file, int& passed,
-               int& failed) {
+int RunOneFile(const app::CommonOptions& options, const std::string& file,
+               const ProbeMaker& makeProbe, int& passed, int& failed) {
     try {
         std::vector<Command> commands = LoadScenarioFile(file);
         app::GameHost host(options, /*logToConsole=*/false);
-        ScenarioRunner runner(host, std::cout);
+        ScenarioRunner runner(host, std::cout, makeProbe);
         // What ran before a fault of the file still counts.
         struct Count {
             const ScenarioRunner& runner;
@@ -71,7 +71,8 @@ int RunOneFile(const app::CommonOptions& options, const std::string& file, int& 
 
 }  // namespace
 
-int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::string>& files) {
+int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::string>& files,
+                     const ProbeMaker& makeProbe) {
     int passed = 0, failed = 0;
     int worst = app::kExitOk;  // the gravest fault of any file: 3 over 2
     for (const std::string& file : files) {
@@ -89,7 +90,7 @@ int RunScenarioFiles(const app::CommonOptions& given, const std::vector<std::str
             }
         }
         // A file that stops on a fault of its own does not stop the others.
-        worst = std::max(worst, RunOneFile(options, file, passed, failed));
+        worst = std::max(worst, RunOneFile(options, file, makeProbe, passed, failed));
     }
     std::cout << passed << " passed, " << failed << " failed\n";
     if (worst != app::kExitOk) {

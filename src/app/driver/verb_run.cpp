@@ -27,6 +27,28 @@ void VerbRun::MarkNow() {
     SetMark(env(), processIfAny(), state_.mark);
 }
 
+IdPicture VerbRun::DrawIds() {
+    const std::string name(CommandName(command_));
+    if (state_.probe == nullptr && state_.probeFailure.empty()) {
+        if (!state_.makeProbe) {
+            state_.probeFailure = "this front end draws no frames";
+        } else if (auto made = state_.makeProbe(); made) {
+            state_.probe = std::move(*made);
+        } else {
+            state_.probeFailure = made.error();
+        }
+    }
+    if (state_.probe == nullptr) {
+        throw DriverError(name +
+                          " draws the frame offscreen and cannot here: " + state_.probeFailure);
+    }
+    auto picture = state_.probe->Draw(process());
+    if (!picture) {
+        throw DriverError(name + " cannot draw the frame: " + picture.error());
+    }
+    return std::move(*picture);
+}
+
 void VerbRun::Check(bool ok, const std::string& subject, const std::string& detail) {
     if (ok) {
         ++state_.passed;

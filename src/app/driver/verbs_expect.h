@@ -41,6 +41,27 @@ struct ExpectVisible : TargetFlag {
     bool operator==(const ExpectVisible&) const = default;
 };
 
+/// The share of the frame where the target or one of its children is the front-most thing drawn
+/// (the UI over it counts as UI) is at least `percent`, and never nothing.
+struct ExpectOnscreen {
+    static constexpr std::string_view kName = "expect onscreen";
+    static constexpr double kDefaultPercent = 0.5;
+    Target target;
+    double percent = kDefaultPercent;
+    static ExpectOnscreen Parse(LineParser& p);
+    void Run(VerbRun& run) const;
+    bool operator==(const ExpectOnscreen&) const = default;
+};
+
+/// No pixel of the frame shows the target or one of its children in front.
+struct ExpectOffscreen {
+    static constexpr std::string_view kName = "expect offscreen";
+    Target target;
+    static ExpectOffscreen Parse(LineParser& p);
+    void Run(VerbRun& run) const;
+    bool operator==(const ExpectOffscreen&) const = default;
+};
+
 struct ExpectText {
     static constexpr std::string_view kName = "expect text";
     Target target;

@@ -51,6 +51,7 @@ Expected<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(int width
 OffscreenRenderer::~OffscreenRenderer() {
     // GL objects go before the context that owns them.
     target_.reset();
+    idTarget_.reset();
     uiPass_.reset();
     renderer_.reset();
     context_.reset();
@@ -62,6 +63,40 @@ void OffscreenRenderer::Render(Process& process) {
     renderer_->Render(*library_, frame_, width_, height_);
     uiBuilder_->Build(process, width_, height_, ui_);
     frame_.stats.drawCalls += static_cast<uint32_t>(uiPass_->Draw(ui_));
+}
+
+Expected<void> OffscreenRenderer::RenderIds(Process& process) {
+    builder_->Build(process, static_cast<float>(width_) / static_cast<float>(height_), frame_);
+    uiBuilder_->Build(process, width_, height_, ui_);
+    return DrawIds();
+}
+
+Expected<void> OffscreenRenderer::DrawIds() {
+    if (idTarget_ == nullptr) {
+        auto target = gl::OffscreenTarget::Create(width_, height_);
+        if (!target) {
+            return Fail(target.error());
+        }
+        idTarget_ = std::move(*target);
+    }
+    idTarget_->Bind();
+    if (auto drawn = renderer_->RenderIds(*library_, frame_, width_, height_); !drawn) {
+        return drawn;
+    }
+    return uiPass_->DrawIds(ui_, kUiObjectId);
+}
+
+std::vector<uint32_t> OffscreenRenderer::ReadIds() const {
+    if (idTarget_ == nullptr) {
+        return std::vector<uint32_t>(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    }
+    const std::vector<uint8_t> rgba = idTarget_->ReadPixels();
+    std::vector<uint32_t> ids(rgba.size() / 4);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = uint32_t{rgba[i * 4]} | uint32_t{rgba[i * 4 + 1]} << 8 |
+                 uint32_t{rgba[i * 4 + 2]} << 16;
+    }
+    return ids;
 }
 
 void OffscreenRenderer::Finish() {

@@ -38,6 +38,15 @@ public:
 
     /// Builds and draws the process's current frame.
     void Render(Process& process);
+    /// Builds the process's current frame and draws only its object-ID pass (no colour).
+    [[nodiscard]] Expected<void> RenderIds(Process& process);
+    /// Draws the object-ID pass of the frame last built, into a framebuffer of its own: each
+    /// object drawn writes its id, the UI on top writes kUiObjectId. Fails when its shaders
+    /// do not compile or the framebuffer cannot be made.
+    [[nodiscard]] Expected<void> DrawIds();
+    /// The last ID pass, a pixel each, top row first: 0 nothing, kUiObjectId the UI, else the
+    /// id of frame().objects (from 1).
+    std::vector<uint32_t> ReadIds() const;
     /// Waits until the frame is drawn (benchmarks).
     void Finish();
     /// The last frame's pixels, RGBA, top row first.
@@ -54,6 +63,7 @@ private:
     std::unique_ptr<gl::GlContext> context_;
     std::unique_ptr<gl::GlRenderer> renderer_;
     std::unique_ptr<gl::OffscreenTarget> target_;
+    std::unique_ptr<gl::OffscreenTarget> idTarget_;  // made with the first ID pass
     std::unique_ptr<MeshLibrary> library_;
     std::unique_ptr<FrameBuilder> builder_;
     std::unique_ptr<FontAtlas> atlas_;

@@ -9,6 +9,8 @@
 #include "app/driver/scenario_runner.h"
 #include "app/game_host.h"
 #include "app/scratch_folder.h"
+#include "app/window/id_colors.h"
+#include "app/window/offscreen_probe.h"
 #include "app/window/offscreen_renderer.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/process.h"
@@ -21,6 +23,7 @@ namespace fd::app {
 namespace {
 
 constexpr int kMaxSide = 8192;
+constexpr size_t kLegendLines = 20;
 
 int Fail(int code, const std::string& message) {
     std::cerr << "familyday screenshot: " << message << "\n";
@@ -63,8 +66,13 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
                                        args.size + "\"");
     }
     const auto [width, height] = *size;
-    if (auto writable = CanWrite(args.out); !writable) {
-        return Fail(kExitBadInput, writable.error());
+    for (const std::string& path : {args.out, args.ids}) {
+        if (path.empty()) {
+            continue;
+        }
+        if (auto writable = CanWrite(path); !writable) {
+            return Fail(kExitBadInput, writable.error());
+        }
     }
 
     CommonOptions options = given;
@@ -84,7 +92,9 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
             host->Start(host->env().settings().scenes().front());
             host->RunFrames(1);
         } else {
-            driver::ScenarioRunner runner(*host, std::cout);
+            // Expectations on what is seen see the picture's own size.
+            driver::ScenarioRunner runner(*host, std::cout,
+                                          [=] { return MakeOffscreenProbe(width, height); });
             runner.Run(driver::LoadScenarioFile(args.scenario), args.scenario);
             failed = runner.failed();
         }
@@ -108,6 +118,18 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
     (*renderer)->Render(host->process());
     if (auto written = WritePng(args.out, width, height, (*renderer)->ReadPixels()); !written) {
         return Fail(kExitBadInput, written.error());
+    }
+    if (!args.ids.empty()) {
+        if (auto drawn = (*renderer)->DrawIds(); !drawn) {
+            return Fail(kExitNoGraphics, drawn.error());
+        }
+        const std::vector<uint32_t> ids = (*renderer)->ReadIds();
+        if (auto written = WritePng(args.ids, width, height, IdColors(ids)); !written) {
+            return Fail(kExitBadInput, written.error());
+        }
+        // The picture's key: which colour is which object, largest first.
+        std::cout << args.ids << ": in front, by share of the frame:\n"
+                  << IdLegend(ids, (*renderer)->frame().objects, kLegendLines);
     }
     return failed > 0 ? kExitFailed : kExitOk;
 }

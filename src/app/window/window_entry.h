@@ -4,6 +4,7 @@
 // most of their start-up.
 
 #include "app/cli/options.h"
+#include "app/driver/visibility_probe.h"
 #include "app/window/game_window.h"
 #include "app/window/screenshot_command.h"
 
@@ -13,6 +14,9 @@ struct WindowEntry {
     int (*runWindow)(const CommonOptions& options, const WindowArgs& args);
     int (*runScreenshot)(const CommonOptions& options, const ScreenshotArgs& args);
     bool (*displayAvailable)();
+    /// Draws frames for `expect onscreen` in `familyday run`.
+    Expected<std::unique_ptr<driver::VisibilityProbe>> (*makeVisibilityProbe)(int width,
+                                                                              int height);
 };
 
 }  // namespace fd::app

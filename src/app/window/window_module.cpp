@@ -1,9 +1,10 @@
+#include "app/window/offscreen_probe.h"
 #include "app/window/window_entry.h"
 
 namespace {
 
 constexpr fd::app::WindowEntry kEntry{&fd::app::RunWindow, &fd::app::RunScreenshot,
-                                      &fd::app::DisplayAvailable};
+                                      &fd::app::DisplayAvailable, &fd::app::MakeOffscreenProbe};
 
 }  // namespace
 

@@ -9,6 +9,7 @@ void BatchCollector::Clear() {
     opaqueBatches_.clear();
     std::fill(batchOf_.begin(), batchOf_.end(), -1);
     glow_.clear();
+    object_ = 0;
 }
 
 void BatchCollector::Add(MeshId mesh, Material material, const DrawInstance& instance,
@@ -17,7 +18,7 @@ void BatchCollector::Add(MeshId mesh, Material material, const DrawInstance& ins
         return;
     }
     if (material == Material::Glow) {
-        glow_.push_back({mesh, distance, static_cast<uint32_t>(glow_.size()), instance});
+        glow_.push_back({mesh, distance, static_cast<uint32_t>(glow_.size()), object_, instance});
         return;
     }
     const size_t slot = size_t{mesh} * 2 + (material == Material::Unlit ? 1 : 0);
@@ -30,11 +31,12 @@ void BatchCollector::Add(MeshId mesh, Material material, const DrawInstance& ins
     }
     const auto batch = static_cast<uint32_t>(batchOf_[slot]);
     ++opaqueBatches_[batch].instanceCount;
-    opaque_.push_back({batch, instance});
+    opaque_.push_back({batch, object_, instance});
 }
 
 void BatchCollector::Finish(const MeshLibrary& library, RenderFrame& frame) {
     frame.instances.resize(opaque_.size() + glow_.size());
+    frame.instanceObjects.resize(frame.instances.size());
     uint64_t triangles = 0;
     uint32_t first = 0;
     cursor_.resize(opaqueBatches_.size());
@@ -46,7 +48,9 @@ void BatchCollector::Finish(const MeshLibrary& library, RenderFrame& frame) {
         triangles += uint64_t{b.instanceCount} * library.Get(b.mesh).TriangleCount();
     }
     for (const Opaque& o : opaque_) {
-        frame.instances[cursor_[o.batch]++] = o.instance;
+        const uint32_t at = cursor_[o.batch]++;
+        frame.instances[at] = o.instance;
+        frame.instanceObjects[at] = o.object;
     }
     frame.opaque.assign(opaqueBatches_.begin(), opaqueBatches_.end());
 
@@ -60,6 +64,7 @@ void BatchCollector::Finish(const MeshLibrary& library, RenderFrame& frame) {
             frame.glow.push_back({g.mesh, Material::Glow, first, 0});
         }
         ++frame.glow.back().instanceCount;
+        frame.instanceObjects[first] = g.object;
         frame.instances[first++] = g.instance;
         triangles += library.Get(g.mesh).TriangleCount();
     }

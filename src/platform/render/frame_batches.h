@@ -14,20 +14,25 @@ namespace fd {
 class BatchCollector {
 public:
     void Clear();
+    /// The object id (from 1) the instances added from here on are drawn for.
+    void SetObject(uint32_t id) { object_ = id; }
     /// `distance` from the eye orders glow instances; the others ignore it.
     void Add(MeshId mesh, Material material, const DrawInstance& instance, float distance);
-    /// Writes instances, batches and the instance and triangle counts into `frame`.
+    /// Writes instances, their objects, batches and the instance and triangle counts into
+    /// `frame`.
     void Finish(const MeshLibrary& library, RenderFrame& frame);
 
 private:
     struct Opaque {
         uint32_t batch;
+        uint32_t object;
         DrawInstance instance;
     };
     struct Glow {
         MeshId mesh;
         float distance;
         uint32_t order;  // ties keep the order they came in
+        uint32_t object;
         DrawInstance instance;
     };
 
@@ -36,6 +41,7 @@ private:
     std::vector<int32_t> batchOf_;  // by mesh * 2 + material (Lit 0, Unlit 1); -1 for none yet
     std::vector<Glow> glow_;
     std::vector<uint32_t> cursor_;
+    uint32_t object_ = 0;
 };
 
 }  // namespace fd

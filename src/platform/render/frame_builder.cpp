@@ -65,6 +65,7 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     frame.opaque.clear();
     frame.glow.clear();
     frame.shadows.clear();
+    frame.objects.clear();
     frame.stats = {};
     batches_.Clear();
 
@@ -112,6 +113,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
         return;
     }
     const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
+    NoteObject(r, frame);
     batches_.Add(mesh, mr.material, {world, mr.color, mr.color2}, distance);
     if (track != nullptr) {
         AddWheels(r, *track, distance);
@@ -140,6 +142,7 @@ void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& proc
     figureParts_.clear();
     EmitFigure(mr.model, in, track.figure, world, mr.color, mr.color2, library_, figureParts_);
     const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
+    NoteObject(r, frame);
     for (const auto& [mesh, instance] : figureParts_) {
         batches_.Add(mesh, mr.material, instance, distance);
     }
@@ -187,6 +190,11 @@ void FrameBuilder::AddShadow(const SceneRenderer& r, RenderFrame& frame) {
     frame.shadows.push_back({{p.x, p.y - std::fabs(size.y) * 0.5f, p.z},
                              0.5f * std::max(std::fabs(size.x), std::fabs(size.z)),
                              1.0f});
+}
+
+void FrameBuilder::NoteObject(const SceneRenderer& r, RenderFrame& frame) {
+    frame.objects.push_back(r.object);
+    batches_.SetObject(static_cast<uint32_t>(frame.objects.size()));
 }
 
 FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& process) {

@@ -45,6 +45,8 @@ private:
     void TurnWheels(const SceneRenderer& r, Track& track);
     void AddWheels(const SceneRenderer& r, const Track& track, float distance);
     void AddShadow(const SceneRenderer& r, RenderFrame& frame);
+    /// Counts `r`'s object among the drawn ones; the instances added next are its.
+    void NoteObject(const SceneRenderer& r, RenderFrame& frame);
     MeshId PrimitiveMesh(const MeshRenderer& r);
     void DropUnseenTracks();
 

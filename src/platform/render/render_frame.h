@@ -11,6 +11,12 @@
 
 namespace fd {
 
+class SceneObject;
+
+/// In the object-ID pass: the UI drawn over the world. 0 is nothing (the sky); other ids are
+/// RenderFrame::objects' from 1.
+inline constexpr uint32_t kUiObjectId = 0xFFFFFF;
+
 struct RenderView {
     Mat4 view;        // world to eye (GL: the camera looks down -z)
     Mat4 projection;  // eye to clip
@@ -64,6 +70,10 @@ struct RenderFrame {
     std::vector<DrawBatch> opaque;  // Lit and Unlit
     std::vector<DrawBatch> glow;    // blended after the opaque pass, far to near
     std::vector<BlobShadow> shadows;
+    // Which object drew each instance, for the object-ID pass: instanceObjects[i] is an id from 1
+    // and object id N is objects[N - 1]. Valid until the scene next changes.
+    std::vector<uint32_t> instanceObjects;
+    std::vector<const SceneObject*> objects;
     RenderStats stats;  // filled by the builder (instances, culled, triangles) and the back end
 };
 

@@ -16,6 +16,7 @@ static_assert(sizeof(DrawInstance) == 24 * sizeof(float), "instances are a matri
 constexpr GLuint kInstanceModel = 4;  // four vec4 columns: 4..7
 constexpr GLuint kInstanceColor = 8;
 constexpr GLuint kInstanceColor2 = 9;
+constexpr GLuint kInstanceObject = 10;  // the ID pass only
 
 // Gamma 2, as the shaders decode and encode.
 float ToLinear(float c) {
@@ -47,11 +48,11 @@ void Stream(GLenum target, GLuint buffer, const std::vector<T>& data, size_t& ca
 }  // namespace
 
 GlRenderer::~GlRenderer() {
-    const GLuint buffers[] = {vertexBuffer_, indexBuffer_, instanceBuffer_, blobCorners_,
-                              blobInstances_};
-    glDeleteBuffers(5, buffers);
-    const GLuint arrays[] = {meshVao_, skyVao_, blobVao_};
-    glDeleteVertexArrays(3, arrays);
+    const GLuint buffers[] = {vertexBuffer_, indexBuffer_,   instanceBuffer_,
+                              blobCorners_,  blobInstances_, idBuffer_};
+    glDeleteBuffers(6, buffers);
+    const GLuint arrays[] = {meshVao_, skyVao_, blobVao_, idVao_};
+    glDeleteVertexArrays(4, arrays);
 }
 
 Expected<void> GlRenderer::Init() {
@@ -190,6 +191,101 @@ void GlRenderer::Render(const MeshLibrary& library, RenderFrame& frame, int widt
 
 void GlRenderer::Finish() {
     glFinish();
+}
+
+Expected<void> GlRenderer::PrepareIds() {
+    if (idVao_ != 0) {
+        return Ok();
+    }
+    if (Expected<void> built = ids_.Build(api_, "id.vert", "id.frag"); !built) {
+        return built;
+    }
+    glGenVertexArrays(1, &idVao_);
+    glGenBuffers(1, &idBuffer_);
+    glBindVertexArray(idVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, paint)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    for (GLuint a = kInstanceModel; a <= kInstanceObject; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    return Ok();
+}
+
+Expected<void> GlRenderer::RenderIds(const MeshLibrary& library, const RenderFrame& frame,
+                                     int width, int height) {
+    if (Expected<void> ready = PrepareIds(); !ready) {
+        return ready;
+    }
+    if (ranges_.size() != library.All().size()) {
+        UploadMeshes(library);
+    }
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!frame.view.hasCamera) {
+        return Ok();
+    }
+    glBindVertexArray(idVao_);
+    Stream(GL_ARRAY_BUFFER, instanceBuffer_, frame.instances, instanceCapacity_);
+    const std::vector<uint32_t>* objects = &frame.instanceObjects;
+    if (objects->size() != frame.instances.size()) {
+        // A frame made by hand names no objects: its instances draw as nothing.
+        paddedIds_.assign(frame.instances.size(), 0);
+        std::copy_n(frame.instanceObjects.begin(),
+                    std::min(frame.instanceObjects.size(), paddedIds_.size()), paddedIds_.begin());
+        objects = &paddedIds_;
+    }
+    Stream(GL_ARRAY_BUFFER, idBuffer_, *objects, idCapacity_);
+    ids_.Use();
+    glUniformMatrix4fv(ids_.Uniform("uViewProjection"), 1, GL_FALSE, frame.view.viewProjection.m);
+    const int glow = ids_.Uniform("uGlow");
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glUniform1i(glow, 0);
+    DrawIdBatches(frame.opaque);
+    if (!frame.glow.empty()) {
+        // As the colour pass: glow writes no depth and shows both faces.
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glUniform1i(glow, 1);
+        DrawIdBatches(frame.glow);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    return Ok();
+}
+
+void GlRenderer::DrawIdBatches(const std::vector<DrawBatch>& batches) {
+    for (const DrawBatch& batch : batches) {
+        if (batch.mesh >= ranges_.size() || batch.instanceCount == 0) {
+            continue;
+        }
+        PointInstances(batch.firstInstance);
+        glBindBuffer(GL_ARRAY_BUFFER, idBuffer_);
+        glVertexAttribIPointer(kInstanceObject, 1, GL_UNSIGNED_INT, sizeof(uint32_t),
+                               reinterpret_cast<void*>(size_t{batch.firstInstance} * 4));
+        const MeshRange& r = ranges_[batch.mesh];
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<size_t>(r.firstIndex) * 4),
+                                static_cast<GLsizei>(batch.instanceCount));
+    }
 }
 
 void GlRenderer::SetLightUniforms(const RenderFrame& frame) {

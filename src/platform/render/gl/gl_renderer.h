@@ -28,6 +28,11 @@ public:
     /// Draws into the bound framebuffer of `width` x `height`; adds draw calls and triangles to
     /// frame.stats.
     void Render(const MeshLibrary& library, RenderFrame& frame, int width, int height);
+    /// The object-ID pass into the bound framebuffer: each pixel's RGB is the 24-bit id of the
+    /// object drawn in front there (frame.instanceObjects), 0 where nothing is. Glowing surfaces
+    /// count where they are mostly opaque. The shader is built on first use; fails with its log.
+    [[nodiscard]] Expected<void> RenderIds(const MeshLibrary& library, const RenderFrame& frame,
+                                           int width, int height);
     /// Waits until the GPU has drawn everything asked for (benchmarks).
     void Finish();
 
@@ -42,13 +47,17 @@ private:
     void DrawShadows(const RenderFrame& frame);
     void SetLightUniforms(const RenderFrame& frame);
     void PointInstances(uint32_t firstInstance);
+    [[nodiscard]] Expected<void> PrepareIds();
+    void DrawIdBatches(const std::vector<DrawBatch>& batches);
 
     GlApi api_;
-    ShaderProgram lit_, sky_, blob_;
+    ShaderProgram lit_, sky_, blob_, ids_;
     unsigned meshVao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
     unsigned skyVao_ = 0, blobVao_ = 0, blobCorners_ = 0, blobInstances_ = 0;
     std::vector<MeshRange> ranges_;
-    size_t instanceCapacity_ = 0, blobCapacity_ = 0;
+    unsigned idVao_ = 0, idBuffer_ = 0;  // made with the ID pass's first use
+    std::vector<uint32_t> paddedIds_;    // for frames built without instanceObjects
+    size_t instanceCapacity_ = 0, blobCapacity_ = 0, idCapacity_ = 0;
     RenderStats* stats_ = nullptr;
 };
 

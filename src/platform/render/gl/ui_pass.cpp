@@ -100,9 +100,9 @@ void UiPass::Use(ShaderProgram& program, const UiFrame& frame) {
     glUniform1i(program.Uniform("uAtlas"), 0);
 }
 
-int UiPass::Draw(const UiFrame& frame) {
+bool UiPass::Upload(const UiFrame& frame) {
     if (frame.quads.empty() || frame.width <= 0 || frame.height <= 0) {
-        return 0;
+        return false;
     }
     std::vector<GpuQuad> quads(frame.quads.size());
     std::transform(frame.quads.begin(), frame.quads.end(), quads.begin(), Pack);
@@ -113,7 +113,39 @@ int UiPass::Draw(const UiFrame& frame) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
+    return true;
+}
 
+Expected<void> UiPass::DrawIds(const UiFrame& frame, uint32_t id) {
+    if (ids_.id() == 0) {
+        if (Expected<void> built = ids_.Build(api_, "ui.vert", "ui_id.frag"); !built) {
+            return built;
+        }
+    }
+    if (!Upload(frame)) {
+        return Ok();
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glViewport(0, 0, frame.width, frame.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    Use(ids_, frame);
+    glUniform4f(ids_.Uniform("uUiId"), static_cast<float>(id & 255u) / 255.0f,
+                static_cast<float>((id >> 8) & 255u) / 255.0f,
+                static_cast<float>((id >> 16) & 255u) / 255.0f, 1.0f);
+    glBindVertexArray(vao_);
+    PointInstances(0);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(frame.quads.size()));
+    glBindVertexArray(0);
+    return Ok();
+}
+
+int UiPass::Draw(const UiFrame& frame) {
+    if (!Upload(frame)) {
+        return 0;
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glViewport(0, 0, frame.width, frame.height);
