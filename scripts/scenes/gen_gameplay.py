@@ -258,26 +258,37 @@ HONEY = [0.82, 0.6, 0.36]
 WOOD = [0.62, 0.42, 0.25]
 TRIM = [0.95, 0.95, 0.92]
 GLASS = [0.6, 0.78, 0.9]
-# Clothes: (top, trousers) of each adult outfit slot, and the figure that wears it. Slots 0, 6
-# and 10 are the father's days (home, gym, office), 2 the mother's cleaning clothes, 9 her own.
-OUTFITS = [
-    ("father", [0.3, 0.55, 0.75], [0.3, 0.3, 0.38]),    # 0 at home
-    ("mother", [0.55, 0.75, 0.5], [0.3, 0.35, 0.55]),   # 1
-    ("mother", [0.95, 0.8, 0.35], [0.45, 0.45, 0.5]),   # 2 cleaning
-    ("mother", [0.4, 0.65, 0.6], [0.3, 0.3, 0.4]),      # 3
-    ("mother", [0.65, 0.45, 0.75], [0.3, 0.3, 0.4]),    # 4
-    ("mother", [0.45, 0.6, 0.8], [0.25, 0.3, 0.45]),    # 5
-    ("father", [0.9, 0.35, 0.3], [0.2, 0.2, 0.25]),     # 6 gym kit
-    ("mother", [0.85, 0.8, 0.3], [0.35, 0.35, 0.4]),    # 7
-    ("mother", [0.7, 0.5, 0.35], [0.3, 0.3, 0.35]),     # 8
-    ("mother", [0.92, 0.45, 0.55], [0.3, 0.4, 0.65]),   # 9 her own
-    ("father", [0.25, 0.28, 0.38], [0.2, 0.22, 0.3]),   # 10 office suit
-]
+# The parents' clothes: (figure, top, trousers). Each person keeps their own figure in every
+# outfit; only the clothes change.
+LOOKS = {
+    "mother": ("mother", [0.92, 0.45, 0.55], [0.3, 0.4, 0.65]),           # her own day clothes
+    "mother cleaning": ("mother", [0.55, 0.72, 0.85], [0.42, 0.42, 0.48]),  # old shirt, work trousers
+    "father": ("father", [0.3, 0.55, 0.75], [0.3, 0.3, 0.38]),             # at home
+    "father gym": ("father", [0.9, 0.35, 0.3], [0.2, 0.2, 0.25]),
+    "father office": ("father", [0.25, 0.28, 0.38], [0.2, 0.22, 0.3]),     # the suit
+    "father night": ("father", [0.97, 0.88, 0.62], [0.93, 0.82, 0.55]),    # pyjamas
+}
+# What each adult outfit slot shows, by the level root that is on: the slots are switched by
+# the routines, and one slot serves more than one person (slot 0 is the mother's cleaning clothes
+# in level index 2 and the father's at home in 3, 6 and 7; slot 9 is her own clothes, and the
+# father's night clothes in 7). A slot with one look shows it in every level.
+SLOT_LOOKS = {
+    0: [("mother cleaning", [2]), ("father", None)],
+    2: [("mother", None)],
+    6: [("father gym", None)],
+    9: [("father night", [7]), ("mother", None)],
+    10: [("father office", None)],
+}
+OUTFIT_SLOTS = 11
+# Those every slot the routines leave alone shows: her own clothes.
+OUTFITS = [SLOT_LOOKS.get(k, [("mother", None)])[-1][0] for k in range(OUTFIT_SLOTS)]
 ADULT = [0.5, 1.7, 0.3]
 CHILD = [0.4, 1.2, 0.25]
 DOG = [0.3, 0.5, 0.7]
 BOY_CLOTHES = ([0.35, 0.55, 0.9], [0.3, 0.32, 0.45])
 GIRL_CLOTHES = ([0.95, 0.55, 0.7], [0.55, 0.4, 0.7])
+BOY_NIGHT = ([0.6, 0.75, 0.95], [0.6, 0.75, 0.95])
+GIRL_NIGHT = ([0.98, 0.8, 0.88], [0.98, 0.8, 0.88])
 
 
 def look(model, color, size, color2=None, material=None, cutaway=None):
@@ -302,11 +313,25 @@ def dressing(name, model, pos, size, color, color2=None, yaw=0, material=None, i
                comps=[look(model, color, size, color2, material, cutaway)], children=children)
 
 
+def covers(kind, color, sits_up=False):
+    """The bedclothes over a sleeper from the chest to past the feet (lying, head to -z, on a
+    mattress at the figure's feet place); `sits_up` leaves the trunk free to sit up."""
+    # a duvet as wide as the bed, raised over the body, down to the bed's foot
+    child = kind in ("boy", "girl")
+    width, top = (1.5, 0.2) if child else (1.7, 0.28)
+    head_end, foot_end = (-0.25, 1.5) if child else (-0.32, 1.15)
+    if sits_up:
+        head_end = -0.08 if child else -0.12
+    return obj("Covers", pos=[0, top / 2, (head_end + foot_end) / 2],
+               comps=[mesh("box", color, [width, top, foot_end - head_end])])
+
+
 def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=False, size=None,
-           pose=None):
+           pose=None, bedclothes=None):
     """A person or the dog on pos, in the object layout of a prop: the figure's renderer on its
     child "Mesh". The figure poses itself from an animator: `pose` names the one state of its
-    own (a lying figure sleeps, head to -z, on whatever pos stands on)."""
+    own (a lying figure sleeps, head to -z, on whatever pos stands on, under `bedclothes` of
+    that colour when given)."""
     size = size or {"boy": CHILD, "girl": CHILD, "dog": DOG}.get(kind, ADULT)
     pose = "Sleeping" if lying else pose
     comps = None
@@ -315,7 +340,20 @@ def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=Fa
                   "states": [{"name": pose, "duration": 1, "loop": True}]}]
     return obj(name, id=id, active=active, pos=pos, rot=[0, yaw, 0] if yaw else None, comps=comps,
                children=[obj("Mesh", pos=[0, size[1] / 2, 0],
-                             comps=[look(kind, top, size, trousers)])])
+                             comps=[look(kind, top, size, trousers)])]
+               + ([covers(kind, bedclothes)] if bedclothes else []))
+
+
+# Where sleepers lie: on the mattress (0.3 m up a 0.5 m bed), the head on the pillow.
+BOY_BED = [-0.5, G + 0.3, -8.87]
+GIRL_BED = [6.5, G + 0.3, -8.87]
+PARENTS_BED = [-9.8, U + 0.26, -6.13]  # a little into the soft mattress
+BOY_DUVET = [0.4, 0.6, 0.95]
+GIRL_DUVET = [0.97, 0.6, 0.78]
+PARENTS_DUVET = [0.82, 0.78, 0.95]
+# A child sitting (hips 0.32 m up) on a dining chair's seat (0.48 m) or the sofa's (0.34 m).
+ON_CHAIR = 0.22
+ON_SOFA = 0.075
 
 
 def boy(name, pos, **kw):
@@ -654,7 +692,8 @@ def windows_along(prefix, x0, x1, z, face_yaw, sills, size=(1.3, 1.3), step=4.0,
         for j, sill in enumerate(sills):
             pos = (a, sill, z) if face_yaw in (0, 180) else (z, sill, a)
             out.append(dressing(f"{prefix}{k}_{j}", "window", pos, [size[0], size[1], 0.12], GLASS,
-                                frame, yaw=face_yaw, cutaway=True))
+                                frame, yaw=face_yaw, cutaway=True,
+                                children=[lit_pane(size[0], size[1])]))
     return out
 
 
@@ -686,10 +725,16 @@ def house_dressing(H):
         dressing("ChairNorth", "chair", (10.5, G, 1.55), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=180),
         dressing("LoungeRug", "rug", (6.2, G, 1.8), [3.6, 0.02, 3.4], [0.95, 0.75, 0.45], [0.85, 0.5, 0.35]),
         dressing("Bookshelf", "bookshelf", (2.6, G, 5.6), [1.6, 2.0, 0.4], WOOD, HONEY, yaw=180),
-        dressing("LoungeLamp", "lamp", (4.3, G, -1.3), [0.4, 1.6, 0.4], [1, 0.93, 0.7], WOOD),
+        dressing("LoungeLamp", "lamp", (4.3, G, -1.3), [0.4, 1.6, 0.4], [1, 0.93, 0.7], WOOD,
+                 children=lamp_glow(0.6, radius=0.5)),
         dressing("ChildRug", "rug", (3.4, G, -7.6), [2.6, 0.02, 1.8], [0.6, 0.85, 0.95], [0.95, 0.9, 0.5]),
-        dressing("StudyDeskBoy", "desk", (1.55, G, -5.0), [1.2, 0.75, 0.7], HONEY, WOOD, yaw=90),
-        dressing("StudyDeskGirl", "desk", (5.45, G, -5.0), [1.2, 0.75, 0.7], HONEY, WOOD, yaw=-90),
+        # the children's desks at their height, a small chair at each
+        dressing("StudyDeskBoy", "desk", (1.55, G, -5.0), [1.2, 0.6, 0.7], HONEY, WOOD, yaw=90),
+        dressing("StudyDeskGirl", "desk", (5.45, G, -5.0), [1.2, 0.6, 0.7], HONEY, WOOD, yaw=-90),
+        dressing("StudyChairBoy", "chair", (2.42, G, -5.0), [0.38, 0.5, 0.38], [0.4, 0.6, 0.95], WOOD,
+                 yaw=-90),
+        dressing("StudyChairGirl", "chair", (4.58, G, -5.0), [0.38, 0.5, 0.38], [0.97, 0.6, 0.78], WOOD,
+                 yaw=90),
         dressing("ToyShelf", "shelf", (-1.5, G, -3.0), [1.4, 1.2, 0.4], [0.95, 0.6, 0.5], HONEY, yaw=90),
         prop("WashingMachine", (-10.4, G, -3.5), (0.7, 0.9, 0.7), WHITE),
         dressing("UtilityShelf", "shelf", (-10.7, G, 1.5), [0.5, 2.0, 1.6], HONEY, WOOD, yaw=90),
@@ -702,7 +747,8 @@ def house_dressing(H):
         dressing("Closet", "wardrobe", (6.05, U, 4.0), [0.6, 2.0, 1.1], WHITE, HONEY, yaw=-90),
         dressing("BathMat", "rug", (3.2, U, 3.2), [1.6, 0.02, 1.0], [0.6, 0.85, 0.9], WHITE),
         dressing("BedroomRug", "rug", (-7.2, U, -5.8), [2.6, 0.02, 3.0], [0.85, 0.7, 0.9], [0.95, 0.9, 0.8]),
-        dressing("BedsideLamp", "lamp", (-10.5, U, -8.0), [0.35, 0.9, 0.35], [1, 0.93, 0.7], WOOD),
+        dressing("BedsideLamp", "lamp", (-10.5, U, -8.0), [0.35, 0.9, 0.35], [1, 0.93, 0.7], WOOD,
+                 children=lamp_glow(0.25, radius=0.35)),
         dressing("Dresser", "shelf", (-4.0, U, -9.6), [1.4, 1.0, 0.5], WOOD, HONEY),
     ]
     # the garden: lawn edge hedges, trees, the drive's fence either side of the gate
@@ -850,7 +896,8 @@ def roads_objects():
             z = pa[2] + d[1] * t - ux * 5.9 * side
             if clear_of_places(x, z, 0.6):
                 lamps.append(dressing("StreetLamp", "street_lamp", (x, 0, z), [0.4, 5.5, 1.2],
-                                      [0.35, 0.38, 0.42], [1.0, 0.95, 0.75], yaw=yaw + (90 if side > 0 else -90)))
+                                      [0.35, 0.38, 0.42], [1.0, 0.95, 0.75], yaw=yaw + (90 if side > 0 else -90),
+                                      children=lamp_glow(2.48, 0.34, 0.6, pool=2.6, ground=-2.75)))
     return obj("Roads", id="roads", children=[obj("RoadNodes", children=nodes),
                                               obj("Asphalt", children=strips),
                                               obj("Pavements", children=pavements),
@@ -929,9 +976,11 @@ def scenery():
                         comps=[look("roof_gable", roofs[k % 4], [w + 0.8, 2.4, 6.8], TRIM)]),
                     obj("Door", pos=[0, 1.05, 3.05], comps=[look("door", [0.5, 0.35, 0.25], [1, 2.1, 0.1], TRIM)]),
                     obj("Window", pos=[-w / 4 - 0.5, 2.2, 3.05],
-                        comps=[look("window", GLASS, [1.2, 1.2, 0.1], TRIM)]),
+                        comps=[look("window", GLASS, [1.2, 1.2, 0.1], TRIM)],
+                        children=[lit_pane(1.2, 1.2)]),
                     obj("WindowSecond", pos=[w / 4 + 0.5, 2.2, 3.05],
-                        comps=[look("window", GLASS, [1.2, 1.2, 0.1], TRIM)])]))
+                        comps=[look("window", GLASS, [1.2, 1.2, 0.1], TRIM)],
+                        children=[lit_pane(1.2, 1.2)] if k % 3 else None)]))
                 k += 1
         for j in range(int(length / 18)):
             t = (9 + 18 * j) / length
@@ -1121,9 +1170,11 @@ def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, flo
     else:
         x = x0 - 0.55 if door_side == "W" else x1 + 0.55
         pos, yaw = (x, 0, mid), 90
-    # an awning over the doorway marks the way in without standing in it
+    # an awning over the doorway marks the way in without standing in it; solid, so a following
+    # camera stops short of it rather than ending up inside
     out.append(obj("Awning", pos=[pos[0], 3.1, pos[2]], rot=[0, yaw, 0] if yaw else None,
-                   comps=[mesh("box", awning, [span + 1.0, 0.15, 1.6])]))
+                   comps=[mesh("box", awning, [span + 1.0, 0.15, 1.6]),
+                          boxcol([span + 1.0, 0.15, 1.6])]))
     return out
 
 
@@ -1319,17 +1370,26 @@ def town():
     kids.append(roads_objects())
     kids.append(walk_objects())
     # the exercising father and the dancer stand in the town, shown by their steps
+    # It brings its own camera, in front of it and to one side, on the father, his dumbbells
+    # and the bench behind him: the walking camera is off while he exercises.
+    gym_view = camera("GymCamera", None, (1.5, 1.8, 2.5), (-0.4, 1.0, -0.3), active=True)
     kids.append(obj("FatherExcersice", id="FatherExcersice", pos=[146.95, 0.06, -112.13],
                     active=False, children=[obj("Mesh", pos=[0, 0.85, 0],
-                                                comps=[look("father", OUTFITS[6][1], ADULT,
-                                                            OUTFITS[6][2])])],
+                                                comps=[look(*LOOKS["father gym"][:2], ADULT,
+                                                            LOOKS["father gym"][2])]), gym_view],
                     comps=[{"type": "Animator",
                             "states": [{"name": "Idle", "duration": 1, "loop": True}],
                             "parameters": [{"name": "First", "value": False},
                                            {"name": "Second", "value": False},
                                            {"name": "Third", "value": False}]}]))
-    kids.append(obj("Dumple", id="Dumple", pos=[147.5, 0.06, -111.5], active=False,
-                    comps=[mesh("box", [0.2, 0.2, 0.22], [0.6, 0.15, 0.15])]))
+    # a dumbbell in each of the exercising father's fists
+    bells = [obj(name, comps=[mesh("box", [0.2, 0.2, 0.22], [0.28, 0.09, 0.09]),
+                              hand_hold(hand, [0, 0, 0.02], follow=True, holder="#FatherExcersice")],
+                 children=[obj(end, pos=[x, 0, 0], comps=[mesh("box", [0.25, 0.25, 0.27],
+                                                                [0.05, 0.14, 0.14])])
+                           for end, x in (("End", -0.12), ("EndSecond", 0.12))])
+             for name, hand in (("Right", "right"), ("Left", "left"))]
+    kids.append(obj("Dumple", id="Dumple", pos=[147.5, 0.06, -111.5], active=False, children=bells))
     kids.append(obj("DanceFigure", id="danceFigure", pos=[4, G, 3.5], active=False,
                     children=[obj("Mesh", pos=[0, 0.6, 0], comps=[look("girl", GIRL_CLOTHES[0], CHILD, GIRL_CLOTHES[1])])],
                     comps=[{"type": "Animator", "defaultState": "HumanoidIdle",
@@ -1345,6 +1405,68 @@ def lighting():
             "sunIntensity": 1.0, "skyAmbient": [0.7, 0.74, 0.82], "groundAmbient": [0.64, 0.57, 0.46],
             "skyTop": [0.33, 0.58, 0.92], "skyHorizon": [0.8, 0.89, 0.97],
             "fogColor": [0.8, 0.89, 0.97], "fogDensity": 0.004, "shadowStrength": 0.35}
+
+
+# Each level's hour, from its mission: the school run, the office and the hospital are mornings,
+# cleaning, lunch, the gym and the return from hospital are middays, the homework and television
+# after the park an evening, bedtime the middle of the night.
+LEVEL_HOURS = ["morning", "morning", "noon", "morning", "noon", "noon", "evening", "night",
+               "morning", "noon"]
+HOUR_LIGHT = {
+    # a low warm sun from the east, a pale sky
+    "morning": {"sunRotation": [28, -70, 0], "sunColor": [1.0, 0.86, 0.68], "sunIntensity": 0.95,
+                "skyAmbient": [0.68, 0.72, 0.82], "groundAmbient": [0.62, 0.54, 0.44],
+                "skyTop": [0.42, 0.62, 0.9], "skyHorizon": [0.96, 0.88, 0.78],
+                "fogColor": [0.94, 0.88, 0.8], "fogDensity": 0.005, "shadowStrength": 0.3},
+    # the sun high, white light, a deep blue sky
+    "noon": {"sunRotation": [68, -20, 0], "sunColor": [1.0, 0.98, 0.94], "sunIntensity": 1.05,
+             "skyAmbient": [0.7, 0.75, 0.84], "groundAmbient": [0.64, 0.58, 0.47],
+             "skyTop": [0.28, 0.54, 0.92], "skyHorizon": [0.76, 0.87, 0.98],
+             "fogColor": [0.78, 0.88, 0.98], "fogDensity": 0.0035, "shadowStrength": 0.4},
+    # sunset in the west: an orange sun on the horizon, a rosy sky, the lamps coming on
+    "evening": {"sunRotation": [12, 110, 0], "sunColor": [1.0, 0.62, 0.36], "sunIntensity": 0.85,
+                "skyAmbient": [0.55, 0.5, 0.66], "groundAmbient": [0.5, 0.38, 0.32],
+                "skyTop": [0.3, 0.32, 0.6], "skyHorizon": [0.98, 0.62, 0.42],
+                "fogColor": [0.85, 0.6, 0.5], "fogDensity": 0.005, "shadowStrength": 0.3,
+                "lampsLit": True},
+    # moonlight: a cool pale light from high up, a dark blue sky, every lamp and window lit
+    "night": {"sunRotation": [58, 140, 0], "sunColor": [0.55, 0.65, 0.95], "sunIntensity": 0.55,
+              "skyAmbient": [0.36, 0.4, 0.6], "groundAmbient": [0.24, 0.24, 0.32],
+              "skyTop": [0.03, 0.05, 0.16], "skyHorizon": [0.14, 0.18, 0.36],
+              "fogColor": [0.12, 0.15, 0.3], "fogDensity": 0.006, "shadowStrength": 0.25,
+              "lampsLit": True},
+}
+
+
+def level_lighting(index):
+    """The light of a level's hour, on its root: it overrides the town's while the level runs.
+    The pet shop story shares the evening's root but plays by day."""
+    hour = "noon" if index == 6 and story_plays("pet-shop") else LEVEL_HOURS[index]
+    return dict({"type": "Lighting", "lampsLit": False}, **HOUR_LIGHT[hour], priority=1)
+
+
+WARM_LIGHT = [1.0, 0.84, 0.5]
+
+
+def lit_pane(w, h, z=-0.015):
+    """The glass of a window lit from within, shown while the lamps are lit."""
+    return obj("Lit", pos=[0, 0, z],
+               comps=[dict(mesh("box", WARM_LIGHT + [0.92], [w * 0.86, h * 0.86, 0.01]),
+                           material="lamp", cutaway=True)])
+
+
+def lamp_glow(y, z=0.0, radius=0.45, pool=0.0, ground=0.0):
+    """A lamp's light: a bright bulb, a soft halo round it and a pool of light on the ground,
+    shown while the lamps are lit."""
+    out = [obj("Bulb", pos=[0, y, z], comps=[dict(mesh("sphere", WARM_LIGHT + [1.0],
+                                                        [0.16, 0.12, 0.16]), material="lamp")]),
+           obj("Halo", pos=[0, y, z], comps=[dict(mesh("sphere", WARM_LIGHT + [0.28],
+                                                        [radius * 2] * 3), material="lamp")])]
+    if pool:
+        out.append(obj("Pool", pos=[0, ground + 0.03, z],
+                       comps=[dict(mesh("cylinder", WARM_LIGHT + [0.24], [pool * 2, 0.01, pool * 2]),
+                                   material="lamp")]))
+    return out
 
 
 def park_dressing():
@@ -1434,35 +1556,75 @@ def objective_arrow(name, id, height, scale=1.0):
         obj("Head", pos=[0, 0, 0.45 * k])])
 
 
+def hand_hold(hand, offset, rotation=None, follow=False, holder="#mother"):
+    """Drawn in the hands of the first figure shown under `holder`."""
+    h = {"type": "HandHold", "holder": holder, "hand": hand, "offset": r3(offset)}
+    if rotation:
+        h["rotation"] = r3(rotation)
+    if follow:
+        h["followHand"] = True
+    return h
+
+
+# Where the trolley's handle is from its middle (the trolley model at 0.7 x 1.0 x 1.0): the
+# pushing hands hold it there.
+TROLLEY_HANDLE = (0, 0.478, -0.477)
+
+
 def mother():
-    # Each outfit slot is the whole figure in those clothes: the active one is drawn.
-    outfits = []
-    for k, (kind, top, trousers) in enumerate(OUTFITS):
-        outfits.append(obj(f"Outfit{k}", active=(k == 9), pos=[0, ADULT[1] / 2, 0],
-                           comps=[look(kind, top, ADULT, trousers)]))
-    def kid(name, fid, kind, clothes3):
-        clothes = [obj(f"Cloth{k}", active=(k == 1), pos=[0, CHILD[1] / 2, 0],
-                       comps=[look(kind, top, CHILD, trousers)])
-                   for k, (top, trousers) in enumerate(clothes3)]
+    # Each outfit slot is the whole figure in those clothes: the active one is drawn. A slot
+    # that serves two people holds one look per person, each drawn while its levels run.
+    def dressed(name, looks, active, size):
+        """looks: (name, (figure, top, trousers), level indices or None for the others)."""
+        if len(looks) == 1:
+            kind, top, trousers = looks[0][1]
+            return obj(name, active=active, pos=[0, size[1] / 2, 0],
+                       comps=[look(kind, top, size, trousers)])
+        named = [k for _, _, levels in looks if levels for k in levels]
+        variants = []
+        for what, (kind, top, trousers), levels in looks:
+            shown = levels if levels else [k for k in range(10) if k not in named]
+            variants.append(obj("".join(w.capitalize() for w in what.split()),
+                                comps=[look(kind, top, size, trousers),
+                                       {"type": "ShownWith",
+                                        "objects": [f"#level{k}" for k in shown]}]))
+        return obj(name, active=active, pos=[0, size[1] / 2, 0], children=variants)
+    outfits = [dressed(f"Outfit{k}", [(n, LOOKS[n], lv) for n, lv in
+                                      SLOT_LOOKS.get(k, [("mother", None)])], k == 9, ADULT)
+               for k in range(OUTFIT_SLOTS)]
+    def kid(name, fid, kind, day, night, school):
+        # 0 the day's clothes; 1 the day's again, but in the night level the night clothes (its
+        # hand-over shows clothes 0, the change for bed shows 1); 2 the school uniform
+        clothes = [dressed("Cloth0", [("day", (kind, *day), None)], False, CHILD),
+                   dressed("Cloth1", [("night", (kind, *night), [7]), ("day", (kind, *day), None)],
+                           True, CHILD),
+                   dressed("Cloth2", [("school", (kind, *school), None)], False, CHILD)]
         # clothes first: the routines switch them by child number; the head is the figure's own
         return obj(name, id=fid, active=False, children=clothes + [obj("Head", pos=[0, 1.2, 0])])
     hand = [0.2, 0.65, 0]  # in front of the chest
     def held(fid, size, color, model=None, color2=None, comps=None, children=None, active=False,
-             p=hand, rot=None):
+             p=hand, rot=None, grip=None):
+        """A prop the renderer draws in the hands of whichever body is shown: `grip` is
+        (hand, offset from the grip, turn[, follow the hand])."""
         m = look(model, color, size, color2) if model else mesh("box", color, size)
-        return obj(fid, id=fid, active=active, pos=p, rot=rot, comps=[m] + (comps or []),
+        extra = [hand_hold(*grip)] if grip else []
+        return obj(fid, id=fid, active=active, pos=p, rot=rot, comps=[m] + extra + (comps or []),
                    children=children)
     vacume = obj("PlayerHandVacume", id="PlayerHandVacume", active=False, layer=8,
                  pos=[0.3, 0, 0.3],
                  comps=[look("vacuum", [0.9, 0.25, 0.25], [0.35, 1.0, 0.5], [0.3, 0.3, 0.32]),
+                        # its grip in the right hand, the nozzle on the floor ahead
+                        hand_hold("right", [0, -0.45, 0.12]),
                         # A wide, low volume round the feet: it swallows what the body walks over.
                         boxcol([1.6, 0.6, 1.6], center=[-0.3, 0.3, -0.1], trigger=True),
                         {"type": "VacumeCleaner", "VacumeCollectSound": "#VacumeCollectSound"}],
                  children=[obj("VacumeCollectSound", id="VacumeCollectSound",
                                comps=[{"type": "AudioSource", "clip": "collect"}])])
     trolley = obj("TrolleyPose", id="trolleyPose", children=[
-        obj("PlayerHandTrolly", id="PlayerHandTrolly", active=False, pos=[0, 0, 0.9],
-            comps=[look("trolley", [0.75, 0.77, 0.8], [0.7, 1.0, 1.0], [0.3, 0.3, 0.35])],
+        obj("PlayerHandTrolly", id="PlayerHandTrolly", active=False, pos=[0, 0.5, 0.9],
+            comps=[look("trolley", [0.75, 0.77, 0.8], [0.7, 1.0, 1.0], [0.3, 0.3, 0.35]),
+                   # both hands on its handle
+                   hand_hold("both", [-v for v in TROLLEY_HANDLE])],
             children=[obj("TrollyItem", id="TrollyItem", active=False, pos=[0, 0.55, 0],
                           comps=[mesh("box", [0.95, 0.55, 0.3], [0.55, 0.3, 0.8])])])])
     states = [("Idle", None), ("Brushing", "Bursh"), ("Washing", "WashDish"),
@@ -1480,27 +1642,37 @@ def mother():
     # child 1: the three bodies come first, in that order.
     children = [
         # clothes 0 the night clothes, 1 the day's, 2 the school uniform
-        kid("BoyBodyTransform", "BoyBodyTransform", "boy",
-            [([0.6, 0.75, 0.95], [0.6, 0.75, 0.95]), BOY_CLOTHES, ([0.95, 0.95, 0.95], [0.2, 0.3, 0.55])]),
+        kid("BoyBodyTransform", "BoyBodyTransform", "boy", BOY_CLOTHES, BOY_NIGHT,
+            ([0.95, 0.95, 0.95], [0.2, 0.3, 0.55])),
         obj("MotherBodyTransform", id="MotherBodyTransform", children=outfits + [
             obj("Head", pos=[0, 1.5, 0])]),
-        kid("GirlBodyTransform", "GirlBodyTransform", "girl",
-            [([0.98, 0.8, 0.88], [0.98, 0.8, 0.88]), GIRL_CLOTHES, ([0.95, 0.95, 0.95], [0.25, 0.3, 0.6])]),
+        kid("GirlBodyTransform", "GirlBodyTransform", "girl", GIRL_CLOTHES, GIRL_NIGHT,
+            ([0.95, 0.95, 0.95], [0.25, 0.3, 0.6])),
         # the renderer draws blob shadows under people: this mark stays, empty
         obj("Shadow", pos=[0, 0.01, 0]),
         trolley,
-        held("PlayerHandTray", [0.5, 0.08, 0.35], [0.85, 0.8, 0.7], "tray", [0.95, 0.6, 0.3]),
-        held("PlayerBursh", [0.03, 0.03, 0.2], [0.3, 0.7, 0.9], "toothbrush", WHITE, p=[0, 1.45, 0.25]),
+        # carried level on both palms
+        held("PlayerHandTray", [0.5, 0.08, 0.35], [0.85, 0.8, 0.7], "tray", [0.95, 0.6, 0.3],
+             grip=("both", [0, 0.055, 0.02])),
+        # in the right fist, the head at the mouth
+        held("PlayerBursh", [0.03, 0.03, 0.2], [0.3, 0.7, 0.9], "toothbrush", WHITE, p=[0, 1.45, 0.25],
+             grip=("right", [0, 0, 0.03], [0, -90, 0], True)),
         vacume,
-        held("PlayerHandDish", [0.3, 0.08, 0.3], WHITE, "dish", [0.6, 0.8, 0.95]),
+        held("PlayerHandDish", [0.3, 0.08, 0.3], WHITE, "dish", [0.6, 0.8, 0.95],
+             grip=("both", [0, 0.045, 0.02])),
         held("PlayerHandTrash", [0.35, 0.45, 0.35], [0.15, 0.15, 0.17], "trash_bag", [0.3, 0.3, 0.32],
-             p=[0.35, 0.4, 0]),
-        # the child carried across the arms
-        held("ChildPlayerHand", [0.35, 0.9, 0.3], BOY_CLOTHES[0], "boy", BOY_CLOTHES[1],
-             rot=[-90, 90, 0]),
-        held("PlayerHandLunchTry", [0.5, 0.08, 0.35], [0.9, 0.7, 0.4], "tray", [0.95, 0.45, 0.3]),
-        held("PetDogPlayerHand", [0.25, 0.3, 0.45], [0.8, 0.6, 0.38], "dog", [0.95, 0.9, 0.8]),
-        held("CashHand", [0.15, 0.02, 0.08], [0.35, 0.75, 0.4]),
+             p=[0.35, 0.4, 0], grip=("both", [0, 0.03, 0.1])),
+        # the sick child lies across the arms, asleep, the head on the left arm
+        held("ChildPlayerHand", [0.3, 1.0, 0.3], BOY_NIGHT[0], "boy", BOY_NIGHT[1],
+             grip=("both", [0, 0.5, 0.06], [0, 90, 0]),
+             comps=[{"type": "Animator", "defaultState": "Sleeping",
+                     "states": [{"name": "Sleeping", "duration": 1, "loop": True}]}]),
+        held("PlayerHandLunchTry", [0.5, 0.08, 0.35], [0.9, 0.7, 0.4], "tray", [0.95, 0.45, 0.3],
+             grip=("both", [0, 0.055, 0.02])),
+        # the dog across the arms, its paws hanging
+        held("PetDogPlayerHand", [0.25, 0.3, 0.45], [0.8, 0.6, 0.38], "dog", [0.95, 0.9, 0.8],
+             grip=("both", [0, 0.1, 0.05], [0, 90, 0])),
+        held("CashHand", [0.15, 0.02, 0.08], [0.35, 0.75, 0.4], grip=("right", [0, 0, 0.02])),
         objective_arrow("ObjectiveArrow", "objectiveArrow", 2.3),
     ]
     return obj("Mother", id="mother", tag="Player", active=False, layer=8, pos=[0, G, -20],
@@ -1633,15 +1805,17 @@ def level0():
         footsteps("Level1FootSetp2", walk_route(PLACED["wash basin"], S["child room"]), 0),
         footsteps("Level1FootSetp3", walk_route(S["child room door"], S["stove"]), 0),
         footsteps("Level1FootSetp4", walk_route(PLACED["stove"], S["table"]), 0),
-        obj("Child", id="Child", pos=[-0.5, G + 0.5, -8.4], rot=[0, 0, 0],
+        obj("Child", id="Child", pos=BOY_BED, rot=[0, 0, 0],
             children=[obj("Mesh", pos=[0, CHILD[1] / 2, 0],
-                          comps=[look("boy", [0.6, 0.75, 0.95], CHILD, [0.6, 0.75, 0.95])])],
+                          comps=[look("boy", BOY_NIGHT[0], CHILD, BOY_NIGHT[1])]),
+                      covers("boy", BOY_DUVET, sits_up=True)],
             comps=[{"type": "Animator", "defaultState": "Sleeping",
                     "states": [{"name": "Sleeping", "duration": 1, "loop": True},
                                {"name": "Getting Up", "duration": 2}]}]),
-        obj("Girl", id="Girl", pos=[6.5, G + 0.5, -8.4],
+        obj("Girl", id="Girl", pos=GIRL_BED,
             children=[obj("Mesh", pos=[0, CHILD[1] / 2, 0],
-                          comps=[look("girl", [0.98, 0.8, 0.88], CHILD, [0.98, 0.8, 0.88])])],
+                          comps=[look("girl", GIRL_NIGHT[0], CHILD, GIRL_NIGHT[1])]),
+                      covers("girl", GIRL_DUVET, sits_up=True)],
             comps=[{"type": "Animator", "defaultState": "Sleeping",
                     "states": [{"name": "Sleeping", "duration": 1, "loop": True},
                                {"name": "Getting Up", "duration": 2}]}]),
@@ -1654,7 +1828,8 @@ def level0():
                                 "onEnd": calls(ph_call("BackingCompleteEvent"))}]}],
             children=[obj("Pan", pos=[0, 0.05, 0], comps=[mesh("cylinder", [0.15, 0.15, 0.15], [0.5, 0.1, 0.5])]),
                       obj("Eggs", pos=[0, 0.12, 0], comps=[mesh("box", [1, 0.9, 0.4], [0.3, 0.03, 0.3])])]),
-        camera("WashRoomCamera", "WashRoomCamera", (3.6, U + 2.2, 4.8), (3.6, U + 1.2, 1.6)),
+        # beside the basin, not behind the mother: her face, the brush and the mirror in view
+        camera("WashRoomCamera", "WashRoomCamera", (5.7, U + 1.95, 1.5), (3.3, U + 1.45, 2.45)),
         camera("ChildRoomCamera", "ChildRoomCamera", (3.5, G + 2.8, -3.0), (3.5, G + 0.5, -8.4)),
         camera("KitchenCamera", "KitchenCamera", (9.5, G + 2.4, -7.0), (13.0, G + 1.0, -7.0)),
     ]
@@ -1685,8 +1860,8 @@ def level1():
         footsteps("Level2FootSetp7", walk_route(S["trolleys"], S["shelves"]), 1),
         footsteps("Level2FootSetp8", walk_route(S["shelves"], S["checkout"]), 1),
         obj("ChildSetting", id="ChildSetting", children=[
-            boy("SeatedBoy", (9.0, G, 0.25), yaw=90, pose="Sitting"),
-            girl("SeatedGirl", (12.0, G, 0.25), yaw=-90, pose="Sitting")]),
+            boy("SeatedBoy", (8.92, G + ON_CHAIR, 0.25), yaw=90, pose="Sitting"),
+            girl("SeatedGirl", (12.08, G + ON_CHAIR, 0.25), yaw=-90, pose="Sitting")]),
         obj("SchoolDummyChild", id="SchoolDummyChild", active=False, children=[
             boy("Boy", (-38, 0, 66), yaw=180),
             girl("Girl", (-36, 0, 66), yaw=180)]),
@@ -1749,7 +1924,8 @@ def level3():
                                "method": "CutSceneOffice.Complete"}]},
                    {"type": "CutSceneOffice"}],
             children=[camera("OfficeCutCamera", None, (-245.2, 2.5, 135.2), (-249.2, 0.9, 130.8), active=True),
-                      figure("FatherAtDesk", "father", (-249, 0, 132.0), *OUTFITS[10][1:], yaw=180,
+                      # on the desk chair's seat (0.52 m up), his hips 0.47 m up when seated
+                      figure("FatherAtDesk", "father", (-249, 0.12, 132.1), *LOOKS["father office"][1:], yaw=180,
                              pose="Sitting")]),
     ]
 
@@ -1774,7 +1950,7 @@ def level4():
              id="ChildDummyPick"),
         boy("ChildDummyDrop", (-3.6, 0, 9.2),
              id="ChildDummyDrop", active=False),
-        boy("ChildTableDummy", (9.0, G, 0.25), yaw=90, pose="Sitting",
+        boy("ChildTableDummy", (8.92, G + ON_CHAIR, 0.25), yaw=90, pose="Sitting",
              id="ChildTableDummy", active=False),
         camera("KitchenLunchCamera", "KitchenLunchCamera", (9.5, G + 2.4, -7.0), (13.0, G + 1.0, -7.0)),
         prop("FirePot", (13.15, G + 0.95, -7.1), (0.45, 0.3, 0.45), [0.8, 0.3, 0.1], shape="cylinder",
@@ -1786,6 +1962,33 @@ def viewpoint(name, pos, look_at):
     """A conversation viewpoint at pos looking at look_at."""
     v = camera(name, name, pos, look_at)
     return obj(name, id=name, pos=v["position"], rot=v["rotation"])
+
+
+def over_shoulder(name, listener, speaker, side=-0.75, back=1.5):
+    """A conversation viewpoint behind the listener's shoulder (feet positions), facing the
+    speaker: both heads in frame, the speaker's left of the talk button, the eye clear of both
+    bodies."""
+    dx, dz = speaker[0] - listener[0], speaker[2] - listener[2]
+    n = math.hypot(dx, dz)
+    dx, dz = dx / n, dz / n
+    pos = (listener[0] - dx * back + dz * side, listener[1] + 1.85, listener[2] - dz * back - dx * side)
+    at = (listener[0] + dx * n * 0.6, listener[1] + 1.35, listener[2] + dz * n * 0.6)
+    return viewpoint(name, pos, at)
+
+
+# Who stands where in each conversation (feet): the father, then the one he talks to.
+TALKS = {"manager": ((95, 0, 77.5), (91.2, 0, 77.5)),
+         "shop": ((-241.77, 0, 120.02), (-245.2, 0, 120)),
+         "hospital": ((31.6, 0, 219), (31.6, 0.03, 222.3))}
+
+
+def talk_views(prefix, talk):
+    """Viewpoint 0 films the other side's lines over the father's shoulder, 1 the father's. The
+    parent is put away while the doctor talks, so the doctor's view comes in closer."""
+    father, other = TALKS[talk]
+    near = {"back": 0.6, "side": -0.5} if talk == "hospital" else {}
+    return [over_shoulder(prefix + "0", father, other, **near),
+            over_shoulder(prefix + "1", other, father)]
 
 
 def level5():
@@ -1819,8 +2022,7 @@ def level5():
         obj("NewCarStartPosition", id="NewCarStartPosition", pos=[cx, cy, cz], rot=[0, yaw, 0]),
         prop("DummyOffCar", (106, 0.15, 80), (1.9, 1.5, 4.3), [0.98, 0.8, 0.15], id="DummyOffCar",
              model="car", color2=[0.15, 0.15, 0.17]),
-        viewpoint("CameraViewPosition0", (99.5, 1.8, 76.0), (91.2, 1.5, 77.5)),
-        viewpoint("CameraViewPosition1", (92.0, 1.8, 78.5), (95.0, 1.3, 77.5)),
+        *talk_views("CameraViewPosition", "manager"),
     ]
 
 
@@ -1835,15 +2037,17 @@ def level6():
         footsteps("Level7FootSetp1", walk_route(PLACED["home from the park"], S["study"]), 6),
         footsteps("Level7FootSetp2", walk_route(S["study"], S["sofa"]), 6),
         obj("KidsWatchTv", id="KidsWatchTv", active=False, children=[
-            boy("Boy", (5.7, G, -1.15), pose="Sitting"),
-            girl("Girl", (6.8, G, -1.15), pose="Sitting")]),
+            boy("Boy", (5.7, G + ON_SOFA, -1.2), pose="Sitting"),
+            girl("Girl", (6.8, G + ON_SOFA, -1.2), pose="Sitting")]),
+        # at their desks, on the study chairs
         obj("DummyKidsHomeWork", id="DummyKidsHomeWork", active=False, children=[
             boy("Boy", (2.5, G, -5.0), yaw=-90, pose="Sitting"),
             girl("Girl", (4.5, G, -5.0), yaw=90, pose="Sitting")]),
         obj("CutSceneHomeWork", id="CutSceneHomeWork", active=False, children=[
             camera("Camera", None, (3.5, G + 2.5, -2.8), (3.5, G + 0.8, -5.5), active=True)]),
         obj("CutSceneWatchTv", id="CutSceneWatchTv", active=False, children=[
-            camera("Camera", None, (6.2, G + 2.2, 4.8), (6.2, G + 0.8, 0.0), active=True)]),
+            # in front of the sofa and to one side: the children watching, the screen beside
+            camera("Camera", None, (8.8, G + 1.9, 1.2), (6.2, G + 0.7, -1.1), active=True)]),
         # The pet shop story shares the evening's root; its own scene arms it instead of the
         # evening: the dog at the pet shop, the bought car outside, the park.
         trigger("Level6TriggerPoint3", "DogPick", S["dog pen"], 6, active=pet),
@@ -1857,11 +2061,10 @@ def level6():
         footsteps("Level6FootSetp3", walk_route(PLACED["pet shop counter"], S["pet shop out"]), 6),
         footsteps("Level6FootSetp4", walk_route(PLACED["park from the car"], S["park play"]), 6),
         obj("CutSceneDogPlaying", id="CutSceneDogPlaying", active=False, children=[
-            camera("Camera", None, (70, 3, 166), (72, 0.5, 176), active=True),
+            camera("Camera", None, (69.8, 1.9, 171.8), (72.0, 0.5, 175.8), active=True),
             boy("PlayingChild", (71, 0, 176)),
             figure("PlayingDog", "dog", (73, 0, 175.5), [0.8, 0.6, 0.38], [0.95, 0.9, 0.8], size=[0.25, 0.3, 0.5])]),
-        viewpoint("CameraViewPositionShop0", (-239.2, 1.8, 119.0), (-245.2, 1.5, 120.0)),
-        viewpoint("CameraViewPositionShop1", (-246.0, 1.8, 121.0), (-241.77, 1.3, 120.02)),
+        *talk_views("CameraViewPositionShop", "shop"),
     ]
 
 
@@ -1881,17 +2084,20 @@ def level7():
              id="DummyGirl"),
         boy("DummyBoy", (2.0, G, -4.5),
              id="DummyBoy"),
-        # Each sleeper: child 0 the camera on the bed, put away when the next one takes over,
+        # Each sleeper: child 0 the camera on the bed (close, from the bedside towards the room's
+        # middle), put away when the next one takes over,
         # child 1 the figure asleep, which stays.
         obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
-            camera("Camera", None, (-0.5, G + 2.4, -5.2), (-0.5, G + 0.5, -8.4), active=True),
-            boy("Asleep", (-0.5, G + 0.5, -8.4), lying=True)]),
+            camera("Camera", None, (0.6, G + 2.1, -5.9), (-0.5, G + 0.45, -8.4), active=True),
+            figure("Asleep", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET)]),
         obj("SleepKidsGirl", id="SleepKidsGirl", active=False, children=[
-            camera("Camera", None, (6.5, G + 2.4, -5.2), (6.5, G + 0.5, -8.4), active=True),
-            girl("Asleep", (6.5, G + 0.5, -8.4), lying=True)]),
+            camera("Camera", None, (5.4, G + 2.1, -5.9), (6.5, G + 0.45, -8.4), active=True),
+            figure("Asleep", "girl", GIRL_BED, *GIRL_NIGHT, lying=True, bedclothes=GIRL_DUVET)]),
         obj("MomCutSceneSleeping", id="MomCutSceneSleeping", active=False, children=[
-            camera("Camera", None, (-6.0, U + 2.5, -3.0), (-9.8, U + 0.5, -6.0), active=True),
-            figure("Asleep", "mother", (-9.8, U + 0.5, -6.0), *OUTFITS[9][1:], lying=True)]),
+            camera("Camera", None, (-7.4, U + 2.2, -3.4), (-9.8, U + 0.5, -6.0), active=True),
+            # the parent of the night, the father, in his night clothes
+            figure("Asleep", "father", PARENTS_BED, *LOOKS["father night"][1:], lying=True,
+                   bedclothes=PARENTS_DUVET)]),
     ]
 
 
@@ -1908,11 +2114,12 @@ def level8():
         footsteps("Level9FootSetp2", walk_route(S["boy bedside"], S["car driver"]), 8),
         footsteps("Level9FootSetp3", walk_route(PLACED["hospital arrival"], S["doctor"]), 8),
         footsteps("Level9FootSetp4", walk_route(S["doctor"], S["hospital car"]), 8),
-        obj("CameraViewHospital0", id="CameraViewHospital0", pos=[34, 1.7, 222], rot=[5, -120, 0]),
-        obj("CameraViewHospital1", id="CameraViewHospital1", pos=[28, 1.7, 218], rot=[5, 60, 0]),
-        boy("ChildPickBad", (-0.5, G + 0.5, -8.4), lying=True,
+        *talk_views("CameraViewHospital", "hospital"),
+        figure("ChildPickBad", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET,
              id="ChildPickBad"),
-        boy("HospitalDummyChild", (25, 0.6, 225.5), lying=True,
+        # on the hospital bed's mattress (0.29 m up), the head at its head end, under a blanket
+        figure("HospitalDummyChild", "boy", (25, 0.29, 224.95), *BOY_NIGHT, lying=True,
+               bedclothes=[0.7, 0.85, 0.95],
              id="HospitalDummyChild", active=False),
     ]
 
@@ -1921,7 +2128,7 @@ def level9():
     return [
         trigger("Level10TriggerPoint1", "DropChildEnd", S["boy bedside"], 9, active=True),
         footsteps("Level10FootSetp1", walk_route(STARTS[9][0], S["boy bedside"]), 9, active=True),
-        boy("DropChildBed", (-0.5, G + 0.5, -8.4), lying=True,
+        figure("DropChildBed", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET,
              id="DropChildBed", active=False),
     ]
 
@@ -2048,12 +2255,16 @@ def player_handler():
     f["CameraViewPosition"] = ["#CameraViewPosition0", "#CameraViewPosition1"]
     f["CameraViewPositionShop"] = ["#CameraViewPositionShop0", "#CameraViewPositionShop1"]
     f["CameraViewHospital"] = ["#CameraViewHospital0", "#CameraViewHospital1"]
+    # Turned on before its first line moves it, the conversation camera already shows the talk.
+    talk = {"car-purchase": "manager", "pet-shop": "shop"}.get(STORY, "hospital")
+    first_talk_view = talk_views("View", talk)[0]
     return obj("PlayerRig", id="playerRig",
                comment="The task machine: active all level, so its routines run while driving. "
                        "The bodies' TriggerRelays bring it what they enter.",
                comps=[f], children=[
                    obj("TriggerSound", id="TriggerSound", comps=[{"type": "AudioSource", "clip": "trigger"}]),
                    obj("MotherCameraView", id="MotherCameraView", active=False,
+                       pos=first_talk_view["position"], rot=first_talk_view["rotation"],
                        comps=[{"type": "Camera", "depth": 3}]),
                ])
 
@@ -2231,13 +2442,20 @@ def build(story):
     canvas = objs["Canvas"]
     loading = objs["LoadingCanvas"]
     first_camera = objs["FirstCamera"]
-    # the walking camera stays under the upper floor while the body is downstairs
+    # The walking camera rides behind the body's heading, low enough to stay under the upper
+    # floor downstairs; it aims a little above and ahead of the body, which puts the body in the
+    # lower middle of the screen, clear of the task list and the note at the top. Arriving at a
+    # task's place turns the view towards it.
+    walk_places = ["#" + f for f, (tag, _, _, _) in TRIGGERS.items() if tag not in ROAD_STOPS]
     for c in first_camera["components"]:
         if c["type"] == "CameraFollow":
-            c["offset"] = [0, 2.6, -4.2]
+            c.update({"offset": [0, 2.4, -4.0], "followRate": 6, "lookHeight": 1.2,
+                      "followHeading": True, "turnRate": 2.5, "aim": [0, 0.5, 1.2],
+                      "headHeight": 1.5, "castRadius": 0.25, "places": walk_places,
+                      "placeRange": 3.5})
     first_camera["position"] = [0, 3, -5]
-    first_camera["__comment"] = "The walking camera: it follows the body, low enough to stay under the " \
-                                "upper floor in the house."
+    first_camera["__comment"] = "The walking camera: it follows behind the body, pulls in before " \
+                                "walls and furniture and turns to a task's place on arrival."
     for o in managers["children"]:
         if o["name"] == "CutSceneTimer":
             o["__comment"] = "Hands over from the opening cut scene to play after 12 s."
@@ -2260,7 +2478,8 @@ def build(story):
     starts = obj("StartPositions", children=[
         obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in STARTS.items()])
     builders = [level0, level1, level2, level3, level4, level5, level6, level7, level8, level9]
-    levels = obj("Levels", children=[obj(f"Level {k}", id=f"level{k}", active=False, children=b())
+    levels = obj("Levels", children=[obj(f"Level {k}", id=f"level{k}", active=False,
+                                         comps=[level_lighting(k)], children=b())
                                      for k, b in enumerate(builders)],
                  comment="One root per level index; the level manager shows the running one. Each "
                          "level's first task trigger (and its footsteps) starts active, the rest "
@@ -2295,9 +2514,11 @@ def build(story):
         driving_canvas(),
         loading,
     ]}
-    # the cut scenes look at where each level starts (once the town's walls are known)
+    # each cut scene shows its level's own place and people; the rest look at where the level
+    # starts (once the town's walls are known)
     for k, cs in enumerate(cutscenes["children"]):
-        pos, at = opening_view(STARTS[k][0])
+        own = OPENING_SHOTS.get(k) if STARTS[k] == LEVEL_STARTS[k] else STORY_OPENING_SHOTS.get(STORY)
+        pos, at = own or opening_view(STARTS[k][0])
         view = camera("View", None, pos, at)
         cs["children"][0]["position"] = view["position"]
         cs["children"][0]["rotation"] = view["rotation"]
@@ -2313,6 +2534,26 @@ def sight_clear(a, b):
             if name not in FLOORS and all(lo[k] <= p[k] <= hi[k] for k in range(3)):
                 return False
     return True
+
+
+# Opening shots (eye, look at) of the levels whose start alone would show the dining room or a
+# far-off street: the children at breakfast, the lounge to clean, the office tower, the father by
+# the office, the gym, the father at the park, the children's beds at night, the sick boy in
+# bed, the hall the boy is carried home through.
+OPENING_SHOTS = {
+    1: ((14.0, G + 2.6, -2.6), (10.5, G + 0.7, 0.8)),
+    2: ((10.0, G + 3.0, -1.2), (3.5, G + 0.2, 2.0)),
+    3: ((-222.0, 3.0, 126.0), (-249.0, 6.0, 138.0)),
+    4: ((-221.0, 2.3, 131.0), (-226.3, 1.2, 134.3)),
+    5: ((163.0, 2.8, -99.0), (147.0, 3.0, -109.0)),
+    6: ((54.0, 2.4, 161.5), (60.0, 0.9, 168.5)),
+    7: ((3.5, G + 3.2, -3.0), (3.0, G + 0.3, -8.4)),
+    8: ((2.2, G + 2.6, -4.6), (-0.5, G + 0.4, -8.4)),
+    9: ((12.3, G + 2.6, 5.4), (11.5, G + 1.0, 0.5)),
+}
+
+# The pet shop story opens inside the shop, on the father at the door and the dogs' pen.
+STORY_OPENING_SHOTS = {"pet-shop": ((-233.5, 3.0, 119.5), (-238.5, 0.7, 110.5))}
 
 
 def opening_view(start):

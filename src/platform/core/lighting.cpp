@@ -14,7 +14,9 @@ void Lighting::Describe(TypeBuilder<Lighting>& t) {
         .Field("skyHorizon", &Lighting::skyHorizon)
         .Field("fogColor", &Lighting::fogColor)
         .Field("fogDensity", &Lighting::fogDensity)
-        .Field("shadowStrength", &Lighting::shadowStrength);
+        .Field("shadowStrength", &Lighting::shadowStrength)
+        .Field("priority", &Lighting::priority)
+        .Field("lampsLit", &Lighting::lampsLit);
 }
 
 Expected<void> Lighting::CheckFields() const {

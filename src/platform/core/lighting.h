@@ -6,8 +6,10 @@
 
 namespace fd {
 
-/// A scene's light, sky and fog; the renderer uses the first enabled one on an active object, or
-/// these defaults when the scene has none. Colours are sRGB.
+/// A scene's light, sky and fog; the renderer uses the enabled one on an active object of greatest
+/// priority (the first of equals), or these defaults when the scene has none. A light on a part
+/// of the scene that is switched on for a while (a level's root) so overrides the scene's own
+/// for as long as that part is active. Colours are sRGB.
 class Lighting : public Component {
 public:
     static constexpr const char* kTypeName = "Lighting";
@@ -29,6 +31,10 @@ public:
     float fogDensity = 0.006f;
     /// Darkness of the blob shadows under people, cars and trees, 0..1.
     float shadowStrength = 0.35f;
+    /// Which light wins when several are active.
+    int priority = 0;
+    /// Whether lamp surfaces glow (evening and night).
+    bool lampsLit = false;
 };
 
 /// A building's inside: while the camera or the player stands in its box (centred on the object,

@@ -21,12 +21,16 @@ struct EnumNames<MeshShape> {
 
 /// How a surface takes light. Unlit surfaces show their colour as it is (screens, lamps); glow
 /// surfaces are unlit, blended by their alpha over what is behind and never hide it (task rings).
-enum class Material { Lit, Unlit, Glow };
+/// Lamp surfaces glow only while the scene's lighting has its lamps lit (lit windows, street
+/// lamps at night) and are not drawn otherwise.
+enum class Material { Lit, Unlit, Glow, Lamp };
 
 template <>
 struct EnumNames<Material> {
-    static constexpr std::pair<Material, const char*> values[] = {
-        {Material::Lit, "lit"}, {Material::Unlit, "unlit"}, {Material::Glow, "glow"}};
+    static constexpr std::pair<Material, const char*> values[] = {{Material::Lit, "lit"},
+                                                                  {Material::Unlit, "unlit"},
+                                                                  {Material::Glow, "glow"},
+                                                                  {Material::Lamp, "lamp"}};
 };
 
 /// What an object looks like: a primitive or a named procedural model, centred on the object and

@@ -7,6 +7,7 @@
 #include "platform/render/figure_parts.h"
 #include "platform/render/figure_pose.h"
 #include "platform/render/figure_pose_choice.h"
+#include "platform/render/figure_skeleton.h"
 #include "platform/render/mesh_library.h"
 
 namespace fd {
@@ -25,6 +26,10 @@ struct Joint {
     }
     Mat4 Matrix() const { return Mat4::TRS(position, rotation, Vec3::One()); }
 };
+
+Joint Of(const FigureJoint& j) {
+    return {j.position, j.rotation};
+}
 
 Quat Turn(float pitch, float yaw, float roll) {
     return Quat::AngleAxis(yaw, Vec3::Up()) * Quat::AngleAxis(pitch, Vec3::Right()) *
@@ -64,44 +69,33 @@ private:
     std::vector<std::pair<MeshId, DrawInstance>>& out_;
 };
 
-void EmitPerson(const FigureBody& body, const JointAngles& a, Emitter& emit) {
-    // Lying down, the body's middle (not the hips) comes over the feet's place.
-    const float tipped = std::sin(-a.bodyPitch * kDegToRad);
-    const float forward =
-        body.height * a.hipForward + (body.height * 0.5f - body.hipHeight) * tipped;
-    const Joint root{{0, body.hipHeight * a.hipHeight, forward},
-                     Turn(a.bodyPitch, a.bodyYaw, a.bodyRoll)};
+void EmitPerson(const FigureBody& body, const JointAngles& a, Emitter& emit, FigureHands* hands) {
+    const PersonSkeleton sk = PoseSkeleton(body, a);
+    const Joint root = Of(sk.root);
     emit.Part(FigurePart::Pelvis, root);
     if (body.garment == Garment::CoatTails || body.garment == Garment::Apron) {
         emit.Part(FigurePart::GarmentLow, root);
     }
-    const Joint torso = root.Then({0, 0, 0}, Turn(a.spinePitch, a.spineYaw, a.spineRoll));
+    const Joint torso = Of(sk.torso);
     emit.Part(FigurePart::Torso, torso);
     if (body.garment != Garment::None && body.garment != Garment::Skirt) {
         emit.Part(FigurePart::Garment, torso);
     }
-    emit.Part(FigurePart::Head,
-              torso.Then({0, body.torsoLength, 0}, Turn(a.headPitch, a.headYaw, a.headRoll)));
-    const float shoulderY = body.torsoLength * 0.9f - body.armRadius * 0.5f;
+    emit.Part(FigurePart::Head, Of(sk.head));
     for (int i = 0; i < 2; ++i) {
-        const float side = i == kRight ? 1.0f : -1.0f;
-        const Joint shoulder =
-            torso.Then({side * body.shoulderHalfWidth, shoulderY, 0},
-                       LimbTurn(side, a.shoulderPitch[i], a.shoulderOut[i], a.shoulderTwist[i]));
-        emit.Part(FigurePart::UpperArm, shoulder);
-        const Joint elbow = shoulder.Then({0, -body.upperArmLength, 0},
-                                          Quat::AngleAxis(-a.elbow[i], Vec3::Right()));
-        emit.Part(FigurePart::LowerArm, elbow);
-        emit.Part(FigurePart::Hand, elbow.Then({0, -body.lowerArmLength, 0}));
-
-        const Joint hip = root.Then({side * body.hipHalfWidth, 0, 0},
-                                    LimbTurn(side, a.hipPitch[i], a.hipOut[i], 0));
-        emit.Part(FigurePart::Thigh, hip);
-        const Joint knee =
-            hip.Then({0, -body.thighLength, 0}, Quat::AngleAxis(a.knee[i], Vec3::Right()));
-        emit.Part(FigurePart::Shin, knee);
-        emit.Part(FigurePart::Shoe,
-                  knee.Then({0, -body.shinLength, 0}, Quat::AngleAxis(-a.ankle[i], Vec3::Right())));
+        emit.Part(FigurePart::UpperArm, Of(sk.shoulder[i]));
+        emit.Part(FigurePart::LowerArm, Of(sk.elbow[i]));
+        emit.Part(FigurePart::Hand, Of(sk.wrist[i]));
+        emit.Part(FigurePart::Thigh, Of(sk.hip[i]));
+        emit.Part(FigurePart::Shin, Of(sk.knee[i]));
+        emit.Part(FigurePart::Shoe, Of(sk.ankle[i]));
+        if (hands != nullptr) {
+            hands->grip[i] = sk.grip[i];
+            hands->turn[i] = sk.wrist[i].rotation;
+        }
+    }
+    if (hands != nullptr) {
+        hands->valid = true;
     }
 }
 
@@ -165,13 +159,20 @@ void AddFigureParts(MeshLibrary& library) {
     }
 }
 
+Mat4 FigureMetresToWorld(Model model, const Mat4& world) {
+    return MetresToWorld(world, FigureSize(model));
+}
+
 Vec3 FigureSize(Model model) {
     return model == Model::Dog ? DogBuild().envelope : BodyOf(model).envelope;
 }
 
 void EmitFigure(Model model, const FigureInput& input, FigureState& state, const Mat4& world,
                 Color color, Color color2, const MeshLibrary& library,
-                std::vector<std::pair<MeshId, DrawInstance>>& out) {
+                std::vector<std::pair<MeshId, DrawInstance>>& out, FigureHands* hands) {
+    if (hands != nullptr) {
+        hands->valid = false;
+    }
     if (!IsFigure(model)) {
         return;
     }
@@ -193,7 +194,7 @@ void EmitFigure(Model model, const FigureInput& input, FigureState& state, const
     if (dog) {
         EmitDog(DogBuild(), angles, emit);
     } else {
-        EmitPerson(BodyOf(model), angles, emit);
+        EmitPerson(BodyOf(model), angles, emit, hands);
     }
 }
 

@@ -38,14 +38,26 @@ struct FigureState {
 /// alone, so it keeps its build. Figures face +z; lying, a person's head is towards -z.
 Vec3 FigureSize(Model model);
 
+/// Where a person's hands are: the grip of each hand (the middle of the palm) and the hand's
+/// turn, in the figure's metres (origin on the ground between the feet, facing +z); index kRight
+/// (0) and kLeft (1) as the poses number limbs. The dog has none.
+struct FigureHands {
+    Vec3 grip[2];
+    Quat turn[2] = {Quat::Identity(), Quat::Identity()};
+    bool valid = false;
+};
+
+/// From the figure's metres to the world, for a renderer whose matrix is `world`.
+Mat4 FigureMetresToWorld(Model model, const Mat4& world);
+
 /// Builds the figure part meshes into the library (called by MeshLibrary's constructor).
 void AddFigureParts(MeshLibrary& library);
 
 /// Moves `state` on by the input, then appends the figure's parts: `world` is the renderer's
 /// matrix (the figure's bounding box is the unit box), `color` the clothes, `color2` the trousers
-/// or the fur's second colour.
+/// or the fur's second colour. `hands`, when given, receives where the hands are.
 void EmitFigure(Model model, const FigureInput& input, FigureState& state, const Mat4& world,
                 Color color, Color color2, const MeshLibrary& library,
-                std::vector<std::pair<MeshId, DrawInstance>>& out);
+                std::vector<std::pair<MeshId, DrawInstance>>& out, FigureHands* hands = nullptr);
 
 }  // namespace fd

@@ -44,7 +44,7 @@ JointAngles BasePose(FigurePose pose) {
             a.shoulderOut = {9, 9};
             a.elbow = {8, 8};
             a.knee = {4, 4};
-            a.ankle = {5, 5};
+            a.ankle = {70, 70};  // relaxed, the toes along the legs: they stay under the covers
             break;
         case FigurePose::GetUp:
             // Sitting up in bed, stretching: the hips still lie, the trunk rises from them.
@@ -74,11 +74,12 @@ JointAngles BasePose(FigurePose pose) {
             a.elbow = {24, 24};
             break;
         case FigurePose::Brush:
+            // The right fist in front of the mouth, the elbow raised ahead.
             a.headPitch = -6;
-            a.shoulderPitch[kRight] = 60;
-            a.shoulderOut[kRight] = 10;
+            a.shoulderPitch[kRight] = 72;
+            a.shoulderOut[kRight] = 6;
             a.shoulderTwist[kRight] = -40;
-            a.elbow[kRight] = 140;
+            a.elbow[kRight] = 118;
             break;
         case FigurePose::Cook:
             a.spinePitch = 6;

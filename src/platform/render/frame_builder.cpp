@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "platform/core/camera.h"
+#include "platform/core/hand_hold.h"
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/figure_pose.h"
 #include "platform/render/frame_figure.h"
 #include "platform/render/models/models.h"
 
@@ -29,6 +31,7 @@ RenderLight LightFrom(const Lighting* lighting) {
     out.fogColor = l.fogColor;
     out.fogDensity = l.fogDensity;
     out.shadowStrength = l.shadowStrength;
+    out.lampsLit = l.lampsLit;
     return out;
 }
 
@@ -57,6 +60,25 @@ bool OutOfView(const Frustum& f, const WorldPose& pose, Vec3 size, const Bounds&
 constexpr Bounds kFigureReach{{-0.75f, -0.5f, -0.75f}, {0.75f, 0.5f, 0.75f}};
 constexpr Bounds kUnitBox{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
 
+// Lamps glow while the light has them lit and are left out otherwise; false: leave it out.
+bool DrawnMaterial(Material asked, const RenderLight& light, Material& drawn) {
+    drawn = asked;
+    if (asked == Material::Lamp) {
+        drawn = Material::Glow;
+        return light.lampsLit;
+    }
+    return true;
+}
+
+bool Under(const SceneObject* object, const SceneObject* root) {
+    for (const Transform* t = &object->transform(); t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
@@ -72,22 +94,69 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     scene_.Gather(process);
     frame.light = LightFrom(scene_.lighting());
     frame.view = scene_.camera() != nullptr ? MakeView(*scene_.camera(), aspect) : RenderView{};
+    drawnFigures_.clear();
+    held_.clear();
     if (frame.view.hasCamera) {
         const Frustum frustum = Frustum::FromViewProjection(frame.view.viewProjection);
-        visibility_.Prepare(scene_, frame.view.eye, true);
+        bounds_.clear();
         for (const SceneRenderer& r : scene_.renderers()) {
-            AddRenderer(r, process, frustum, frame);
+            bounds_.push_back(BoundsOf(*r.renderer));
+        }
+        visibility_.Prepare(scene_, frame.view.eye, true, bounds_);
+        for (const SceneRenderer& r : scene_.renderers()) {
+            if (r.hold != nullptr) {
+                held_.push_back(&r);  // once the hands that hold it are posed
+            } else {
+                AddRenderer(r, process, frustum, frame);
+            }
+        }
+        for (const SceneRenderer* r : held_) {
+            AddHeld(*r, process, frustum, frame);
         }
     }
     batches_.Finish(library_, frame);
     DropUnseenTracks();
 }
 
+void FrameBuilder::AddHeld(const SceneRenderer& r, Process& process, const Frustum& frustum,
+                           RenderFrame& frame) {
+    const HandHold& hold = *r.hold;
+    const SceneObject* holder = hold.holder.Get();
+    if (holder == nullptr) {
+        return;
+    }
+    const auto figure = std::find_if(
+        drawnFigures_.begin(), drawnFigures_.end(),
+        [&](const DrawnFigure& f) { return f.hands.valid && Under(f.object, holder); });
+    if (figure == drawnFigures_.end()) {
+        return;  // nobody holds it this frame: it is not left floating
+    }
+    const FigureHands& hands = figure->hands;
+    const int side = hold.hand == HoldingHand::Left ? kLeft : kRight;
+    const Vec3 grip = hold.hand == HoldingHand::Both
+                          ? (hands.grip[kRight] + hands.grip[kLeft]) * 0.5f
+                          : hands.grip[side];
+    const Quat base = hold.followHand ? hands.turn[side] : Quat::Identity();
+    const Vec3 at = figure->metresToWorld.TransformPoint(grip + base * hold.offset);
+    const WorldPose hand{at, figure->rotation * base * Quat::FromEuler(hold.rotation), Vec3::One()};
+    SceneRenderer placed = r;
+    placed.pose = hand.Then(r.pose.position, r.pose.rotation, r.pose.scale);
+    placed.hold = nullptr;
+    // A held person or dog is carried: it never walks with the steps of who carries it.
+    posingHeld_ = true;
+    AddRenderer(placed, process, frustum, frame);
+    posingHeld_ = false;
+}
+
 void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
                                RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
+    Material material = mr.material;
+    if (!DrawnMaterial(mr.material, frame.light, material)) {
+        return;
+    }
     if (IsFigure(mr.model)) {
-        AddFigure(r, TrackOf(r, process), process, frustum, frame);
+        AddFigure(r, TrackOf(r, process), process, frustum, material, frame);
         return;
     }
     const MeshId mesh = mr.model == Model::None ? PrimitiveMesh(mr) : library_.ModelMesh(mr.model);
@@ -100,7 +169,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
     if (track != nullptr) {
         TurnWheels(r, *track);
     }
-    if (visibility_.Hides(r, bounds)) {
+    if (visibility_.Hides(r)) {
         return;
     }
     if (OutOfView(frustum, r.pose, mr.size, bounds)) {
@@ -114,7 +183,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
     }
     const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
     NoteObject(r, frame);
-    batches_.Add(mesh, mr.material, {world, mr.color, mr.color2}, distance);
+    batches_.Add(mesh, material, {world, mr.color, mr.color2}, distance);
     if (track != nullptr) {
         AddWheels(r, *track, distance);
     }
@@ -124,9 +193,9 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
 }
 
 void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
-                             const Frustum& frustum, RenderFrame& frame) {
+                             const Frustum& frustum, Material material, RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
-    if (visibility_.Hides(r, kUnitBox)) {
+    if (visibility_.Hides(r)) {
         return;
     }
     const Mat4 world = r.pose.Matrix(mr.size);
@@ -136,15 +205,21 @@ void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& proc
     }
     FigureInput& in = figureInput_;
     ReadFigureAnimator(*r.object, in);
-    in.speed = track.motion.speed;
+    in.speed = posingHeld_ ? 0.0f : track.motion.speed;
     in.deltaTime = track.motion.stepTime;
     in.time = process.time().time();
     figureParts_.clear();
-    EmitFigure(mr.model, in, track.figure, world, mr.color, mr.color2, library_, figureParts_);
+    FigureHands hands;
+    EmitFigure(mr.model, in, track.figure, world, mr.color, mr.color2, library_, figureParts_,
+               &hands);
+    if (hands.valid) {
+        drawnFigures_.push_back(
+            {r.object, FigureMetresToWorld(mr.model, world), r.pose.rotation, hands});
+    }
     const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
     NoteObject(r, frame);
     for (const auto& [mesh, instance] : figureParts_) {
-        batches_.Add(mesh, mr.material, instance, distance);
+        batches_.Add(mesh, material, instance, distance);
     }
     if (CastsBlobShadow(mr.model)) {
         AddShadow(r, frame);
@@ -202,6 +277,14 @@ FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& proc
     t.motion.Step(r.pose.position, r.pose.rotation * Vec3::Forward(), process.time().time());
     t.seenBuild = buildCount_;
     return t;
+}
+
+const Bounds* FrameBuilder::BoundsOf(const MeshRenderer& r) {
+    if (IsFigure(r.model)) {
+        return &kUnitBox;
+    }
+    const MeshId mesh = r.model == Model::None ? PrimitiveMesh(r) : library_.ModelMesh(r.model);
+    return mesh == kNoMesh ? nullptr : &library_.Get(mesh).bounds;
 }
 
 MeshId FrameBuilder::PrimitiveMesh(const MeshRenderer& r) {

@@ -40,14 +40,18 @@ private:
     Track& TrackOf(const SceneRenderer& r, Process& process);
     void AddRenderer(const SceneRenderer& r, Process& process, const Frustum& frustum,
                      RenderFrame& frame);
+    void AddHeld(const SceneRenderer& r, Process& process, const Frustum& frustum,
+                 RenderFrame& frame);
     void AddFigure(const SceneRenderer& r, Track& track, Process& process, const Frustum& frustum,
-                   RenderFrame& frame);
+                   Material material, RenderFrame& frame);
     void TurnWheels(const SceneRenderer& r, Track& track);
     void AddWheels(const SceneRenderer& r, const Track& track, float distance);
     void AddShadow(const SceneRenderer& r, RenderFrame& frame);
     /// Counts `r`'s object among the drawn ones; the instances added next are its.
     void NoteObject(const SceneRenderer& r, RenderFrame& frame);
     MeshId PrimitiveMesh(const MeshRenderer& r);
+    /// The local bounds of what a renderer draws (a figure's unit box), or null.
+    const Bounds* BoundsOf(const MeshRenderer& r);
     void DropUnseenTracks();
 
     MeshLibrary& library_;
@@ -59,9 +63,20 @@ private:
     uint64_t buildCount_ = 0;
     SceneGather scene_;
     VisibilityRules visibility_;
+    std::vector<const Bounds*> bounds_;  // per gathered renderer, kept between frames
     BatchCollector batches_;
     FigureInput figureInput_;
     std::vector<std::pair<MeshId, DrawInstance>> figureParts_;
+    /// The people drawn this frame, with their hands, for what they hold.
+    struct DrawnFigure {
+        const SceneObject* object;
+        Mat4 metresToWorld;
+        Quat rotation;
+        FigureHands hands;
+    };
+    std::vector<DrawnFigure> drawnFigures_;
+    std::vector<const SceneRenderer*> held_;
+    bool posingHeld_ = false;
 };
 
 }  // namespace fd

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "platform/core/camera.h"
+#include "platform/core/hand_hold.h"
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
+#include "platform/core/shown_with.h"
+#include "platform/vehicle/vehicle_camera.h"
 
 namespace fd {
 
@@ -55,6 +58,8 @@ struct SceneGather::Types {
     const TypeInfo* camera;
     const TypeInfo* lighting;
     const TypeInfo* building;
+    const TypeInfo* shownWith;
+    const TypeInfo* handHold;
 };
 
 void SceneGather::Gather(Process& process) {
@@ -65,41 +70,68 @@ void SceneGather::Gather(Process& process) {
     player_ = nullptr;
     playerPosition_ = {};
     const TypeCatalog& catalog = process.types();
-    const Types types{catalog.Of<MeshRenderer>(), catalog.Of<Camera>(), catalog.Of<Lighting>(),
-                      catalog.Of<Building>()};
+    const Types types{catalog.Of<MeshRenderer>(), catalog.Of<Camera>(),    catalog.Of<Lighting>(),
+                      catalog.Of<Building>(),     catalog.Of<ShownWith>(), catalog.Of<HandHold>()};
     const WorldPose root;
     for (Scene* scene : {&process.scenes().persistentScene(), &process.scenes().activeScene()}) {
         if (!scene->isLive()) {
             continue;
         }
         for (const SceneObject* object : scene->roots()) {
-            Walk(*object, root, types);
+            Walk(*object, root, types, nullptr);
+        }
+    }
+    // While driving the body is put away: what the chase camera follows is kept in sight.
+    if (player_ == nullptr && camera_ != nullptr) {
+        const auto* chase = camera_->gameObject().GetComponent<VehicleCamera>();
+        const SceneObject* car = chase != nullptr ? chase->target().Get() : nullptr;
+        if (car != nullptr && car->activeInHierarchy()) {
+            player_ = car;
+            playerPosition_ = car->transform().position();
         }
     }
 }
 
-void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const Types& types) {
+void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const Types& types,
+                       const HandHold* hold) {
     // An inactive object's children are inactive too, so the whole subtree is skipped.
     if (!object.activeInHierarchy()) {
         return;
     }
     const Transform& t = object.transform();
-    const WorldPose pose = parent.Then(t.localPosition(), t.localRotation(), t.localScale());
+    bool held = false;
+    for (const auto& c : object.components()) {
+        const TypeInfo* type = &c->Type();
+        if (!c->enabled()) {
+            continue;
+        }
+        if (type == types.shownWith && !static_cast<const ShownWith*>(c.get())->Shown()) {
+            return;
+        }
+        if (type == types.handHold) {
+            hold = static_cast<const HandHold*>(c.get());
+            held = true;
+        }
+    }
+    // A held object's place is the hand's: its subtree is posed from it.
+    const WorldPose pose = held ? WorldPose{{}, Quat::Identity(), t.localScale()}
+                                : parent.Then(t.localPosition(), t.localRotation(), t.localScale());
     for (const auto& c : object.components()) {
         if (!c->enabled()) {
             continue;
         }
         const TypeInfo* type = &c->Type();
         if (type == types.renderer) {
-            renderers_.push_back({static_cast<const MeshRenderer*>(c.get()), &object, pose});
+            renderers_.push_back({static_cast<const MeshRenderer*>(c.get()), &object, pose, hold});
         } else if (type == types.camera) {
             const auto* camera = static_cast<const Camera*>(c.get());
             if (camera_ == nullptr || camera->depth > camera_->depth) {
                 camera_ = camera;
             }
         } else if (type == types.lighting) {
-            if (lighting_ == nullptr) {
-                lighting_ = static_cast<const Lighting*>(c.get());
+            const auto* lighting = static_cast<const Lighting*>(c.get());
+            if (lighting_ == nullptr || lighting->priority > lighting_->priority) {
+                lighting_ = lighting;
             }
         } else if (type == types.building) {
             buildings_.push_back({static_cast<const Building*>(c.get()), pose});
@@ -111,7 +143,7 @@ void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const
     }
     const int children = t.childCount();
     for (int i = 0; i < children; ++i) {
-        Walk(t.GetChild(i).gameObject(), pose, types);
+        Walk(t.GetChild(i).gameObject(), pose, types, hold);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the frame builder reads from the live scenes in one walk: every enabled MeshRenderer on an
 // active object with its object's world pose, the camera, the light, the buildings and the player.
-// The walk skips inactive subtrees and keeps its vectors from frame to frame.
+// The walk skips inactive subtrees and those a ShownWith leaves out, and keeps its vectors from
+// frame to frame.
 
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace fd {
 
 class Building;
 class Camera;
+class HandHold;
 class Lighting;
 class MeshRenderer;
 class Process;
@@ -35,7 +37,10 @@ struct WorldPose {
 struct SceneRenderer {
     const MeshRenderer* renderer = nullptr;
     const SceneObject* object = nullptr;
+    /// The world pose; for a renderer in a held object's subtree (`hold` set), the pose within
+    /// that object, whose own place is the holding hand's.
     WorldPose pose;
+    const HandHold* hold = nullptr;
 };
 
 struct SceneBuilding {
@@ -52,15 +57,17 @@ public:
     const std::vector<SceneBuilding>& buildings() const { return buildings_; }
     /// The enabled camera of greatest depth (the first of equals), or nullptr.
     const Camera* camera() const { return camera_; }
-    /// The first enabled Lighting, or nullptr.
+    /// The enabled Lighting of greatest priority (the first of equals), or nullptr.
     const Lighting* lighting() const { return lighting_; }
-    /// The first active object tagged "Player", or nullptr, and its world position.
+    /// The first active object tagged "Player" (else the car the view's chase camera follows),
+    /// or nullptr, and its world position.
     const SceneObject* player() const { return player_; }
     Vec3 playerPosition() const { return playerPosition_; }
 
 private:
     struct Types;
-    void Walk(const SceneObject& object, const WorldPose& parent, const Types& types);
+    void Walk(const SceneObject& object, const WorldPose& parent, const Types& types,
+              const HandHold* hold);
 
     std::vector<SceneRenderer> renderers_;
     std::vector<SceneBuilding> buildings_;

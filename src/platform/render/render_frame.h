@@ -34,6 +34,7 @@ struct RenderLight {
     Color skyAmbient, groundAmbient, skyTop, skyHorizon, fogColor;
     float fogDensity = 0;
     float shadowStrength = 0.35f;
+    bool lampsLit = false;  // lamp surfaces glow; unlit lamps are left out of the frame
 };
 
 struct DrawInstance {
