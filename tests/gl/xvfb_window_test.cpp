@@ -1,5 +1,5 @@
 // The real window under Xvfb, driven with real X input (xdotool) as a player would: on the first
-// run the day's reward claimed and its calendar closed, the privacy notice accepted, the level
+// run the privacy notice accepted, the day's reward claimed and its calendar closed, the level
 // cards reached, then level 1 played with the keys (WASD to walk, E for the action button, the
 // mouse on the task buttons) to its completion panel. Each step waits for the state line the
 // game prints in its test mode, never for a fixed time; a picture of the screen is kept when a
@@ -319,12 +319,12 @@ TEST_F(XvfbWindow, FirstRunToTheLevelCardsThenLevelOnePlayedWithKeysToItsComplet
     Player hands(x, watch);
     x.Xdotool("search --sync --onlyvisible --name 'Family Day' windowfocus --sync %1");
 
-    // The first run: the day's reward calendar opens over the privacy notice.
+    // The first run: the privacy notice, with the day's reward calendar waiting under it.
     bool ok = watch.WaitFor([&] { return watch.scene() == "Menu"; }, kStep);
     EXPECT_TRUE(ok) << "the menu never came";
+    ok = ok && hands.Press(ControlOf(menu, "privacyAccept"));
     ok = ok && hands.Press(ControlOf(menu, "/MenuCanvas/DailyRewardsPanel/Calendar/Claim"));
     ok = ok && hands.Press(ControlOf(menu, "/MenuCanvas/DailyRewardsPanel/Calendar/Close"));
-    ok = ok && hands.Press(ControlOf(menu, "privacyAccept"));
     ok = ok && hands.Press(ControlOf(menu, "play"));
     ok = ok && hands.Press(ControlOf(menu, "career"));
     // The level cards: the next card and back, then level 1's.
