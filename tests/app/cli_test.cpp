@@ -66,9 +66,9 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          {overlapFile + ":/Hud/Pause: Button: its hit area [1160, 600 .. 1256, 696] overlaps "
                         "/Minimap/Map [980, 420 .. 1180, 620] on another canvas that is on at "
                         "the same time",
-          overlapFile + ":/Hud/Help: Button: its hit area [0, 660 .. 60, 720] overlaps a "
-                        "full-screen ad's Close [16, 632 .. 88, 704] on another canvas that is "
-                        "on at the same time",
+          overlapFile + ":/Hud/Help: Button: its hit area [610, 660 .. 670, 720] overlaps a "
+                        "full-screen ad's Close [604, 632 .. 676, 704] on another canvas that "
+                        "is on at the same time",
           "validate: 2 problem(s)"}},
         {"bad settings",
          {"--assets", badSettings, "validate"},

@@ -17,10 +17,10 @@ struct AdOverlayLayer {
     ObjectRef canvas;
 };
 
-// A full-screen ad's close control: its corner (anchor and pivot), size and offset from it.
-constexpr Vec2 kCloseAnchor{0, 1};
+// A full-screen ad's close control: where it is anchored (and pivoted), its size and offset.
+constexpr Vec2 kCloseAnchor{0.5f, 1};
 constexpr Vec2 kCloseSize{72, 72};
-constexpr Vec2 kCloseOffset{16, -16};
+constexpr Vec2 kCloseOffset{0, -16};
 
 // Anchor (and pivot) of each standard position, as fractions of the screen.
 Vec2 AnchorOf(AdPosition position) {

@@ -50,8 +50,8 @@ ObjectRef ShowBannerOverlay(Process& process, const std::string& name, AdSize si
 ObjectRef ShowFullScreenOverlay(Process& process, const std::string& name, const std::string& label,
                                 std::function<void()> onClose, std::function<void()> onClick);
 /// Where a full-screen ad's close control sits on an overlay canvas of `canvasSize` (layout
-/// units): a corner no control of the game's HUD or menu uses, so a press aimed at the close never
-/// lands on the game once the ad is gone (`familyday validate` checks it).
+/// units): the top middle, where no control of the HUD or the menu is, so a press aimed at the
+/// close never lands on the game once the ad is gone (`familyday validate` checks it).
 Rect FullScreenAdCloseRect(Vec2 canvasSize);
 /// Takes an overlay off the screen at once (it is destroyed at the end of the frame) and empties
 /// the handle.

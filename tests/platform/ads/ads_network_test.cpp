@@ -294,8 +294,8 @@ TEST(AdsNetwork, APressOnTheScreenLandsOnTheAdNotOnTheGameBelow) {
     Button* middle = UiInput::ButtonAt(game.process(), {640, 360});
     ASSERT_NE(middle, nullptr);
     EXPECT_EQ(middle->gameObject().name(), "Interstitial");
-    // The close sits top left, clear of the HUD's pause button top right.
-    Button* corner = UiInput::ButtonAt(game.process(), {40, 720 - 40});
+    // The close sits at the top in the middle, clear of the HUD's task list and pause button.
+    Button* corner = UiInput::ButtonAt(game.process(), {640, 720 - 40});
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner->gameObject().name(), "Close");
     EXPECT_EQ(UiInput::ButtonAt(game.process(), {1280 - 40, 720 - 40})->gameObject().name(),
