@@ -1,0 +1,19 @@
+#pragma once
+// What the browser tests ask the running page: where a button is drawn, whether an object is
+// active, a saved value, where an object stands. Read-only; the page exports it as fd_web_probe.
+
+#include <string>
+
+namespace fd {
+class Process;
+}
+
+namespace fd::app::web {
+
+/// Answers one query as JSON: `rect TARGET` ({"x","y"}: the centre of a UI object in CSS
+/// pixels from the top left), `active TARGET`, `pref KEY`, `position TARGET`, `frames`.
+/// TARGET is written as in scenarios (`#id`, `/Root/Child`, `@Type.field`). Failures come back
+/// as {"error": "..."}.
+std::string Probe(Process& process, const std::string& query, double cssPerPixel);
+
+}  // namespace fd::app::web
