@@ -1,7 +1,21 @@
 // The page side of the browser build: saves in IndexedDB, notices for the player.
 mergeInto(LibraryManager.library, {
+  // SDL 2.26's audio calls this; emscripten 3.1.6 predates it. The audio starts on the page's
+  // first key, click or touch (a browser rule).
+  $autoResumeAudioContext: function (ctx, elements) {
+    if (!elements) elements = [document, document.getElementById('canvas')];
+    ['keydown', 'mousedown', 'touchstart'].forEach(function (type) {
+      elements.forEach(function (element) {
+        if (!element) return;
+        element.addEventListener(type, function resume() {
+          if (ctx.state === 'suspended' && !document.hidden) ctx.resume();
+          element.removeEventListener(type, resume);
+        });
+      });
+    });
+  },
   // Mounts /data on IndexedDB, loads it, then calls the exported C function named `ready`.
-  fd_mount_saves__deps: ['$FS', '$IDBFS'],
+  fd_mount_saves__deps: ['$FS', '$IDBFS', '$autoResumeAudioContext'],
   fd_mount_saves: function (ready) {
     var name = UTF8ToString(ready);
     FS.mkdir('/data');
