@@ -10,7 +10,7 @@ file(MAKE_DIRECTORY ${_pack})
 file(COPY ${FD_WEB_FONTS}/DejaVuSans.ttf ${FD_WEB_FONTS}/DejaVuSans-Bold.ttf DESTINATION ${_pack})
 target_link_options(familyday_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0 -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0 -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
   "SHELL:--shell-file ${_shell}" "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/app/web/page.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${_pack}@/fonts")

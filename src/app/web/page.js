@@ -1,6 +1,6 @@
 // The page side of the browser build: saves in IndexedDB, notices for the player.
 mergeInto(LibraryManager.library, {
-  // SDL 2.26's audio calls this; emscripten 3.1.6 predates it. The audio starts on the page's
+  // SDL 2.26's audio calls this and dynCall, which emscripten 3.1.6 no longer brings by itself. The audio starts on the page's
   // first key, click or touch (a browser rule).
   $autoResumeAudioContext: function (ctx, elements) {
     if (!elements) elements = [document, document.getElementById('canvas')];
@@ -15,7 +15,7 @@ mergeInto(LibraryManager.library, {
     });
   },
   // Mounts /data on IndexedDB, loads it, then calls the exported C function named `ready`.
-  fd_mount_saves__deps: ['$FS', '$IDBFS', '$autoResumeAudioContext'],
+  fd_mount_saves__deps: ['$FS', '$IDBFS', '$autoResumeAudioContext', '$dynCall'],
   fd_mount_saves: function (ready) {
     var name = UTF8ToString(ready);
     FS.mkdir('/data');
@@ -56,4 +56,6 @@ mergeInto(LibraryManager.library, {
   fd_page_height: function () { return window.innerHeight | 0; },
   fd_css_per_pixel: function () { return 1 / (window.devicePixelRatio || 1); },
   fd_publish_game: function (game) { Module.fdGame = game; },
+  // Opened as familyday.html?test: the browser tests may set saves up through fd_web_probe.
+  fd_test_mode: function () { return /(^|[?&])test(&|=|$)/.test(location.search.slice(1)) ? 1 : 0; },
 });

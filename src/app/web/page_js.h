@@ -10,4 +10,5 @@ int fd_page_width();
 int fd_page_height();
 double fd_css_per_pixel();
 void fd_publish_game(void* game);
+int fd_test_mode();
 }

@@ -27,7 +27,8 @@ SceneObject& Find(Process& process, const std::string& word) {
     return driver::TargetResolver(process).Object(*target);
 }
 
-json Answer(Process& process, const std::string& verb, const std::string& arg, double cssPerPixel) {
+json Answer(Process& process, const std::string& verb, const std::string& arg, double cssPerPixel,
+            bool mayWrite) {
     if (verb == "rect") {
         const Vec2 layout = driver::LayoutCenter(process, Find(process, arg), arg);
         const Screen& screen = Screen::Of(process);
@@ -50,17 +51,28 @@ json Answer(Process& process, const std::string& verb, const std::string& arg, d
         const Vec3 p = Find(process, arg).transform().position();
         return {{"x", p.x}, {"y", p.y}, {"z", p.z}};
     }
+    if (verb == "store") {
+        return {{"file", process.env().prefs().File().string()}};
+    }
+    if (verb == "set-pref" && mayWrite) {
+        const size_t space = arg.find(' ');
+        if (space == std::string::npos) {
+            throw std::runtime_error("set-pref needs a key and a number");
+        }
+        process.env().prefs().SetInt(arg.substr(0, space), std::stoi(arg.substr(space + 1)));
+        return {{"ok", true}};
+    }
     throw std::runtime_error("unknown query \"" + verb + "\"");
 }
 
 }  // namespace
 
-std::string Probe(Process& process, const std::string& query, double cssPerPixel) {
+std::string Probe(Process& process, const std::string& query, double cssPerPixel, bool mayWrite) {
     const size_t space = query.find(' ');
     const std::string verb = query.substr(0, space);
     const std::string arg = space == std::string::npos ? "" : query.substr(space + 1);
     try {
-        return Answer(process, verb, arg, cssPerPixel).dump();
+        return Answer(process, verb, arg, cssPerPixel, mayWrite).dump();
     } catch (const std::exception& e) {
         return json{{"error", e.what()}}.dump();
     }

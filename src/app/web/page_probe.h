@@ -11,9 +11,11 @@ class Process;
 namespace fd::app::web {
 
 /// Answers one query as JSON: `rect TARGET` ({"x","y"}: the centre of a UI object in CSS
-/// pixels from the top left), `active TARGET`, `pref KEY`, `position TARGET`, `frames`.
+/// pixels from the top left), `active TARGET`, `pref KEY`, `position TARGET`, `store` (the save
+/// file), `frames`.
 /// TARGET is written as in scenarios (`#id`, `/Root/Child`, `@Type.field`). Failures come back
-/// as {"error": "..."}.
-std::string Probe(Process& process, const std::string& query, double cssPerPixel);
+/// as {"error": "..."}. With `mayWrite` (a page opened with ?test) `set-pref KEY N` stores an
+/// integer save, as the tests' setup.
+std::string Probe(Process& process, const std::string& query, double cssPerPixel, bool mayWrite);
 
 }  // namespace fd::app::web

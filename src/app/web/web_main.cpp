@@ -132,7 +132,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fd_web_probe(void* game, const char*
     } else if (std::string(query) == "frames") {
         g.answer = "{\"frames\":" + std::to_string(g.frames) + "}";
     } else {
-        g.answer = fd::app::web::Probe(g.host->process(), query, fd_css_per_pixel());
+        g.answer =
+            fd::app::web::Probe(g.host->process(), query, fd_css_per_pixel(), fd_test_mode() != 0);
     }
     return g.answer.c_str();
 }
