@@ -1,5 +1,6 @@
 # The browser page: the game with its window front end linked in, the frame loop on the browser's
 # animation frames, assets and fonts packed into the page's file system, saves in IndexedDB.
+set(FD_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page goes")
 set(FD_WEB_FONTS "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where DejaVuSans*.ttf come from")
 file(GLOB FD_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/web/*.cpp)
 add_executable(familyday_web ${FD_WEB_SOURCES})
@@ -14,7 +15,8 @@ target_link_options(familyday_web PRIVATE
   "SHELL:--shell-file ${_shell}" "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/app/web/page.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${_pack}@/fonts")
+# The packed assets are read at link time: a changed scene or prefab links the page again.
+file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_target_properties(familyday_web PROPERTIES OUTPUT_NAME familyday SUFFIX ".html"
-  LINK_DEPENDS "${_shell};${CMAKE_CURRENT_SOURCE_DIR}/app/web/page.js")
-set(FD_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page goes")
-set_target_properties(familyday_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${FD_WEB_OUT}")
+  RUNTIME_OUTPUT_DIRECTORY "${FD_WEB_OUT}"
+  LINK_DEPENDS "${_shell};${CMAKE_CURRENT_SOURCE_DIR}/app/web/page.js;${_assets}")
