@@ -23,4 +23,11 @@ bool Physics::Raycast(Process& process, Vec3 origin, Vec3 direction, float maxDi
            world->Raycast(origin, direction, maxDistance, layerMask, hit, hitTriggers);
 }
 
+bool Physics::SphereCastStatic(Process& process, Vec3 origin, float radius, Vec3 direction,
+                               float maxDistance, uint32_t layerMask, RaycastHit& hit) {
+    PhysicsWorld* world = PhysicsWorld::Of(process);
+    return world != nullptr &&
+           world->SphereCastStatic(origin, radius, direction, maxDistance, layerMask, hit);
+}
+
 }  // namespace fd

@@ -28,6 +28,9 @@ public:
     /// through unless `hitTriggers`. False when nothing is hit or physics is not installed.
     static bool Raycast(Process& process, Vec3 origin, Vec3 direction, float maxDistance,
                         uint32_t layerMask, RaycastHit& hit, bool hitTriggers = false);
+    /// PhysicsWorld::SphereCastStatic in the process's world; false without physics.
+    static bool SphereCastStatic(Process& process, Vec3 origin, float radius, Vec3 direction,
+                                 float maxDistance, uint32_t layerMask, RaycastHit& hit);
 };
 
 }  // namespace fd

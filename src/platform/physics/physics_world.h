@@ -79,6 +79,11 @@ public:
     /// `hitTriggers`); false when there is none within maxDistance.
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                  RaycastHit& hit, bool hitTriggers = false);
+    /// The first solid collider without a body (walls, furniture) on a layer of `layerMask` that a
+    /// sphere of `radius` meets moving from `origin` along `direction`; `hit.distance` is how far
+    /// the sphere's centre got. False when the way is clear within maxDistance.
+    bool SphereCastStatic(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                          uint32_t layerMask, RaycastHit& hit);
     /// Keeps two colliders from colliding (and triggering) or lets them again. When a collider
     /// is part of a body with several colliders, the two bodies stop colliding as a whole.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore);

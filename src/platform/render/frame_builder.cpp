@@ -12,6 +12,7 @@
 #include "platform/render/figure_pose.h"
 #include "platform/render/frame_figure.h"
 #include "platform/render/models/models.h"
+#include "platform/ui/display_preferences.h"
 
 namespace fd {
 
@@ -98,7 +99,11 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     held_.clear();
     if (frame.view.hasCamera) {
         const Frustum frustum = Frustum::FromViewProjection(frame.view.viewProjection);
-        visibility_.Prepare(scene_, frame.view.eye, true);
+        bounds_.clear();
+        for (const SceneRenderer& r : scene_.renderers()) {
+            bounds_.push_back(BoundsOf(*r.renderer));
+        }
+        visibility_.Prepare(scene_, frame.view.eye, true, bounds_);
         for (const SceneRenderer& r : scene_.renderers()) {
             if (r.hold != nullptr) {
                 held_.push_back(&r);  // once the hands that hold it are posed
@@ -112,6 +117,11 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     }
     batches_.Finish(library_, frame);
     DropUnseenTracks();
+    const DisplayPreferences& display = DisplayPreferences::Of(process);
+    if (!display.shadows) {
+        frame.shadows.clear();
+    }
+    frame.renderScale = display.renderScale;
 }
 
 void FrameBuilder::AddHeld(const SceneRenderer& r, Process& process, const Frustum& frustum,
@@ -165,7 +175,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
     if (track != nullptr) {
         TurnWheels(r, *track);
     }
-    if (visibility_.Hides(r, bounds)) {
+    if (visibility_.Hides(r)) {
         return;
     }
     if (OutOfView(frustum, r.pose, mr.size, bounds)) {
@@ -191,7 +201,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
 void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& process,
                              const Frustum& frustum, Material material, RenderFrame& frame) {
     const MeshRenderer& mr = *r.renderer;
-    if (visibility_.Hides(r, kUnitBox)) {
+    if (visibility_.Hides(r)) {
         return;
     }
     const Mat4 world = r.pose.Matrix(mr.size);
@@ -273,6 +283,14 @@ FrameBuilder::Track& FrameBuilder::TrackOf(const SceneRenderer& r, Process& proc
     t.motion.Step(r.pose.position, r.pose.rotation * Vec3::Forward(), process.time().time());
     t.seenBuild = buildCount_;
     return t;
+}
+
+const Bounds* FrameBuilder::BoundsOf(const MeshRenderer& r) {
+    if (IsFigure(r.model)) {
+        return &kUnitBox;
+    }
+    const MeshId mesh = r.model == Model::None ? PrimitiveMesh(r) : library_.ModelMesh(r.model);
+    return mesh == kNoMesh ? nullptr : &library_.Get(mesh).bounds;
 }
 
 MeshId FrameBuilder::PrimitiveMesh(const MeshRenderer& r) {

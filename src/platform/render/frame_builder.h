@@ -50,6 +50,8 @@ private:
     /// Counts `r`'s object among the drawn ones; the instances added next are its.
     void NoteObject(const SceneRenderer& r, RenderFrame& frame);
     MeshId PrimitiveMesh(const MeshRenderer& r);
+    /// The local bounds of what a renderer draws (a figure's unit box), or null.
+    const Bounds* BoundsOf(const MeshRenderer& r);
     void DropUnseenTracks();
 
     MeshLibrary& library_;
@@ -61,6 +63,7 @@ private:
     uint64_t buildCount_ = 0;
     SceneGather scene_;
     VisibilityRules visibility_;
+    std::vector<const Bounds*> bounds_;  // per gathered renderer, kept between frames
     BatchCollector batches_;
     FigureInput figureInput_;
     std::vector<std::pair<MeshId, DrawInstance>> figureParts_;

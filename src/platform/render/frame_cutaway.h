@@ -1,7 +1,10 @@
 #pragma once
 // What is left out of the frame so the player stays in sight: the roof and upper floor of the
-// building the camera or the player stands in, and walls between the camera and the player.
+// building the camera or the player stands in, and whatever stands between the camera and the
+// player (walls, shelves, mirrors, furniture, awnings), with everything fixed to a wall that goes.
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/frame_scene.h"
@@ -10,20 +13,34 @@
 namespace fd {
 
 /// What is left out so the player stays in sight: the hideWhenInside objects of a building the
-/// eye or the player stands in (with everything below them), and cut-away renderers the line
-/// from the eye to the player's chest passes through.
+/// eye or the player stands in (with everything below them), every renderer but people and the
+/// player's own that the line from the eye to the player's chest passes through, and for each
+/// cut-away renderer (a wall) so cut, whatever is centred in its skin (windows, frames, a TV).
 class VisibilityRules {
 public:
     /// Height of the player's chest above its position.
     static constexpr float kChestHeight = 1.2f;
+    /// How far past a cut wall's faces its windows and fittings may stand and still go with it.
+    static constexpr float kWallSkin = 0.12f;
 
-    void Prepare(const SceneGather& scene, Vec3 eye, bool hasEye);
-    /// True when `r` (its mesh's bounds `local` in the renderer's unit box) is left out.
-    bool Hides(const SceneRenderer& r, const Bounds& local) const;
+    /// `bounds` holds the local bounds of each gathered renderer's mesh (null: draws nothing).
+    void Prepare(const SceneGather& scene, Vec3 eye, bool hasEye,
+                 std::span<const Bounds* const> bounds);
+    /// True when `r`, one of the gathered renderers, is left out.
+    bool Hides(const SceneRenderer& r) const;
 
 private:
+    struct CutWall {
+        WorldPose space;  // the renderer's pose scaled by its size
+        Bounds local;     // grown by the skin
+    };
+    bool UnderHiddenRoot(const SceneRenderer& r) const;
+    void MarkInTheWay(const SceneGather& scene, std::span<const Bounds* const> bounds);
+
     std::vector<const SceneObject*> hiddenRoots_;
-    bool cutting_ = false;
+    std::vector<uint8_t> hidden_;  // per gathered renderer
+    const SceneRenderer* first_ = nullptr;
+    std::vector<CutWall> walls_;
     Vec3 eye_, chest_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
 #include "platform/core/shown_with.h"
+#include "platform/vehicle/vehicle_camera.h"
 
 namespace fd {
 
@@ -78,6 +79,15 @@ void SceneGather::Gather(Process& process) {
         }
         for (const SceneObject* object : scene->roots()) {
             Walk(*object, root, types, nullptr);
+        }
+    }
+    // While driving the body is put away: what the chase camera follows is kept in sight.
+    if (player_ == nullptr && camera_ != nullptr) {
+        const auto* chase = camera_->gameObject().GetComponent<VehicleCamera>();
+        const SceneObject* car = chase != nullptr ? chase->target().Get() : nullptr;
+        if (car != nullptr && car->activeInHierarchy()) {
+            player_ = car;
+            playerPosition_ = car->transform().position();
         }
     }
 }

@@ -59,7 +59,8 @@ public:
     const Camera* camera() const { return camera_; }
     /// The enabled Lighting of greatest priority (the first of equals), or nullptr.
     const Lighting* lighting() const { return lighting_; }
-    /// The first active object tagged "Player", or nullptr, and its world position.
+    /// The first active object tagged "Player" (else the car the view's chase camera follows),
+    /// or nullptr, and its world position.
     const SceneObject* player() const { return player_; }
     Vec3 playerPosition() const { return playerPosition_; }
 

@@ -26,12 +26,15 @@ void VehicleCamera::Describe(TypeBuilder<VehicleCamera>& t) {
         .Field("height", &VehicleCamera::height_)
         .Field("lookHeight", &VehicleCamera::lookHeight_)
         .Field("followRate", &VehicleCamera::followRate_)
+        .Field("castRadius", &VehicleCamera::castRadius_)
         .Method("Snap", &VehicleCamera::Snap);
 }
 
 Expected<void> VehicleCamera::CheckFields() const {
-    const std::pair<const char*, float> values[] = {
-        {"distance", distance_}, {"height", height_}, {"followRate", followRate_}};
+    const std::pair<const char*, float> values[] = {{"distance", distance_},
+                                                    {"height", height_},
+                                                    {"followRate", followRate_},
+                                                    {"castRadius", castRadius_}};
     for (const auto& [name, value] : values) {
         if (!(value >= 0)) {
             std::ostringstream out;
@@ -49,6 +52,7 @@ void VehicleCamera::SetTarget(ObjectRef target) {
 
 void VehicleCamera::Snap() {
     snap_ = true;
+    obstacles_.Reset();
     Place(1);
 }
 
@@ -80,8 +84,12 @@ void VehicleCamera::Place(float share) {
     if (heading.Length() > 0) {
         heading_ = heading;
     }
-    transform().SetPosition(Vec3::Lerp(transform().position(), WantedPosition(), share));
-    transform().LookAt(target->transform().position() + Vec3::Up() * lookHeight_);
+    const Vec3 at = target->transform().position();
+    free_ = share >= 1 ? WantedPosition() : Vec3::Lerp(free_, WantedPosition(), share);
+    obstacles_.radius = castRadius_;
+    const Vec3 look = at + Vec3::Up() * lookHeight_;
+    transform().SetPosition(obstacles_.Clear(process(), look, free_, at, share));
+    transform().LookAt(look);
 }
 
 }  // namespace fd

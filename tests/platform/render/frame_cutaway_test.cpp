@@ -1,6 +1,6 @@
 // Keeping the player in sight (tests/fixtures/render/scenes/House): a building the camera or the
-// player is inside shows without its roof and upper floor, and cut-away walls on the line from
-// the camera to the player's chest are left out while other walls and fences stay.
+// player is inside shows without its roof and upper floor, and whatever stands on the line from
+// the camera to the player's chest is left out while what stands aside stays.
 
 #include "platform/render/frame_cutaway.h"
 #include "platform/core/lighting.h"
@@ -40,11 +40,11 @@ TEST_F(HouseTest, RoofAndUpperFloorHideWhileTheCameraOrPlayerIsInside) {
          {0, 1.6f, -3.5f},
          {0, 0, -10},
          {0, 0, 0, 0, 1, 1, 0}},
-        {"player inside: the front wall is in the way, the fence may not be cut",
+        {"player inside: the front wall and the fence are in the way",
          {0, 1.6f, -20},
          {0, 0, 0},
-         {0, 0, 0, 0, 1, 1, 1}},
-        {"player just outside the back", {0, 1.6f, -20}, {0, 0, 5}, {1, 1, 1, 0, 0, 1, 1}},
+         {0, 0, 0, 0, 1, 1, 0}},
+        {"player just outside the back", {0, 1.6f, -20}, {0, 0, 5}, {1, 1, 1, 0, 0, 1, 0}},
         {"player beside the house, seen past its corner",
          {-12, 1.6f, -20},
          {-6, 0, -5},
@@ -71,7 +71,7 @@ TEST_F(HouseTest, InsideIsMeasuredInTheBuildingsOwnAxesAndScale) {
         {"beyond its short side", {0, 0, 0}, {2, 1, 0.5f}, {0, 0, 2.5f}, false},
         {"turned: the long side along z", {0, 90, 0}, {2, 1, 0.5f}, {0, 0, 7}, true},
         {"turned: beyond its short side", {0, 90, 0}, {2, 1, 0.5f}, {2.5f, 0, 0}, false},
-        {"above the roof line", {0, 0, 0}, {1, 1, 1}, {0, 3.5f, 0}, false},
+        {"above the roof line", {0, 0, 0}, {1, 1, 1}, {0, 7, 0}, false},
     };
     Place("eye", {0, 30, -60});  // far off, looking at everything
     ById("eye").transform().SetEulerAngles({25, 0, 0});
@@ -101,6 +101,23 @@ TEST_F(HouseTest, ADisabledBuildingHidesNothing) {
     ById("house").GetComponent<Building>()->SetEnabled(false);
     Build();
     EXPECT_TRUE(Shows("roof"));
+}
+
+TEST_F(HouseTest, WhatIsFixedInACutWallGoesWithItAndPeopleStay) {
+    Place("eye", {0, 1.6f, -20});
+    Place("player", {0, 0, 0});        // inside: the front wall is cut
+    Place("passer", {-0.1f, 0, -15});  // on the line from the eye to the player
+    ById("passer").SetActive(false);
+    const size_t without = Build().instances.size();
+    ById("passer").SetActive(true);
+    Build();
+    EXPECT_FALSE(Shows("front_wall"));
+    EXPECT_FALSE(Shows("front_window")) << "a window of a cut wall never floats";
+    EXPECT_GT(frame().instances.size(), without) << "people are never cut";
+    Place("player", {0, 0, -10});  // outside: nothing cut, the window stays in its wall
+    Build();
+    EXPECT_TRUE(Shows("front_wall"));
+    EXPECT_TRUE(Shows("front_window"));
 }
 
 TEST(SegmentHitsBox, FollowsTheBoxsPoseAndSize) {

@@ -194,6 +194,9 @@ TEST_F(WalkTest, BadSceneDataIsALoadError) {
          "has no Joystick"},
         {R"({"type": "CameraFollow", "followRate": -3})",
          "CameraFollow: followRate must not be negative, got -3"},
+        {R"({"type": "CameraFollow", "castRadius": -0.5})",
+         "CameraFollow: castRadius must not be negative, got -0.5"},
+        {R"({"type": "CameraFollow", "places": ["#nowhere"]})", "nowhere"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.components);

@@ -1,10 +1,11 @@
 // The chase camera: behind and above its target along the target's heading, smoothed, held
-// still while paused, and joining a new target at once.
+// still while paused, joining a new target at once, and stopping short of what is in its way.
 
 #include <cmath>
 
 #include <gmock/gmock.h>
 
+#include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/drive_fixture.h"
 #include "platform/vehicle/vehicle_camera.h"
@@ -89,6 +90,22 @@ TEST_F(VehicleCameraTest, BadSceneDataIsALoadError) {
         EXPECT_THAT(errors[0], ::testing::HasSubstr("inline.scene.json:/Cam"));
         EXPECT_THAT(errors[0], ::testing::HasSubstr(c[1]));
     }
+}
+
+TEST_F(VehicleCameraTest, StopsShortOfAnAwningBehindTheCarAndBacksOutWhenItIsGone) {
+    const Vec3 car = PositionOf("car");
+    // An awning over the way back, 4 m behind the car at the camera's height: solid, no body.
+    SceneObject& awning = process().CreateObject("Awning");
+    awning.transform().SetPosition(car + Vec3{0, 2.2f, -4});
+    process().AddComponent<BoxCollider>(awning).SetSize({6, 0.2f, 1.6f});
+    Frames(2);
+    const Vec3 eye = CameraAt();
+    EXPECT_GT(eye.z, car.z - 3.2f) << "in front of the awning, not in it or past it";
+    EXPECT_LT(eye.z, car.z) << "still behind the car";
+    awning.SetActive(false);
+    Frames(120);
+    EXPECT_NEAR(Vec3::Distance(CameraAt(), Behind(PositionOf("car"), {0, 0, 1})), 0, 0.05f)
+        << "eased back out once the way is clear";
 }
 
 }  // namespace
