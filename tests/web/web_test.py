@@ -78,26 +78,19 @@ class Page:
             not self.browser.evaluate("Module.fdSaveCopy.busy || Module.fdSaveCopy.again")
             and any("saves copied" in t for _, t in self.browser.console[start - 1:])), 30)
 
-    def close_calendar(self):
-        """Closes the reward calendar (it grows in: a touch may come before it takes touches)."""
-        self.wait_active("#dailyRewards/Calendar")
-        self.browser.wait_for("the calendar closed by a touch", lambda: (
-            self.tap("#dailyRewards/Calendar/Close") or self.browser.pump(0.3) or
-            not self.ask("active #dailyRewards/Calendar").get("active")), 30, step=0.2)
-
     def close(self):
         self.browser.close()
 
     def to_main_panel(self):
-        """A first run: the calendar and the privacy notice, each closed by touch, until the main
-        panel is in front (accepting the notice shows the menu, which opens the calendar again)."""
+        """A first run: the privacy notice accepted and day 1 of the calendar claimed by touch,
+        until the main panel is in front (the notice lies over the calendar)."""
         def step():
-            if self.ask("active #dailyRewards/Calendar").get("active"):
+            if self.ask("active #privacyPanel").get("active"):
+                self.tap("#privacyAccept")
+            elif self.ask("active #dailyRewards/Calendar").get("active"):
                 # Claimed, it stays shut; unclaimed, the menu opens it again.
                 claim = self.ask("active #dailyRewards/Calendar/Claim").get("active")
                 self.tap("#dailyRewards/Calendar/" + ("Claim" if claim else "Close"))
-            elif self.ask("active #privacyPanel").get("active"):
-                self.tap("#privacyAccept")
             else:
                 self.browser.pump(0.3)
                 return (self.ask("active #mainPanel").get("active") and
@@ -133,7 +126,7 @@ def compare(shot, golden, tolerance):
 
 def case_menu(page, args):
     page.open()
-    # A first run: the reward calendar opens over the menu, as on the desktop.
+    # A first run: the privacy notice over the reward calendar, as on the desktop.
     page.wait_active("#dailyRewards/Calendar")
     page.browser.pump(1.2)
     shot = os.path.join(args.work, "menu.png")
@@ -182,11 +175,9 @@ def case_level(page, args):
 def case_saves(page, args):
     page.open()
     page.wait_active("#dailyRewards/Calendar")
-    page.tap("#dailyRewards/Calendar/Claim")
+    page.to_main_panel()  # accepts the privacy notice and claims day 1 by touch
     page.wait_pref("Next_Reward_Index", 1)
     page.wait_pref("Coins", 100)
-    page.wait_active("#dailyRewards/Calendar")
-    page.to_main_panel()
     # Enough coins for the second car, then bought with touches.
     page.ask("set-pref Coins 2600")
     page.tap("#shopButton")
