@@ -45,6 +45,8 @@ TEST_F(CliTest, ExitCodesAndMessages) {
     const std::string badScene = Fixture("bad_scene");
     const std::string badSettings = Fixture("bad_settings");
     const std::string sceneFile = badScene + "/scenes/Room.scene.json";
+    const std::string overlapping = Fixture("overlapping_controls");
+    const std::string overlapFile = overlapping + "/scenes/Hud.scene.json";
     const RunCase cases[] = {
         {"validate good assets",
          {"--assets", good, "validate"},
@@ -58,6 +60,16 @@ TEST_F(CliTest, ExitCodesAndMessages) {
           sceneFile + ":/Lamp: components[1]: unknown component type \"Lantern\"",
           sceneFile + ":/Eye: Camera.depth: expected a whole number, got the text \"front\"",
           "validate: 3 problem(s)"}},
+        {"validate live controls that overlap across canvases",
+         {"--assets", overlapping, "validate"},
+         2,
+         {overlapFile + ":/Hud/Pause: Button: its hit area [1160, 600 .. 1256, 696] overlaps "
+                        "/Minimap/Map [980, 420 .. 1180, 620] on another canvas that is on at "
+                        "the same time",
+          overlapFile + ":/Hud/Help: Button: its hit area [610, 660 .. 670, 720] overlaps a "
+                        "full-screen ad's Close [604, 632 .. 676, 704] on another canvas that "
+                        "is on at the same time",
+          "validate: 2 problem(s)"}},
         {"bad settings",
          {"--assets", badSettings, "validate"},
          2,
@@ -75,6 +87,13 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          {"--ads: unknown ad policy \"sometimes\" (fill, fail or fail-first:N)"}},
     };
     ExpectRunCases(cases);
+    // Assets that cannot be read at all are one message, with no count of problems after it.
+    const RunResult unreadable = RunFamilyday({"--assets", dir_.string(), "validate"});
+    EXPECT_EQ(unreadable.exitCode, 2) << unreadable.output;
+    EXPECT_NE(unreadable.output.find("settings.json: cannot read the file"), std::string::npos)
+        << unreadable.output;
+    EXPECT_EQ(unreadable.output.find("problem(s)"), std::string::npos) << unreadable.output;
+    EXPECT_EQ(unreadable.output.find("validate:"), std::string::npos) << unreadable.output;
 }
 
 TEST_F(CliTest, ScenarioRunsReportEachFailureAndTheCount) {
@@ -163,7 +182,20 @@ TEST_F(CliTest, PlayOpensAtTheSceneAndLevelATesterNames) {
         {"with a command",
          {"--assets", good, "--scene", "Room", "validate"},
          2,
-         {"--scene and --level open the game; they go without a command"}},
+         {"--scene, --level, --window and --fullscreen open the game; they go without a command"}},
+        {"a level without a scene",
+         {"--assets", good, "--data-dir", DataDir(), "--level", "3"},
+         2,
+         {"familyday: --level goes with --scene"}},
+        {"a window size with a command",
+         {"--assets", good, "--window", "800x600", "validate"},
+         2,
+         {"they go without a command"}},
+        {"a window too small",
+         {"--window", "1280x179"},
+         2,
+         {"--window: expected WxH from 320x180 to 16384x16384"}},
+        {"a window size that is no size", {"--window", "big"}, 2, {"got \"big\""}},
     };
     ExpectRunCases(cases);
     // The level is saved where the game reads it.

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/cli/window_size.h"
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
 #include "platform/core/process.h"
@@ -23,10 +24,6 @@
 namespace fd::app {
 
 namespace {
-
-// Real time per frame is clamped, so a stall (a drag of the window, a slow load) does not throw
-// the game forward.
-constexpr double kMaxFrameSeconds = 0.1;
 
 // The frame rate in a small dark box in the top left corner, over everything else.
 void AddFrameRateOverlay(const FontAtlas& atlas, const std::string& text, UiFrame& ui) {
@@ -95,16 +92,19 @@ void DrawableSize(SDL_Window* window, int& width, int& height) {
     SDL_GL_GetDrawableSize(window, &width, &height);
 }
 
-Expected<std::unique_ptr<WindowSession>> WindowSession::Open(int width, int height) {
+Expected<std::unique_ptr<WindowSession>> WindowSession::Open(int width, int height,
+                                                             bool fullscreen) {
     std::unique_ptr<WindowSession> s(new WindowSession());
     SDL_GL_ResetAttributes();
+    s->fullScreen_ = fullscreen;
     s->window_ = SDL_CreateWindow(
         "Family Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+            (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (s->window_ == nullptr) {
         return Fail(std::string("cannot open the window: ") + SDL_GetError());
     }
-    SDL_SetWindowMinimumSize(s->window_, 320, 180);
+    SDL_SetWindowMinimumSize(s->window_, kMinWindowWidth, kMinWindowHeight);
     s->renderer_ = std::make_unique<Renderer>();
     if (auto ready = s->renderer_->Init(s->window_); !ready) {
         return Fail(ready.error());
@@ -121,6 +121,7 @@ WindowSession::~WindowSession() {
 
 void WindowSession::Attach(Process& process) {
     process_ = &process;
+    clock_ = GameFrameClock{};
     paused_ = false;
     heldSound_ = false;
 }
@@ -217,9 +218,11 @@ bool WindowSession::Step(double realSeconds) {
     if (w > 0 && h > 0) {
         Screen::Of(*process_).SetSize(w, h);
     }
-    process_->RunFrame(std::clamp(realSeconds, 0.0, kMaxFrameSeconds));
-    if (Application::Of(*process_).quitRequested()) {
-        return false;
+    for (int due = clock_.Advance(realSeconds); due > 0; --due) {
+        process_->RunFrame(GameFrameClock::kFrameSeconds);
+        if (Application::Of(*process_).quitRequested()) {
+            return false;
+        }
     }
     // The screen stays awake while the game asks it to.
     if (Screen::Of(*process_).sleepTimeout() == Screen::kNeverSleep) {
