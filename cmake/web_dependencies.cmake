@@ -5,7 +5,7 @@ set(FD_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
 set(_inc "${FD_WEB_DEPS}/include")
 set(_lib "${FD_WEB_DEPS}/lib")
 if(NOT EXISTS "${_lib}/libSDL2.a" OR NOT EXISTS "${_lib}/libBulletDynamics.a"
-   OR NOT EXISTS "${_lib}/libsqlite3.a" OR NOT EXISTS "${_lib}/libstb.a" OR NOT EXISTS "${_inc}/nlohmann/json.hpp")
+   OR NOT EXISTS "${_lib}/libsqlite3.a" OR NOT EXISTS "${_lib}/libfreetype.a" OR NOT EXISTS "${_lib}/libstb.a" OR NOT EXISTS "${_inc}/nlohmann/json.hpp")
   message(FATAL_ERROR "the wasm libraries are missing from ${FD_WEB_DEPS}: run scripts/web/build_deps (make web does)")
 endif()
 
@@ -28,6 +28,9 @@ fd_web_target(SQLite::SQLite3 INTERFACE_INCLUDE_DIRECTORIES "${_inc}"
 # SDL's own Emscripten video and audio drivers; WebGL 2 is GLES 3.0.
 fd_web_target(PkgConfig::SDL2 INTERFACE_INCLUDE_DIRECTORIES "${_inc}/SDL2"
               INTERFACE_LINK_LIBRARIES "${_lib}/libSDL2.a")
+# The font atlas's glyphs, SDF renderer included.
+fd_web_target(PkgConfig::FREETYPE INTERFACE_INCLUDE_DIRECTORIES "${_inc}/freetype2"
+              INTERFACE_LINK_LIBRARIES "${_lib}/libfreetype.a")
 fd_web_target(PkgConfig::EPOXY)
 fd_web_target(Threads::Threads)
 set(BULLET_INCLUDE_DIRS "${_inc}/bullet")
