@@ -2088,13 +2088,13 @@ def level7():
         # middle), put away when the next one takes over,
         # child 1 the figure asleep, which stays.
         obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
-            camera("Camera", None, (0.6, G + 2.1, -5.9), (-0.5, G + 0.45, -8.4), active=True),
+            camera("Camera", None, (1.0, G + 1.6, -7.9), (-0.5, G + 0.45, -8.9), active=True),
             figure("Asleep", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET)]),
         obj("SleepKidsGirl", id="SleepKidsGirl", active=False, children=[
-            camera("Camera", None, (5.4, G + 2.1, -5.9), (6.5, G + 0.45, -8.4), active=True),
+            camera("Camera", None, (5.0, G + 1.6, -7.9), (6.5, G + 0.45, -8.9), active=True),
             figure("Asleep", "girl", GIRL_BED, *GIRL_NIGHT, lying=True, bedclothes=GIRL_DUVET)]),
         obj("MomCutSceneSleeping", id="MomCutSceneSleeping", active=False, children=[
-            camera("Camera", None, (-7.4, U + 2.2, -3.4), (-9.8, U + 0.5, -6.0), active=True),
+            camera("Camera", None, (-7.7, U + 1.8, -7.1), (-9.8, U + 0.45, -6.0), active=True),
             # the parent of the night, the father, in his night clothes
             figure("Asleep", "father", PARENTS_BED, *LOOKS["father night"][1:], lying=True,
                    bedclothes=PARENTS_DUVET)]),
@@ -2547,8 +2547,8 @@ OPENING_SHOTS = {
     4: ((-221.0, 2.3, 131.0), (-226.3, 1.2, 134.3)),
     5: ((163.0, 2.8, -99.0), (147.0, 3.0, -109.0)),
     6: ((54.0, 2.4, 161.5), (60.0, 0.9, 168.5)),
-    7: ((3.5, G + 3.2, -3.0), (3.0, G + 0.3, -8.4)),
-    8: ((2.2, G + 2.6, -4.6), (-0.5, G + 0.4, -8.4)),
+    7: ((3.3, G + 2.3, -2.3), (4.1, G + 0.5, -7.0)),
+    8: ((0.8, G + 1.5, -7.8), (-0.5, G + 0.4, -9.0)),
     9: ((12.3, G + 2.6, 5.4), (11.5, G + 1.0, 0.5)),
 }
 
