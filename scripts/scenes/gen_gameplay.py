@@ -1964,7 +1964,7 @@ def viewpoint(name, pos, look_at):
     return obj(name, id=name, pos=v["position"], rot=v["rotation"])
 
 
-def over_shoulder(name, listener, speaker, side=-0.75, back=1.5):
+def over_shoulder(name, listener, speaker, side=-0.75, back=1.5, aim=1.4):
     """A conversation viewpoint behind the listener's shoulder (feet positions), facing the
     speaker: both heads in frame, the speaker's left of the talk button, the eye clear of both
     bodies."""
@@ -1972,7 +1972,7 @@ def over_shoulder(name, listener, speaker, side=-0.75, back=1.5):
     n = math.hypot(dx, dz)
     dx, dz = dx / n, dz / n
     pos = (listener[0] - dx * back + dz * side, listener[1] + 1.85, listener[2] - dz * back - dx * side)
-    at = (listener[0] + dx * n * 0.6, listener[1] + 1.35, listener[2] + dz * n * 0.6)
+    at = (listener[0] + dx * n * 0.7, listener[1] + aim, listener[2] + dz * n * 0.7)
     return viewpoint(name, pos, at)
 
 
@@ -1986,9 +1986,12 @@ def talk_views(prefix, talk):
     """Viewpoint 0 films the other side's lines over the father's shoulder, 1 the father's. The
     parent is put away while the doctor talks, so the doctor's view comes in closer."""
     father, other = TALKS[talk]
-    near = {"back": 0.6, "side": -0.5} if talk == "hospital" else {}
-    return [over_shoulder(prefix + "0", father, other, **near),
-            over_shoulder(prefix + "1", other, father)]
+    if talk == "hospital":
+        # the father is away, so his line is the doctor's face from the other shoulder
+        return [over_shoulder(prefix + "0", father, other, back=-0.3, side=-0.5, aim=1.7),
+                over_shoulder(prefix + "1", father, other, back=-0.3, side=0.5, aim=1.7)]
+    return [over_shoulder(prefix + "0", father, other, back=1.0, side=-1.0, aim=1.7),
+            over_shoulder(prefix + "1", other, father, back=1.0, side=-1.0, aim=1.7)]
 
 
 def level5():
@@ -2088,10 +2091,10 @@ def level7():
         # middle), put away when the next one takes over,
         # child 1 the figure asleep, which stays.
         obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
-            camera("Camera", None, (1.0, G + 1.6, -7.9), (-0.5, G + 0.45, -8.9), active=True),
+            camera("Camera", None, (0.7, G + 1.3, -8.2), (-0.5, G + 0.5, -9.3), active=True),
             figure("Asleep", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET)]),
         obj("SleepKidsGirl", id="SleepKidsGirl", active=False, children=[
-            camera("Camera", None, (5.0, G + 1.6, -7.9), (6.5, G + 0.45, -8.9), active=True),
+            camera("Camera", None, (5.3, G + 1.3, -8.2), (6.5, G + 0.5, -9.3), active=True),
             figure("Asleep", "girl", GIRL_BED, *GIRL_NIGHT, lying=True, bedclothes=GIRL_DUVET)]),
         obj("MomCutSceneSleeping", id="MomCutSceneSleeping", active=False, children=[
             camera("Camera", None, (-7.7, U + 1.8, -7.1), (-9.8, U + 0.45, -6.0), active=True),
