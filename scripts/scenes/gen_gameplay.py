@@ -1901,7 +1901,7 @@ def level2():
         prop("DropDummyTrash", (6.7, 1.0, 11.6), (0.35, 0.45, 0.35), [0.15, 0.15, 0.17],
              model="trash_bag", color2=[0.3, 0.3, 0.32],
              id="DropDummyTrash", active=False),
-        camera("KitchenCameraFocus", "KitchenCameraFocus", (10.0, G + 2.3, -6.0), (13.0, G + 1.0, -6.0)),
+        camera("KitchenCameraFocus", "KitchenCameraFocus", (11.2, G + 2.1, -4.3), (12.9, G + 1.0, -5.9)),
     ]
     return kids
 
