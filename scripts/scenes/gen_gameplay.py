@@ -1550,9 +1550,9 @@ def objective_arrow(name, id, height, scale=1.0):
     """The arrow that turns to face the shown objective marker, `height` over its holder."""
     k = scale
     return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}], children=[
-        obj("Shaft", pos=[0, 0, 0.25 * k],
-            comps=[look("arrow", [1, 0.82, 0.2], [0.35 * k, 0.12 * k, 0.75 * k], [1, 0.55, 0.1],
-                        material="unlit")]),
+        # Lit and tipped a little towards the camera, so its cone shades and reads as an arrow.
+        obj("Shaft", pos=[0, 0, 0.25 * k], rot=[15, 0, 0],
+            comps=[look("arrow", [1, 0.82, 0.2], [0.45 * k, 0.45 * k, 0.95 * k], [1, 0.55, 0.1])]),
         obj("Head", pos=[0, 0, 0.45 * k])])
 
 
@@ -1705,8 +1705,12 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
         {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
     ]
     # the car model draws the cabin and the wheels; the cabin object stays as a mark
-    children = [obj("Body", pos=[0, 0.75, 0], comps=[look("car", color, [1.9, 1.5, 4.3],
-                                                          [0.15, 0.15, 0.17])]),
+    body_look = [look("car", color, [1.9, 1.5, 4.3], [0.15, 0.15, 0.17])]
+    if horn:
+        # The family car wears the vehicle chosen in the shop (the shop's colours, index 0 its own).
+        body_look.append({"type": "FamilyCarLook", "Colors": [
+            list(color), [0.2, 0.45, 0.9], [0.95, 0.75, 0.1], [0.2, 0.7, 0.35], [0.55, 0.3, 0.75]]})
+    children = [obj("Body", pos=[0, 0.75, 0], comps=body_look),
                 obj("Cabin", pos=[0, 1.45, -0.3]),
                 # points the way while the body rides inside
                 objective_arrow("ObjectiveArrow", None, 2.6, scale=2.0)]
@@ -1729,20 +1733,25 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
 
 
 def driving_canvas():
-    def pedal(name, anchor, pos, down, up, text):
-        return obj(name, comps=[rect(anchor, pos, [150, 150]), {"type": "Image", "color": [1, 1, 1, 0.35]},
-                                {"type": "Button",
+    def pedal(name, anchor, pos, down, up, text, color, size=28):
+        # Rounded like the HUD's other buttons, tinted by state, with white outlined lettering.
+        return obj(name, comps=[rect(anchor, pos, [140, 140]),
+                                {"type": "Image", "color": [1, 1, 1], "sprite": "rounded"},
+                                {"type": "Button", "normalColor": color + [0.92],
                                  "onPointerDown": [{"target": "#DrivoCanvas", "method": down}],
                                  "onPointerUp": [{"target": "#DrivoCanvas", "method": up}]}],
-                   children=[label(text)])
+                   children=[label(text, size, [1, 1, 1])])
+    slate = [0.3, 0.36, 0.46]
     return obj("DrivoCanvas", id="DrivoCanvas", active=False,
                comps=[{"type": "Canvas", "sortOrder": 1}, {"type": "DrivingControls"}],
                children=[
-                   pedal("Throttle", [1, 0], [-120, 120], "ThrottleDown", "ThrottleUp", "Go"),
-                   pedal("Brake", [1, 0], [-290, 120], "BrakeDown", "BrakeUp", "Brake"),
-                   pedal("Reverse", [1, 0], [-460, 120], "ReverseDown", "ReverseUp", "Back"),
-                   pedal("Left", [0, 0], [120, 120], "LeftDown", "LeftUp", "<"),
-                   pedal("Right", [0, 0], [290, 120], "RightDown", "RightUp", ">"),
+                   pedal("Throttle", [1, 0], [-110, 110], "ThrottleDown", "ThrottleUp", "Go",
+                         [0.25, 0.68, 0.35], 34),
+                   pedal("Brake", [1, 0], [-265, 110], "BrakeDown", "BrakeUp", "Brake",
+                         [0.88, 0.38, 0.33]),
+                   pedal("Reverse", [1, 0], [-110, 265], "ReverseDown", "ReverseUp", "Back", slate),
+                   pedal("Left", [0, 0], [110, 110], "LeftDown", "LeftUp", "<", slate, 48),
+                   pedal("Right", [0, 0], [265, 110], "RightDown", "RightUp", ">", slate, 48),
                ])
 
 
@@ -2146,20 +2155,20 @@ def hud_children():
         obj("FadeImage", id="FadeImage", active=False,
             comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
                    {"type": "Image", "color": [0, 0, 0, 0.85]}]),
-        button("BurshButton", "BurshButton", [1, 0], [-460, 400], [200, 200], "Brush",
+        button("BurshButton", "BurshButton", [1, 0], [-150, 150], [180, 180], "Brush",
                [0.3, 0.7, 0.95], down=calls(ph_call("PressDown")), up=calls(ph_call("PressUp"))),
         obj("ProgressBar", id="ProgressBar", active=False,
-            comps=[rect([0.5, 0], [0, 330], [700, 40]), {"type": "Image", "color": [1, 1, 1, 0.3]},
+            comps=[rect([0.5, 1], [60, -112], [480, 32]), {"type": "Image", "color": [1, 1, 1, 0.3]},
                    {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0}]),
-        button("BakingButton", "BakingButton", [1, 0], [-460, 400], [200, 200], "Cook",
+        button("BakingButton", "BakingButton", [1, 0], [-150, 150], [180, 180], "Cook",
                [0.95, 0.5, 0.2], click=calls(ph_call("Backing"))),
-        button("ExcersiceButton", "ExcersiceButton", [1, 0], [-460, 400], [200, 200], "Lift",
+        button("ExcersiceButton", "ExcersiceButton", [1, 0], [-150, 150], [180, 180], "Lift",
                [0.4, 0.8, 0.4], down=calls(ph_call("PressDownFirstExcersice")),
                up=calls(ph_call("PressUpFirstExcersice"))),
-        button("ExcersiceButton2", "ExcersiceButton2", [1, 0], [-460, 400], [200, 200], "Jump",
+        button("ExcersiceButton2", "ExcersiceButton2", [1, 0], [-150, 150], [180, 180], "Jump",
                [0.4, 0.8, 0.6], down=calls(ph_call("PressDownSecondExcersice")),
                up=calls(ph_call("PressUpSecondExcersice"))),
-        img("FillBar1", "FillBar1", [0.5, 0], [0, 330], [700, 40], [0.3, 0.9, 0.3],
+        img("FillBar1", "FillBar1", [0.5, 1], [60, -112], [480, 32], [0.3, 0.9, 0.3],
             extra=None),
         # Under the timer, in the timer's dark pill.
         obj("TrashCounter", comps=[rect([1, 1], [-230, -150], [150, 56]),
@@ -2170,11 +2179,11 @@ def hud_children():
                                   "sizeDelta": [0, 0]},
                                  {"type": "Text", "text": "0", "fontSize": 32,
                                   "color": [1, 1, 1], "alignment": "MiddleCenter"}])]),
-        button("TalkButton", "TalkButton", [1, 0], [-460, 400], [200, 200], "Talk", [0.6, 0.5, 0.9],
+        button("TalkButton", "TalkButton", [1, 0], [-150, 150], [180, 180], "Talk", [0.6, 0.5, 0.9],
                click=calls(ph_call("DiscussWithManager"))),
-        button("TalkPetShopButton", "TalkPetShopButton", [1, 0], [-460, 400], [200, 200], "Talk",
+        button("TalkPetShopButton", "TalkPetShopButton", [1, 0], [-150, 150], [180, 180], "Talk",
                [0.6, 0.5, 0.9], click=calls(ph_call("DiscussWithPetShoper"))),
-        button("TalkButtonDoctor", "TalkButtonDoctor", [1, 0], [-460, 400], [200, 200], "Talk",
+        button("TalkButtonDoctor", "TalkButtonDoctor", [1, 0], [-150, 150], [180, 180], "Talk",
                [0.6, 0.5, 0.9], click=calls(ph_call("DiscussWithDoctor"))),
     ]
     # FillBar1's image fills left to right
@@ -2209,6 +2218,98 @@ def hud_children():
                         dance_button("Irish", "irishButton", 360, "IRISHDANCEPress", "IRISHDANCEPressUp", "Irish"),
                     ]))
     return kids
+
+
+def lay_out_hud(hud_kids):
+    """The HUD of play kept to the edges: the task list and the mission top left and top middle,
+    timer and pause top right, joystick bottom left, the action button bottom right, the notes
+    over the banner; HudLayout keeps it so as the level goes on."""
+    def rt(o):
+        return next(c for c in o["components"] if c["type"] == "RectTransform")
+
+    def place(o, anchor, pos, size, pivot=None):
+        r = rt(o)
+        r.update({"anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size})
+        if pivot is not None:
+            r["pivot"] = pivot
+    by_name = {o["name"]: o for o in hud_kids}
+    task_list = by_name["TaskList"]
+    place(task_list, [0, 1], [24, -24], [430, 80], [0, 1])
+    task_list["components"].append({"type": "Button", "onClick": [
+        {"target": "#hud", "method": "ToggleTaskList"}]})
+    task_list["__comment"] = "The current task large, the done ones ticked and small; a tap shows the whole list."
+    for k, o in enumerate(c for c in task_list["children"] if c["name"].startswith("TickBox")):
+        o["id"] = f"taskBox{k}"
+    place(by_name["TczControl"], [0, 0], [170, 170], [240, 240])
+    place(by_name["TczControl"]["children"][0], [0.5, 0.5], [0, 0], [100, 100])
+    place(by_name["HornButton"], [1, 0], [-265, 255], [110, 110])
+    by_name["HornButton"]["__comment"] = "Shown only at the wheel, over the brake pedal."
+    place(by_name["Instruction_Penal"], [0.5, 1], [60, -24], [480, 136], [0.5, 1])
+    note = by_name["NoteParent"]
+    place(note, [0.5, 0], [0, 64], [560, 112], [0.5, 0])
+    note["__comment"] = "Notes and lines of talk over the banner; a line of talk shows its speaker on the plate."
+    note["children"] += [
+        obj("SpeechText", id="speechText", active=False, comps=[
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, -2],
+             "sizeDelta": [-64, -52]},
+            {"type": "Text", "text": "", "fontSize": 24, "color": [0.14, 0.18, 0.26, 1],
+             "alignment": "MiddleLeft"}]),
+        obj("SpeakerPlate", id="speakerPlate", active=False, comps=[
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0.5],
+             "anchoredPosition": [24, 0], "sizeDelta": [160, 40]},
+            {"type": "Image", "color": [0.42, 0.33, 0.78], "sprite": "pill"}],
+            children=[obj("SpeakerName", id="speakerName", comps=[
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                {"type": "Text", "text": "", "fontSize": 22, "color": [1, 1, 1, 1],
+                 "alignment": "MiddleCenter"}])])]
+    trash = by_name["TrashCounter"]
+    place(trash, [1, 1], [-231, -152], [150, 56])
+    trash["children"][0]["components"][0].update({"anchoredPosition": [18, 0], "sizeDelta": [-36, 0]})
+    trash["children"].append(obj("BinIcon", comps=[
+        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+         "anchoredPosition": [34, 0], "sizeDelta": [36, 36]},
+        {"type": "Image", "color": [1, 1, 1], "sprite": "bin"}]))
+    for c in by_name["HUD"]["components"]:
+        if c["type"] == "Game_Play":
+            c["__comment"] = "HudLayout below moves the HUD's widgets; Game_Play owns what they do."
+    by_name["HUD"]["components"].append({
+        "type": "HudLayout", "TaskList": "#taskList", "TaskLines": ["#task0", "#task1", "#task2"],
+        "TaskBoxes": ["#taskBox0", "#taskBox1", "#taskBox2"], "TaskTicks": ["#tick0", "#tick1", "#tick2"],
+        "TaskLinesShown": STORY is None, "PlayCameras": ["#firstCamera", "#DrivoCamera"],
+        "MissionPanel": "#instruction", "MissionText": "#dlgText", "Horn": "#horn",
+        "DrivingControls": "#DrivoCanvas", "ActionButton": "#action", "TrashCounter": "#trashCounter",
+        "NotePanel": "#noteParent", "NoteText": "#note", "SpeechText": "#speechText",
+        "SpeakerPlate": "#speakerPlate", "SpeakerName": "#speakerName", "Stick": "#tcz",
+        "ThumbButtons": ["#BurshButton", "#BakingButton", "#ExcersiceButton", "#ExcersiceButton2",
+                         "#TalkButton", "#TalkPetShopButton", "#TalkButtonDoctor"]})
+    trash["id"] = "trashCounter"
+
+
+def ads_canvas(canvas):
+    """The ad wait overlay, moved off the HUD onto a canvas over everything (pedals and the
+    loading screen too); its words stand on a plate of their own."""
+    overlay = next(o for o in canvas["children"] if o["name"] == "AdsLoading")
+    canvas["children"].remove(overlay)
+    label = overlay["children"][0]
+    label["components"][0]["sizeDelta"] = [480, 100]
+    overlay["children"].insert(0, obj("Plate", comps=[
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [520, 140]},
+        {"type": "Image", "color": [0.16, 0.2, 0.3, 1], "sprite": "rounded"}]))
+    return obj("AdsCanvas", comps=[{"type": "Canvas", "sortOrder": 20}], children=[overlay],
+               comment="Dims the screen and takes every press while an ad is on its way.")
+
+
+def name_loading(loading):
+    """The loading overlay names the level or story it is loading."""
+    loading["components"].append({
+        "type": "LoadingTitle", "Manager": "#loadingCanvas", "Label": "#loadingLevelName",
+        "LevelNames": ["Morning Rush", "School Run", "Cleaning Day", "Office Day", "Lunch Time",
+                       "Gym Day", "Family Evening", "Bedtime", "Hospital Visit", "Free Day"],
+        "StoryScenes": ["CarPurchase", "PetShop"], "StoryNames": ["A New Car", "A Dog for the Family"]})
+    panel = next(o for o in loading["children"] if o["name"] == "LoadingPanel")
+    panel["children"].insert(0, obj("LevelName", id="loadingLevelName", comps=[
+        rect([0.5, 0.5], [0, 240], [1000, 70]),
+        {"type": "Text", "text": "", "fontSize": 44, "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}]))
 
 
 # ---------------------------------------------------------------- PlayerHandler
@@ -2478,6 +2579,8 @@ def build(story):
             o["components"].append({"type": "UI_SlideIn", "slideType": "FromTop", "smooth": 0.2})
         if o["name"] == "Instruction_Penal":
             o["__comment"] = "Shown when the cut scene ends, with the mission text typed into its bar."
+    lay_out_hud(hud_kids)
+    name_loading(loading)
     starts = obj("StartPositions", children=[
         obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in STARTS.items()])
     builders = [level0, level1, level2, level3, level4, level5, level6, level7, level8, level9]
@@ -2516,6 +2619,7 @@ def build(story):
         canvas,
         driving_canvas(),
         loading,
+        ads_canvas(canvas),
     ]}
     # each cut scene shows its level's own place and people; the rest look at where the level
     # starts (once the town's walls are known)

@@ -4,6 +4,7 @@
 #include "level/cut_scene_office.h"
 #include "level/dialough.h"
 #include "level/game_play.h"
+#include "level/hud_layout.h"
 #include "level/level_complete_stunt.h"
 #include "level/level_manager.h"
 #include "level/time_controller.h"
@@ -19,6 +20,7 @@ void RegisterLevelTypes(TypeCatalog& catalog) {
     catalog.Register<Level_CompleteStunt>();
     catalog.Register<Level_Manager>();
     catalog.Register<Game_Play>();
+    catalog.Register<HudLayout>();
     catalog.Register<TimeController>();
 }
 

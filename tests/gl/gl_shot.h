@@ -24,6 +24,8 @@ public:
     /// Renders the process's current frame and returns its pixels.
     std::vector<uint8_t> Render();
     const RenderFrame& frame() const { return renderer_->frame(); }
+    /// The UI quads of the last rendered frame.
+    const UiFrame& ui() const { return renderer_->ui(); }
     int width() const { return width_; }
     int height() const { return height_; }
     /// The pixel (RGBA) at the projection of a world point; false when it is off screen.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "gl/gl_shot.h"
 #include "platform/core/process.h"
 #include "platform/core/scene.h"
@@ -36,7 +40,8 @@ TEST_P(GoldenPictures, MatchTheirGolden) {
 INSTANTIATE_TEST_SUITE_P(Views, GoldenPictures,
                          ::testing::Values("house_level0", "street_chase", "kitchen_camera",
                                            "menu_first_run", "level_cards", "shop", "calendar",
-                                           "hud_in_play"));
+                                           "hud_in_play", "conversation_longest_line",
+                                           "menu_settings", "shop_locked_short"));
 
 TEST(RenderDeterminism, TheSameFrameGivesTheSamePixels) {
     GlShot shot("street_chase");
@@ -99,6 +104,77 @@ TEST(PixelProbes, ThePauseButtonIsDrawnInItsRectInItsColour) {
     EXPECT_NEAR(p[0], want.r * 255, 12);
     EXPECT_NEAR(p[1], want.g * 255, 12);
     EXPECT_NEAR(p[2], want.b * 255, 12);
+}
+
+// Whether a quad's shape covers the pixel centre (x, y); rotation is ignored (it only turns icon
+// parts inside their button).
+bool Covers(const UiQuad& q, float x, float y) {
+    const float dx = (x - q.center.x) / std::max(q.halfSize.x, 0.5f);
+    const float dy = (y - q.center.y) / std::max(q.halfSize.y, 0.5f);
+    if (q.shape == UiShape::Ellipse || q.shape == UiShape::Ring) {
+        return dx * dx + dy * dy <= 1;
+    }
+    return std::abs(dx) <= 1 && std::abs(dy) <= 1;
+}
+
+// The share of the screen the HUD's drawn quads cover, sampled every 4 pixels, and how much of it
+// falls into the central half of the screen (both ways).
+struct HudCover {
+    float screen = 0, centre = 0;
+};
+
+HudCover MeasureHud(const UiFrame& ui) {
+    HudCover cover;
+    int all = 0, central = 0, samples = 0, centralSamples = 0;
+    for (int y = 2; y < ui.height; y += 4) {
+        for (int x = 2; x < ui.width; x += 4) {
+            const bool inCentre = x > ui.width / 4 && x < ui.width * 3 / 4 && y > ui.height / 4 &&
+                                  y < ui.height * 3 / 4;
+            const bool hit = std::any_of(ui.quads.begin(), ui.quads.end(), [&](const UiQuad& q) {
+                return q.color.a >= 0.1f && Covers(q, x + 0.5f, y + 0.5f);
+            });
+            ++samples;
+            all += hit ? 1 : 0;
+            centralSamples += inCentre ? 1 : 0;
+            central += hit && inCentre ? 1 : 0;
+        }
+    }
+    cover.screen = static_cast<float>(all) / static_cast<float>(samples);
+    cover.centre = static_cast<float>(central) / static_cast<float>(centralSamples);
+    return cover;
+}
+
+// In play the HUD keeps to the edges, on a wide phone, the reference screen and a tablet alike.
+TEST(HudLayout, TheHudInPlayLeavesTheMiddleToTheGame) {
+    for (auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+        GlShot shot("hud_in_play", width, height);
+        ASSERT_TRUE(shot.ok());
+        shot.Render();
+        const HudCover cover = MeasureHud(shot.ui());
+        RecordProperty("cover_" + std::to_string(width) + "x" + std::to_string(height),
+                       std::to_string(cover.screen));
+        std::printf("HUD covers %.1f%% of %dx%d\n", cover.screen * 100, width, height);
+        EXPECT_LE(cover.screen, 0.20f) << width << "x" << height;
+        EXPECT_EQ(cover.centre, 0.0f) << width << "x" << height << ": a panel in the middle";
+    }
+}
+
+// On the smallest window the game opens (320x180) no letter of the HUD, a talk, the shop or the
+// settings is drawn under 14 pixels.
+TEST(TextSize, NoLetterUnder14PixelsOnTheSmallestWindow) {
+    for (const char* scenario :
+         {"hud_in_play", "conversation_longest_line", "shop_locked_short", "menu_settings"}) {
+        GlShot shot(scenario, 320, 180);
+        ASSERT_TRUE(shot.ok());
+        shot.Render();
+        float smallest = 1e9f;
+        for (const UiQuad& q : shot.ui().quads) {
+            if (q.shape == UiShape::Glyph) {
+                smallest = std::min(smallest, q.pixelsPerTexel * FontAtlas::kPixelSize);
+            }
+        }
+        EXPECT_GE(smallest, 13.99f) << scenario;
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ std::string ClickAt(Process& p, const char* id) {
     return s.str();
 }
 
-TEST(XvfbWindow, FirstRunCloseTheCalendarAcceptTheNoticeAndReachTheLevelCards) {
+TEST(XvfbWindow, FirstRunAcceptTheNoticeCloseTheCalendarAndReachTheLevelCards) {
     if (!OnPath("xvfb-run") || !OnPath("xdotool")) {
         GTEST_SKIP() << "xvfb-run or xdotool is missing (scripts/bootstrap installs them)";
     }
@@ -72,11 +72,11 @@ TEST(XvfbWindow, FirstRunCloseTheCalendarAcceptTheNoticeAndReachTheLevelCards) {
                           << "xdotool windowfocus --sync \"$win\" || true\n"
                           << "sleep 14\n"  // the splash, then the loading bar's 10 s at least
                           << "step=0\n"
-                          // the day's reward calendar opens over the privacy notice
+                          // the privacy notice first; the day's reward calendar waits under it
+                          << ClickAt(menu, "privacyAccept")
                           << ClickAt(menu, "/MenuCanvas/DailyRewardsPanel/Calendar/Claim")
                           << ClickAt(menu, "/MenuCanvas/DailyRewardsPanel/Calendar/Close")
-                          << ClickAt(menu, "privacyAccept") << ClickAt(menu, "play")
-                          << "sleep 4\n"                             // the ad on the way
+                          << ClickAt(menu, "play") << "sleep 4\n"    // the ad on the way
                           << ClickAt(menu, "career") << "sleep 8\n"  // and another ad
                           << ClickAt(menu, "levelRight") << "kill -TERM $game\n"
                           << "wait $game\n";

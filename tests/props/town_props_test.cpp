@@ -88,6 +88,9 @@ TEST(TownProps, TheHornButtonSoundsTheFamilyCar) {
     Town town(1);
     HeadlessAudioSink& sink = *HeadlessAudioSink::Of(town.process());
     ASSERT_TRUE(town.Object("PlayerCar").activeInHierarchy());
+    EXPECT_FALSE(town.Object("horn").activeSelf()) << "the horn shows only at the wheel";
+    town.Object("DrivoCanvas").SetActive(true);
+    town.Frames(1);
     const int clicks = sink.Count("click");
     ASSERT_TRUE(town.Object("horn").GetComponent<Button>()->Click());
     EXPECT_EQ(sink.Count("horn"), 1);

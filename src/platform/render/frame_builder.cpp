@@ -12,6 +12,7 @@
 #include "platform/render/figure_pose.h"
 #include "platform/render/frame_figure.h"
 #include "platform/render/models/models.h"
+#include "platform/ui/display_preferences.h"
 
 namespace fd {
 
@@ -116,6 +117,11 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
     }
     batches_.Finish(library_, frame);
     DropUnseenTracks();
+    const DisplayPreferences& display = DisplayPreferences::Of(process);
+    if (!display.shadows) {
+        frame.shadows.clear();
+    }
+    frame.renderScale = display.renderScale;
 }
 
 void FrameBuilder::AddHeld(const SceneRenderer& r, Process& process, const Frustum& frustum,

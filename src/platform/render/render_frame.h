@@ -75,7 +75,8 @@ struct RenderFrame {
     // and object id N is objects[N - 1]. Valid until the scene next changes.
     std::vector<uint32_t> instanceObjects;
     std::vector<const SceneObject*> objects;
-    RenderStats stats;  // filled by the builder (instances, culled, triangles) and the back end
+    float renderScale = 1;  // the share of the screen's resolution the world is drawn at
+    RenderStats stats;      // filled by the builder (instances, culled, triangles) and the back end
 };
 
 }  // namespace fd

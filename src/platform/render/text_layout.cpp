@@ -73,6 +73,31 @@ std::vector<Line> BreakLines(const FontAtlas& atlas, FontFace face,
     return lines;
 }
 
+// Keeps the first `maxLines` lines; the last kept one loses letters from its end until "..."
+// fits after it.
+void CutLines(const FontAtlas& atlas, FontFace face, std::vector<Letter>& letters,
+              std::vector<Line>& lines, size_t maxLines, float maxWidth) {
+    if (maxLines == 0 || lines.size() <= maxLines) {
+        return;
+    }
+    lines.resize(maxLines);
+    Line& last = lines.back();
+    const Letter dot{U'.', last.size};
+    const float dots = 3 * Advance(atlas, face, dot, nullptr);
+    size_t end = last.end;
+    float width = last.width;
+    while (end > last.begin && (width + dots > maxWidth || letters[end - 1].code == U' ')) {
+        --end;
+        width -= Advance(atlas, face, letters[end], nullptr);
+    }
+    // The dots go where the cut line ends; the letters after it are never drawn.
+    letters.erase(letters.begin() + static_cast<std::ptrdiff_t>(end),
+                  letters.begin() + static_cast<std::ptrdiff_t>(last.end));
+    letters.insert(letters.begin() + static_cast<std::ptrdiff_t>(end), 3, dot);
+    last.end = end + 3;
+    last.width = std::max(0.0f, width) + dots;
+}
+
 }  // namespace
 
 void LayoutText(const FontAtlas& atlas, const std::vector<TextRun>& runs, TextAnchor alignment,
@@ -82,7 +107,8 @@ void LayoutText(const FontAtlas& atlas, const std::vector<TextRun>& runs, TextAn
     for (const TextRun& run : runs) {
         for (char32_t c : DecodeUtf8(run.text)) {
             if (c != U'\r') {
-                letters.push_back({c == U'\t' ? U' ' : c, static_cast<float>(run.size) * scale});
+                const float size = std::max(static_cast<float>(run.size) * scale, style.minPixels);
+                letters.push_back({c == U'\t' ? U' ' : c, size});
             }
         }
     }
@@ -90,7 +116,8 @@ void LayoutText(const FontAtlas& atlas, const std::vector<TextRun>& runs, TextAn
         return;
     }
     const FontFace face = style.face;
-    const std::vector<Line> lines = BreakLines(atlas, face, letters, size.x);
+    std::vector<Line> lines = BreakLines(atlas, face, letters, size.x);
+    CutLines(atlas, face, letters, lines, static_cast<size_t>(std::max(0, style.maxLines)), size.x);
     const float em = 1.0f / FontAtlas::kPixelSize;
     const float lineFactor = (atlas.ascent(face) + atlas.descent(face) + atlas.lineGap(face)) * em;
     float total = 0;

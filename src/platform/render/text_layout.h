@@ -1,6 +1,7 @@
 #pragma once
 // Lays out a UI text in its rect: runs at their sizes, words wrapped to the rect's width, lines
-// placed by the alignment, each glyph a quad of the font atlas.
+// placed by the alignment, each glyph a quad of the font atlas; a line limit ends the last kept
+// line in "...".
 
 #include <vector>
 
@@ -17,6 +18,8 @@ struct TextStyle {
     float outline = 0;  // pixels
     Color outlineColor{0, 0, 0, 1};
     bool shadow = false;
+    int maxLines = 0;     // 0: every line
+    float minPixels = 0;  // no letter is drawn smaller than this many pixels per em
 };
 
 /// Appends the glyph quads of `runs` laid out in `box` (pixels, top left, y down); sizes are in

@@ -10,6 +10,7 @@
 #include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/display_preferences.h"
 #include "platform/ui/drawn_color.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -24,11 +25,14 @@ float Luminance(Color c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
 }
 
+constexpr float kMinTextPixels = 14;
+
 struct Walk {
     const FontAtlas& atlas;
     float scale;
     float screenHeight;
     std::vector<UiQuad>& out;
+    float textScale = 1;  // the player's text size
 
     // Canvas units (y up, origin lower left) to pixels (y down, origin top left).
     Vec2 TopLeft(const Rect& r) const {
@@ -93,6 +97,9 @@ struct Walk {
                               (parent != nullptr && parent->gameObject().GetComponent<Button>());
         style.face = onButton || text.fontSize() >= 34 ? FontFace::Bold : FontFace::Regular;
         style.color = DrawnColor(text);
+        style.maxLines = text.maxLines();
+        // Readable on the smallest window: letters keep to 14 pixels at least.
+        style.minPixels = kMinTextPixels;
         // Light text sits on the world or on coloured buttons: an outline and a shadow keep it
         // readable; dark text sits on light panels and needs neither.
         if (Luminance(text.color()) > 0.55f) {
@@ -101,7 +108,7 @@ struct Walk {
             style.shadow = true;
         }
         LayoutText(atlas, text.Runs(), text.alignment(), style, TopLeft(rect),
-                   {rect.width * scale, rect.height * scale}, scale, out);
+                   {rect.width * scale, rect.height * scale}, scale * textScale, out);
     }
 
     void Visit(const SceneObject& o, const Rect& parentRect) {
@@ -155,6 +162,7 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
     if (width <= 0 || height <= 0) {
         return;
     }
+    const float textScale = DisplayPreferences::Of(process).textScale;
     canvases_.clear();
     for (Scene* scene : {&process.scenes().activeScene(), &process.scenes().persistentScene()}) {
         for (const SceneObject* root : scene->roots()) {
@@ -171,7 +179,8 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
             continue;
         }
         const Vec2 size = canvas.SizeOn(width, height);
-        Walk walk{atlas_, canvas.ScaleFor(width, height), static_cast<float>(height), frame.quads};
+        Walk walk{atlas_, canvas.ScaleFor(width, height), static_cast<float>(height), frame.quads,
+                  textScale};
         walk.Draw(*o, Rect{0, 0, size.x, size.y});
     }
 }

@@ -103,6 +103,13 @@ void AppendSprite(std::string_view sprite, Vec2 center, Vec2 halfSize, Color col
         i.Add(UiShape::RoundedRect, -0.05f, -0.25f, 0.38f, 0.15f, i.Light(0.7f), 0.08f);
         i.Add(UiShape::Ellipse, -0.5f, 0.42f, 0.2f, 0.2f, {0.15f, 0.15f, 0.18f, color.a});
         i.Add(UiShape::Ellipse, 0.5f, 0.42f, 0.2f, 0.2f, {0.15f, 0.15f, 0.18f, color.a});
+    } else if (sprite == "bin") {
+        i.Add(UiShape::RoundedRect, 0, -0.7f, 0.2f, 0.08f, color, 0.06f);
+        i.Add(UiShape::RoundedRect, 0, -0.55f, 0.62f, 0.09f, color, 0.06f);
+        i.Add(UiShape::RoundedRect, 0, 0.15f, 0.48f, 0.6f, color, 0.1f);
+        for (float x : {-0.2f, 0.0f, 0.2f}) {
+            i.Add(UiShape::RoundedRect, x, 0.15f, 0.05f, 0.42f, i.Shade(0.6f), 0.05f);
+        }
     } else if (sprite == "close") {
         i.Add(UiShape::RoundedRect, 0, 0, 0.7f, 0.12f, color, 0.12f, kPi / 4);
         i.Add(UiShape::RoundedRect, 0, 0, 0.7f, 0.12f, color, 0.12f, -kPi / 4);

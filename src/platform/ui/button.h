@@ -27,6 +27,8 @@ public:
     void SetInteractable(bool on) { interactable_ = on; }
     /// The colour of the button's graphic while interactable.
     Color normalColor() const { return normalColor_; }
+    /// Sets the colour of the graphic while interactable.
+    void SetNormalColor(Color c) { normalColor_ = c; }
     /// What the normal colour is multiplied by while a pointer holds the button down (the
     /// default darkens whatever colour the button has).
     Color pressedColor() const { return pressedColor_; }

@@ -7,8 +7,8 @@
 namespace fd {
 
 inline constexpr std::string_view kSpriteNames[] = {
-    "rounded", "circle", "pill",  "coin", "diamond", "pause", "play",  "home", "restart",
-    "next",    "horn",   "sound", "lock", "gift",    "car",   "arrow", "close"};
+    "rounded", "circle", "pill",  "coin", "diamond", "pause", "play",  "home",  "restart",
+    "next",    "horn",   "sound", "lock", "gift",    "car",   "arrow", "close", "bin"};
 
 /// True for "" (a plain rect) and every built-in sprite.
 inline bool IsKnownSprite(std::string_view name) {

@@ -10,6 +10,7 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("color", &Text::color_)
         .Field("alignment", &Text::alignment_)
         .Field("richText", &Text::richText_)
+        .Field("maxLines", &Text::maxLines_)
         .Method("SetText", &Text::SetText);
 }
 
@@ -30,6 +31,9 @@ std::string Text::PlainText() const {
 Expected<void> Text::CheckFields() const {
     if (fontSize_ < 1) {
         return Fail("fontSize must be 1 or more, got " + std::to_string(fontSize_));
+    }
+    if (maxLines_ < 0) {
+        return Fail("maxLines must be 0 or more, got " + std::to_string(maxLines_));
     }
     return Ok();
 }

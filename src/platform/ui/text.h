@@ -40,7 +40,7 @@ struct EnumNames<TextAnchor> {
 class Text : public Component {
 public:
     static constexpr const char* kTypeName = "Text";
-    /// Fields: text, fontSize, color, alignment, richText. Methods: SetText(text).
+    /// Fields: text, fontSize, color, alignment, richText, maxLines. Methods: SetText(text).
     static void Describe(TypeBuilder<Text>& t);
 
     /// The text as set, mark-up included.
@@ -63,13 +63,17 @@ public:
     bool richText() const { return richText_; }
     /// Switches mark-up on or off.
     void SetRichText(bool on) { richText_ = on; }
+    /// Lines shown at most (0: all); a cut last line ends in "...".
+    int maxLines() const { return maxLines_; }
+    /// Sets the line limit; below 0 is taken as 0.
+    void SetMaxLines(int lines) { maxLines_ = lines < 0 ? 0 : lines; }
 
     /// The runs to draw, each at its size.
     std::vector<TextRun> Runs() const;
     /// The text as the player reads it, without mark-up.
     std::string PlainText() const;
 
-    /// fontSize must be 1 or more.
+    /// fontSize must be 1 or more, maxLines 0 or more.
     Expected<void> CheckFields() const override;
 
 private:
@@ -78,6 +82,7 @@ private:
     Color color_{0.196f, 0.196f, 0.196f, 1};
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
+    int maxLines_ = 0;
 };
 
 }  // namespace fd

@@ -138,6 +138,35 @@ void GlRenderer::UploadMeshes(const MeshLibrary& library) {
 }
 
 void GlRenderer::Render(const MeshLibrary& library, RenderFrame& frame, int width, int height) {
+    const float scale = std::clamp(frame.renderScale, 0.25f, 1.0f);
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (w >= width && h >= height) {
+        DrawWorld(library, frame, width, height);
+        return;
+    }
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!scaled_ || scaled_->width() != w || scaled_->height() != h) {
+        auto made = OffscreenTarget::Create(w, h);
+        if (!made) {
+            // Without the smaller target the world is drawn at full size.
+            scaled_.reset();
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+            DrawWorld(library, frame, width, height);
+            return;
+        }
+        scaled_ = std::move(*made);
+    }
+    scaled_->Bind();
+    DrawWorld(library, frame, w, h);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+}
+
+void GlRenderer::DrawWorld(const MeshLibrary& library, RenderFrame& frame, int width, int height) {
     stats_ = &frame.stats;
     // What was drawn is counted here: the builder's own count of triangles is replaced.
     stats_->drawCalls = 0;

@@ -16,6 +16,8 @@
 
 namespace fd::gl {
 
+class OffscreenTarget;
+
 class GlRenderer {
 public:
     explicit GlRenderer(GlApi api) : api_(api) {}
@@ -42,6 +44,7 @@ private:
         uint32_t indexCount = 0;
     };
     void UploadMeshes(const MeshLibrary& library);
+    void DrawWorld(const MeshLibrary& library, RenderFrame& frame, int width, int height);
     void DrawSky(const RenderFrame& frame);
     void DrawBatches(const RenderFrame& frame, const std::vector<DrawBatch>& batches);
     void DrawShadows(const RenderFrame& frame);
@@ -59,6 +62,8 @@ private:
     std::vector<uint32_t> paddedIds_;    // for frames built without instanceObjects
     size_t instanceCapacity_ = 0, blobCapacity_ = 0, idCapacity_ = 0;
     RenderStats* stats_ = nullptr;
+    // The world at a lower resolution (frame.renderScale below 1), stretched onto the target.
+    std::unique_ptr<OffscreenTarget> scaled_;
 };
 
 /// Draws into the window's own framebuffer from here on.

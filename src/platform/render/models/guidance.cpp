@@ -49,12 +49,10 @@ void GlowRing(MeshBuilder& b) {
 // The objective arrow, a chunky flat arrow pointing along +z: its owner turns +z towards the
 // objective, so it points forward rather than down. Color the head, color2 the shaft.
 void Arrow(MeshBuilder& b) {
-    const Vec2 head[] = {{0, 0.6f}, {-0.45f, 0.02f}, {0.45f, 0.02f}};
-    const Vec2 shaft[] = {{-0.18f, 0.06f}, {-0.18f, -0.6f}, {0.18f, -0.6f}, {0.18f, 0.06f}};
-    // The outline is drawn in (x, z); the frame lays it flat with its thickness along y.
+    // A cone on a round shaft: it reads as an arrow from every side, and its faces shade.
     b.Push({0, 0, 0}, Quat::AngleAxis(90, Vec3::Right()));
-    b.SetPaint(Paint::Main).Extrusion(head, 0.24f);
-    b.SetPaint(Paint::Second).Extrusion(shaft, 0.2f);
+    b.SetPaint(Paint::Main).Frustum({0, 0.3f, 0}, 0.45f, 0, 0.6f, 10);
+    b.SetPaint(Paint::Second).Cylinder({0, -0.3f, 0}, 0.2f, 0.6f, 10);
     b.Pop();
 }
 

@@ -1,0 +1,84 @@
+#include "shell/game_settings.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/prefs.h"
+#include "platform/core/process.h"
+#include "platform/media/audio_listener.h"
+#include "platform/media/audio_source.h"
+#include "platform/ui/display_preferences.h"
+#include "shell/saved_progress.h"
+
+namespace fd::game {
+
+GameSettings GameSettings::Load(const Prefs& prefs) {
+    GameSettings s;
+    if (prefs.HasKey(SettingKeys::SoundVolume)) {
+        s.soundVolume = std::clamp(prefs.GetInt(SettingKeys::SoundVolume), 0, 10);
+    }
+    s.musicOn = prefs.GetInt(SettingKeys::MusicOff) == 0;
+    if (prefs.HasKey(SettingKeys::TextSize)) {
+        s.textSize = std::clamp(prefs.GetInt(SettingKeys::TextSize), 0, 2);
+    }
+    s.lowQuality = prefs.GetInt(SettingKeys::LowQuality) != 0;
+    s.stickRight = prefs.GetInt(SettingKeys::StickRight) != 0;
+    return s;
+}
+
+void GameSettings::Save(Prefs& prefs) const {
+    prefs.SetInt(SettingKeys::SoundVolume, soundVolume);
+    prefs.SetInt(SettingKeys::MusicOff, musicOn ? 0 : 1);
+    prefs.SetInt(SettingKeys::TextSize, textSize);
+    prefs.SetInt(SettingKeys::LowQuality, lowQuality ? 1 : 0);
+    prefs.SetInt(SettingKeys::StickRight, stickRight ? 1 : 0);
+}
+
+float GameSettings::TextScale() const {
+    constexpr float kScales[] = {0.85f, 1.0f, 1.2f};
+    return kScales[std::clamp(textSize, 0, 2)];
+}
+
+void GameSettings::Apply(Process& process) const {
+    DisplayPreferences& display = DisplayPreferences::Of(process);
+    display.textScale = TextScale();
+    display.shadows = !lowQuality;
+    display.renderScale = RenderScale();
+    // A listener at 0 is the game muting itself (the stunt finish); the menu turns it back on.
+    AudioListener& listener = AudioListener::Of(process);
+    if (listener.volume() > 0) {
+        listener.SetVolume(static_cast<float>(soundVolume) / 10.0f);
+    }
+    for (AudioSource* source : process.FindObjectsOfType<AudioSource>()) {
+        if (!source->loop() || source->clip().name.find("music") == std::string::npos) {
+            continue;
+        }
+        if (!musicOn && source->isPlaying()) {
+            source->Stop();
+        } else if (musicOn && !source->isPlaying() && source->playOnAwake()) {
+            source->Play();
+        }
+    }
+}
+
+void ResetProgress(Prefs& prefs) {
+    // What is not progress survives the reset.
+    const std::string_view kept[] = {
+        PrefKeys::Accept,        PrefKeys::GameSound,      PrefKeys::RateUsPanel,
+        PrefKeys::ShowRatePanel, SettingKeys::SoundVolume, SettingKeys::MusicOff,
+        SettingKeys::TextSize,   SettingKeys::LowQuality,  SettingKeys::StickRight};
+    std::vector<std::pair<std::string_view, int>> values;
+    for (std::string_view key : kept) {
+        if (prefs.HasKey(key)) {
+            values.emplace_back(key, prefs.GetInt(key));
+        }
+    }
+    prefs.Clear();
+    for (const auto& [key, value] : values) {
+        prefs.SetInt(key, value);
+    }
+}
+
+}  // namespace fd::game
