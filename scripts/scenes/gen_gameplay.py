@@ -1981,7 +1981,7 @@ def over_shoulder(name, listener, speaker, side=-0.75, back=1.5, aim=1.4):
     n = math.hypot(dx, dz)
     dx, dz = dx / n, dz / n
     pos = (listener[0] - dx * back + dz * side, listener[1] + 1.85, listener[2] - dz * back - dx * side)
-    at = (listener[0] + dx * n * 0.7, listener[1] + aim, listener[2] + dz * n * 0.7)
+    at = (listener[0] + dx * n * 0.6, listener[1] + aim, listener[2] + dz * n * 0.6)
     return viewpoint(name, pos, at)
 
 
@@ -1999,8 +1999,8 @@ def talk_views(prefix, talk):
         # the father is away, so his line is the doctor's face from the other shoulder
         return [over_shoulder(prefix + "0", father, other, back=-0.3, side=-0.5, aim=1.7),
                 over_shoulder(prefix + "1", father, other, back=-0.3, side=0.5, aim=1.7)]
-    return [over_shoulder(prefix + "0", father, other, back=1.0, side=-1.0, aim=1.7),
-            over_shoulder(prefix + "1", other, father, back=1.0, side=-1.0, aim=1.7)]
+    return [over_shoulder(prefix + "0", father, other),
+            over_shoulder(prefix + "1", other, father)]
 
 
 def level5():
