@@ -222,6 +222,11 @@ def mesh(shape, color, size=None):
     return m
 
 
+def steps_on(clip, size):
+    """The footsteps heard on a box of ground (`size`, centred on its object)."""
+    return {"type": "FootstepSurface", "size": r3(size), "footsteps": clip}
+
+
 def boxcol(size, center=None, trigger=False):
     c = {"type": "BoxCollider"}
     if trigger:
@@ -234,6 +239,7 @@ def boxcol(size, center=None, trigger=False):
 
 FLOORS = {"GroundFloor", "UpperFloor", "UpperLanding", "UpperFloorNorth"}
 SOLIDS = []  # axis-aligned solid boxes: (min, max, name) for the path checks
+FURNITURE = []  # the same for furniture, trees and lamps (dressing may stand near them)
 
 
 # ---------------------------------------------------------------- the look
@@ -311,6 +317,34 @@ def dressing(name, model, pos, size, color, color2=None, yaw=0, material=None, i
     return obj(name, id=id, active=active, pos=[pos[0], pos[1] + size[1] / 2, pos[2]],
                rot=[0, yaw, 0] if yaw else None,
                comps=[look(model, color, size, color2, material, cutaway)], children=children)
+
+
+def furniture(name, model, pos, size, color, color2=None, yaw=0, box=None, origin=(0, 0, 0),
+              **kw):
+    """A model standing on pos (its base), turned by yaw, and solid: a box collider the size of
+    the model's box, or `box` = (size, centre above the base) where that box does not fit it
+    (a tree's trunk, a lamp's pole). `origin` is where pos is measured from, for the checks."""
+    bsize, bcentre = box if box else (size, [0, size[1] / 2, 0])
+    o = dressing(name, model, pos, size, color, color2, yaw=yaw, **kw)
+    o.setdefault("components", []).append(boxcol(bsize, center=[bcentre[0], bcentre[1] - size[1] / 2,
+                                                                bcentre[2]]))
+    # the collider's footprint on the world's axes, for the path checks
+    c, sn = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+    hx = abs(c) * bsize[0] / 2 + abs(sn) * bsize[2] / 2
+    hz = abs(sn) * bsize[0] / 2 + abs(c) * bsize[2] / 2
+    cx = origin[0] + pos[0] + c * bcentre[0] + sn * bcentre[2]
+    cz = origin[2] + pos[2] - sn * bcentre[0] + c * bcentre[2]
+    y0 = origin[1] + pos[1] + bcentre[1] - bsize[1] / 2
+    FURNITURE.append(([cx - hx, y0, cz - hz], [cx + hx, y0 + bsize[1], cz + hz], name))
+    return o
+
+
+CHAIR_BOX = ([0.44, 0.9, 0.44], [0, 0.45, 0])
+
+
+def trunk(size):
+    """A tree's collider: its trunk, as high as the crown starts."""
+    return ([0.6, size[1] * 0.45, 0.6], [0, size[1] * 0.225, 0])
 
 
 def covers(kind, color, sits_up=False):
@@ -608,6 +642,14 @@ def house():
     parts.append(ramp("PorchRamp", [12, G, 5.9], [12, 0, 9.6], 3.0, 0.3, [0.72, 0.68, 0.62]))
     # stairs: one ramp along the north wall, foot in the lounge, top on the landing
     parts.append(ramp("Stairs", [-0.5, G, 5.0], [-9.5, U, 5.0], 1.9, 0.3, WOOD))
+    # the rail up the stairs' open side, so a body on them never drops into the lounge: solid
+    # to the full height, drawn as a handrail and a middle rail so the stairs stay in view
+    rail = ramp("StairsRail", [-0.5, G + 1.0, 3.98], [-9.5, U + 1.0, 3.98], 0.08, 1.25, TRIM)
+    length = rail["components"][0]["size"][2]
+    rail["components"] = rail["components"][1:]
+    rail["children"] = [obj(name, pos=[0, y, 0], comps=[mesh("box", TRIM, [0.07, 0.07, length])])
+                        for name, y in [("Handrail", 0.59), ("MiddleRail", 0.1)]]
+    parts.append(rail)
     parts.append(solid("StairRail", [-9.5, U, 3.9], [-0.5, U + 1.0, 4.0], TRIM, id="houseStairRail"))
     parts.append(solid("StairRailEnd", [-0.55, U, 4.0], [-0.45, U + 1.0, 5.85], TRIM,
                        id="houseStairRailEnd"))
@@ -661,6 +703,8 @@ def house():
     parts.append(solid("TrashBox", [8.4, G, -9.8], [9.1, G + 0.7, -9.1], [0.35, 0.6, 0.4]))
     parts.append(solid("Dustbin", [6.2, 0, 11.2], [7.2, 1.0, 12.0], [0.3, 0.45, 0.32]))
     parts += house_dressing(H)
+    # indoors every floor and the stairs sound as floorboards
+    parts.append(obj("FloorSound", pos=[2, H / 2, -2], comps=[steps_on("footsteps", [26, H, 16])]))
     inside = [
         # Inside the ground storey the roof and the whole upper storey go, so every camera
         # sees the room the body is in; upstairs only the roof goes.
@@ -717,56 +761,63 @@ def house_dressing(H):
                            material="unlit")
     # ground floor rooms
     down += [
-        dressing("Fridge", "fridge", (14.4, G, -3.45), [0.8, 1.9, 0.8], WHITE, [0.6, 0.62, 0.66],
+        furniture("Fridge", "fridge", (14.4, G, -3.45), [0.8, 1.9, 0.8], WHITE, [0.6, 0.62, 0.66],
                  yaw=-90),
-        dressing("KitchenShelf", "shelf", (14.6, G + 1.6, -8.5), [0.4, 0.6, 2.0], HONEY, WOOD, yaw=-90),
-        dressing("ChairWest", "chair", (9.0, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=90),
-        dressing("ChairEast", "chair", (12.0, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=-90),
-        dressing("ChairNorth", "chair", (10.5, G, 1.55), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=180),
+        furniture("KitchenShelf", "shelf", (14.6, G + 1.6, -8.5), [0.4, 0.6, 2.0], HONEY, WOOD, yaw=-90),
+        # pushed in at the table, clear of the way from the kitchen to the hall; solid to the
+        # seat's legs, the back leans over the table
+        furniture("ChairWest", "chair", (9.25, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=90,
+                  box=CHAIR_BOX),
+        furniture("ChairEast", "chair", (11.75, G, 0.25), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=-90,
+                  box=CHAIR_BOX),
+        furniture("ChairNorth", "chair", (10.5, G, 1.15), [0.5, 0.9, 0.5], HONEY, WOOD, yaw=180,
+                  box=CHAIR_BOX),
         dressing("LoungeRug", "rug", (6.2, G, 1.8), [3.6, 0.02, 3.4], [0.95, 0.75, 0.45], [0.85, 0.5, 0.35]),
-        dressing("Bookshelf", "bookshelf", (2.6, G, 5.6), [1.6, 2.0, 0.4], WOOD, HONEY, yaw=180),
-        dressing("LoungeLamp", "lamp", (4.3, G, -1.3), [0.4, 1.6, 0.4], [1, 0.93, 0.7], WOOD,
-                 children=lamp_glow(0.6, radius=0.5)),
+        furniture("Bookshelf", "bookshelf", (2.6, G, 5.6), [1.6, 2.0, 0.4], WOOD, HONEY, yaw=180),
+        furniture("LoungeLamp", "lamp", (4.3, G, -1.3), [0.4, 1.6, 0.4], [1, 0.93, 0.7], WOOD,
+                  children=lamp_glow(0.6, radius=0.5)),
         dressing("ChildRug", "rug", (3.4, G, -7.6), [2.6, 0.02, 1.8], [0.6, 0.85, 0.95], [0.95, 0.9, 0.5]),
         # the children's desks at their height, a small chair at each
-        dressing("StudyDeskBoy", "desk", (1.55, G, -5.0), [1.2, 0.6, 0.7], HONEY, WOOD, yaw=90),
-        dressing("StudyDeskGirl", "desk", (5.45, G, -5.0), [1.2, 0.6, 0.7], HONEY, WOOD, yaw=-90),
-        dressing("StudyChairBoy", "chair", (2.42, G, -5.0), [0.38, 0.5, 0.38], [0.4, 0.6, 0.95], WOOD,
-                 yaw=-90),
-        dressing("StudyChairGirl", "chair", (4.58, G, -5.0), [0.38, 0.5, 0.38], [0.97, 0.6, 0.78], WOOD,
-                 yaw=90),
-        dressing("ToyShelf", "shelf", (-1.5, G, -3.0), [1.4, 1.2, 0.4], [0.95, 0.6, 0.5], HONEY, yaw=90),
-        prop("WashingMachine", (-10.4, G, -3.5), (0.7, 0.9, 0.7), WHITE),
-        dressing("UtilityShelf", "shelf", (-10.7, G, 1.5), [0.5, 2.0, 1.6], HONEY, WOOD, yaw=90),
+        furniture("StudyDeskBoy", "desk", (1.55, G, -5.0), [1.2, 0.6, 0.7], HONEY, WOOD, yaw=90),
+        furniture("StudyDeskGirl", "desk", (5.45, G, -5.0), [1.2, 0.6, 0.7], HONEY, WOOD, yaw=-90),
+        furniture("StudyChairBoy", "chair", (2.42, G, -5.0), [0.38, 0.5, 0.38], [0.4, 0.6, 0.95], WOOD,
+                  yaw=-90),
+        furniture("StudyChairGirl", "chair", (4.58, G, -5.0), [0.38, 0.5, 0.38], [0.97, 0.6, 0.78],
+                  WOOD, yaw=90),
+        furniture("ToyShelf", "shelf", (-1.5, G, -3.0), [1.4, 1.2, 0.4], [0.95, 0.6, 0.5], HONEY, yaw=90),
+        solid("WashingMachine", [-10.75, G, -3.85], [-10.05, G + 0.9, -3.15], WHITE),
+        furniture("UtilityShelf", "shelf", (-10.7, G, 1.5), [0.5, 2.0, 1.6], HONEY, WOOD, yaw=90),
         dressing("HallRug", "rug", (11.8, G, 3.4), [2.2, 0.02, 3.0], [0.75, 0.35, 0.3], [0.95, 0.85, 0.6]),
     ]
     # the upper storey
     up += [
-        dressing("Bathtub", "bathtub", (1.9, U, 5.45), [1.8, 0.6, 0.8], WHITE, [0.75, 0.75, 0.78]),
-        dressing("Toilet", "toilet", (6.0, U, 1.6), [0.45, 0.8, 0.65], WHITE, [0.75, 0.75, 0.78], yaw=-90),
-        dressing("Closet", "wardrobe", (6.05, U, 4.0), [0.6, 2.0, 1.1], WHITE, HONEY, yaw=-90),
+        furniture("Bathtub", "bathtub", (1.9, U, 5.45), [1.8, 0.6, 0.8], WHITE, [0.75, 0.75, 0.78]),
+        furniture("Toilet", "toilet", (6.0, U, 1.6), [0.45, 0.8, 0.65], WHITE, [0.75, 0.75, 0.78], yaw=-90),
+        furniture("Closet", "wardrobe", (6.05, U, 4.0), [0.6, 2.0, 1.1], WHITE, HONEY, yaw=-90),
         dressing("BathMat", "rug", (3.2, U, 3.2), [1.6, 0.02, 1.0], [0.6, 0.85, 0.9], WHITE),
         dressing("BedroomRug", "rug", (-7.2, U, -5.8), [2.6, 0.02, 3.0], [0.85, 0.7, 0.9], [0.95, 0.9, 0.8]),
-        dressing("BedsideLamp", "lamp", (-10.5, U, -8.0), [0.35, 0.9, 0.35], [1, 0.93, 0.7], WOOD,
-                 children=lamp_glow(0.25, radius=0.35)),
-        dressing("Dresser", "shelf", (-4.0, U, -9.6), [1.4, 1.0, 0.5], WOOD, HONEY),
+        furniture("BedsideLamp", "lamp", (-10.5, U, -8.0), [0.35, 0.9, 0.35], [1, 0.93, 0.7], WOOD,
+                  children=lamp_glow(0.25, radius=0.35)),
+        furniture("Dresser", "shelf", (-4.0, U, -9.6), [1.4, 1.0, 0.5], WOOD, HONEY),
     ]
     # the garden: lawn edge hedges, trees, the drive's fence either side of the gate
     garden = [
-        dressing("HedgeFront", "bush", (-3.0, 0, 6.9), [12, 0.9, 0.9], HEDGE),
-        dressing("HedgeFrontEast", "bush", (5.8, 0, 6.9), [3.6, 0.9, 0.9], HEDGE),
-        dressing("GardenTree", "tree", (-8.5, 0, 12.5), [3.2, 5.5, 3.2], [0.38, 0.68, 0.3], WOOD),
-        dressing("GardenTreeEast", "tree", (1.5, 0, 13.8), [2.8, 4.8, 2.8], [0.45, 0.72, 0.32], WOOD),
-        dressing("FlowerBed", "bush", (-6.0, 0, 14.5), [3.0, 0.5, 1.0], [0.95, 0.55, 0.65]),
-        dressing("FlowerBedEast", "bush", (9.0, 0, 14.8), [3.0, 0.5, 1.0], [0.98, 0.85, 0.4]),
+        furniture("HedgeFront", "bush", (-3.0, 0, 6.9), [12, 0.9, 0.9], HEDGE),
+        furniture("HedgeFrontEast", "bush", (5.8, 0, 6.9), [3.6, 0.9, 0.9], HEDGE),
+        furniture("GardenTree", "tree", (-8.5, 0, 12.5), [3.2, 5.5, 3.2], [0.38, 0.68, 0.3], WOOD,
+                  box=trunk([3.2, 5.5, 3.2])),
+        furniture("GardenTreeEast", "tree", (1.5, 0, 13.8), [2.8, 4.8, 2.8], [0.45, 0.72, 0.32], WOOD,
+                  box=trunk([2.8, 4.8, 2.8])),
+        furniture("FlowerBed", "bush", (-6.0, 0, 14.5), [3.0, 0.5, 1.0], [0.95, 0.55, 0.65]),
+        furniture("FlowerBedEast", "bush", (9.0, 0, 14.8), [3.0, 0.5, 1.0], [0.98, 0.85, 0.4]),
     ]
     for k, (x0, x1) in enumerate([(-11.5, -4.5), (-4.5, 2.5), (2.5, 9.5), (9.5, 14.2)]):
-        garden.append(dressing(f"FenceNorth{k}", "fence", ((x0 + x1) / 2, 0, 16.5), [x1 - x0, 1.1, 0.1],
+        garden.append(furniture(f"FenceNorth{k}", "fence", ((x0 + x1) / 2, 0, 16.5), [x1 - x0, 1.1, 0.1],
                                [0.97, 0.96, 0.92], HONEY))
-    garden.append(dressing("FenceNorthEast", "fence", (23, 0, 16.5), [2.0, 1.1, 0.1], [0.97, 0.96, 0.92],
+    garden.append(furniture("FenceNorthEast", "fence", (23, 0, 16.5), [2.0, 1.1, 0.1], [0.97, 0.96, 0.92],
                            HONEY))
     for k, (z0, z1) in enumerate([(6.3, 11.4), (11.4, 16.5)]):
-        garden.append(dressing(f"FenceWest{k}", "fence", (-11.5, 0, (z0 + z1) / 2), [z1 - z0, 1.1, 0.1],
+        garden.append(furniture(f"FenceWest{k}", "fence", (-11.5, 0, (z0 + z1) / 2), [z1 - z0, 1.1, 0.1],
                                [0.97, 0.96, 0.92], HONEY, yaw=90))
     return ([roof, obj("UpperStorey", id="houseUpperStorey", children=up),
              obj("Windows", children=wins), door, porch_light, obj("Rooms", children=down),
@@ -801,6 +852,8 @@ def building(name, id, lo, hi, door_side, door_lo, door_hi, color, height=7.0):
         wall("WallWestB", [x0 - t / 2, 0, door_hi], [x0 + t / 2, height, z1])
     else:
         wall("WallWest", [x0 - t / 2, 0, z0], [x0 + t / 2, height, z1])
+    parts.append(obj("FloorSound", pos=[(x0 + x1) / 2, height / 2, (z0 + z1) / 2],
+                     comps=[steps_on("footsteps", [x1 - x0, height, z1 - z0])]))
     return parts
 
 
@@ -865,7 +918,8 @@ def roads_objects():
         length = math.hypot(d[0], d[1]) + 8
         yaw = math.degrees(math.atan2(d[0], d[1]))
         strips.append(obj("Road", pos=[(pa[0] + pb[0]) / 2, 0.01, (pa[2] + pb[2]) / 2], rot=[0, yaw, 0],
-                          comps=[mesh("box", [0.25, 0.25, 0.27], [8, 0.02, length])]))
+                          comps=[mesh("box", [0.25, 0.25, 0.27], [8, 0.02, length]),
+                                 steps_on("footsteps_road", [8, 2, length])]))
     for s in strips:
         s["components"][0]["color"] = r3(ASPHALT)
     pavements, marks, lamps = [], [], []
@@ -880,7 +934,8 @@ def roads_objects():
             cx = (pa[0] + pb[0]) / 2 + uz * 5.25 * side
             cz = (pa[2] + pb[2]) / 2 - ux * 5.25 * side
             pavements.append(obj("Pavement", pos=[cx, 0.02, cz], rot=[0, yaw, 0],
-                                 comps=[mesh("box", PAVEMENT, [2.5, 0.04, max(1, length - 8.5)])]))
+                                 comps=[mesh("box", PAVEMENT, [2.5, 0.04, max(1, length - 8.5)]),
+                                        steps_on("footsteps_road", [2.5, 2, max(1, length - 8.5)])]))
         # dashed centre line, a few millimetres over the asphalt so it never flickers into it
         n = int((length - 8) / 6)
         for k in range(n):
@@ -895,9 +950,11 @@ def roads_objects():
             x = pa[0] + d[0] * t + uz * 5.9 * side
             z = pa[2] + d[1] * t - ux * 5.9 * side
             if clear_of_places(x, z, 0.6):
-                lamps.append(dressing("StreetLamp", "street_lamp", (x, 0, z), [0.4, 5.5, 1.2],
-                                      [0.35, 0.38, 0.42], [1.0, 0.95, 0.75], yaw=yaw + (90 if side > 0 else -90),
-                                      children=lamp_glow(2.48, 0.34, 0.6, pool=2.6, ground=-2.75)))
+                lamps.append(furniture("StreetLamp", "street_lamp", (x, 0, z), [0.4, 5.5, 1.2],
+                                       [0.35, 0.38, 0.42], [1.0, 0.95, 0.75],
+                                       yaw=yaw + (90 if side > 0 else -90),
+                                       children=lamp_glow(2.48, 0.34, 0.6, pool=2.6, ground=-2.75),
+                                       box=([0.4, 3.0, 0.4], [0, 1.5, 0])))
     return obj("Roads", id="roads", children=[obj("RoadNodes", children=nodes),
                                               obj("Asphalt", children=strips),
                                               obj("Pavements", children=pavements),
@@ -971,7 +1028,8 @@ def scenery():
                 w, h = 7 + (k % 3), 5 + 1.5 * (k % 2)
                 face = yaw + (-90 if side > 0 else 90)
                 houses.append(obj(f"House{k}", pos=[x, 0, z], rot=[0, face, 0], children=[
-                    obj("Walls", pos=[0, h / 2, 0], comps=[mesh("box", walls[k % 6], [w, h, 6])]),
+                    obj("Walls", pos=[0, h / 2, 0], comps=[mesh("box", walls[k % 6], [w, h, 6]),
+                                                           boxcol([w, h, 6])]),
                     obj("Roof", pos=[0, h + 1.2, 0],
                         comps=[look("roof_gable", roofs[k % 4], [w + 0.8, 2.4, 6.8], TRIM)]),
                     obj("Door", pos=[0, 1.05, 3.05], comps=[look("door", [0.5, 0.35, 0.25], [1, 2.1, 0.1], TRIM)]),
@@ -990,8 +1048,10 @@ def scenery():
             if clear_of_places(x, z, 1.6) and all(math.hypot(x - q[0], z - q[1]) > 6 for q in placed):
                 n = len(trees)
                 kind = "pine_tree" if n % 4 == 3 else "tree"
-                trees.append(dressing("Tree", kind, (x, 0, z), [3.2, 5.5 + n % 3, 3.2],
-                                      [0.34 + 0.05 * (n % 3), 0.64 + 0.03 * (n % 2), 0.28], WOOD))
+                size = [3.2, 5.5 + n % 3, 3.2]
+                trees.append(furniture("Tree", kind, (x, 0, z), size,
+                                       [0.34 + 0.05 * (n % 3), 0.64 + 0.03 * (n % 2), 0.28], WOOD,
+                                       box=trunk(size)))
     hills = []
     for n in range(12):
         ang = math.radians(n * 30 + 10)
@@ -1187,14 +1247,43 @@ def sign(name, pos, size, color, color2, yaw=0, children=None):
                + (children or []))
 
 
+# The solid ground's corners (x, z): every building and road well inside.
+WORLD_EDGE = ((-300, -165), (225, 260))
+
+
+def ambience(clip, centre, size, fade, volume):
+    """A place's sound, heard while the camera is inside the box (fading out over `fade` m)."""
+    return obj("Ambience", pos=centre, comps=[
+        {"type": "AudioSource", "clip": clip, "loop": True, "bus": "ambience"},
+        {"type": "PlaceAmbience", "source": "#" + clip, "size": r3(size), "fade": fade,
+         "volume": volume}], id=clip)
+
+
 def town():
     kids = []
+    # The solid ground reaches past every building (the office and the hospital stand over the
+    # lawn's edge), and a wall round its rim keeps a car that leaves the roads in the world.
+    lo, hi = WORLD_EDGE
+    size = [hi[0] - lo[0], 1, hi[1] - lo[1]]
+    centre = [(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2]
     kids.append(obj("Ground", id="ground", pos=[-32, -0.5, 47],
-                    comps=[mesh("box", LAWN, [440, 1, 360]), boxcol([440, 1, 360])]))
+                    comps=[mesh("box", LAWN, [440, 1, 360]),
+                           boxcol(size, center=[centre[0] + 32, 0, centre[1] - 47])]))
+    edge = []
+    for name, a, b in [("South", [lo[0], lo[1] - 2], [hi[0], lo[1]]),
+                       ("North", [lo[0], hi[1]], [hi[0], hi[1] + 2]),
+                       ("West", [lo[0] - 2, lo[1]], [lo[0], hi[1]]),
+                       ("East", [hi[0], lo[1]], [hi[0] + 2, hi[1]])]:
+        edge.append(obj("Edge" + name, pos=[(a[0] + b[0]) / 2, 2, (a[1] + b[1]) / 2],
+                        comps=[boxcol([b[0] - a[0], 4, b[1] - a[1]])]))
+    kids.append(obj("WorldEdge", children=edge,
+                    comment="Unseen walls round the solid ground, out in the meadow."))
     kids.append(house())
     kids.append(obj("Garden", children=[
-        obj("Path", pos=[12, 0.01, 9.9], comps=[mesh("box", [0.85, 0.8, 0.72], [3, 0.02, 1])]),
-        obj("Driveway", pos=[18, 0.01, 9], comps=[mesh("box", [0.62, 0.6, 0.58], [6, 0.02, 8])]),
+        obj("Path", pos=[12, 0.01, 9.9], comps=[mesh("box", [0.85, 0.8, 0.72], [3, 0.02, 1]),
+                                                steps_on("footsteps_road", [3, 2, 1])]),
+        obj("Driveway", pos=[18, 0.01, 9], comps=[mesh("box", [0.62, 0.6, 0.58], [6, 0.02, 8]),
+                                                  steps_on("footsteps_road", [6, 2, 8])]),
     ]))
     # school north of the main road: red brick, slate roof, a yard with its flag, the clock
     school = building("School", "school", (-50, 70), (-24, 88), "S", -39.5, -34.5,
@@ -1203,18 +1292,19 @@ def town():
         [0.85, 0.78, 0.65], awning=[0.25, 0.45, 0.85],
                     sills=(1.2, 4.8))
     school += [
-        obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18])]),
+        obj("Yard", pos=[-14, 0.012, 79], comps=[mesh("box", [0.72, 0.7, 0.68], [18, 0.02, 18]),
+                                                 steps_on("footsteps_road", [18, 2, 18])]),
         dressing("YardLine", "rug", (-14, 0.022, 79), [8, 0.004, 8], [0.95, 0.95, 0.9], [0.95, 0.95, 0.9]),
-        dressing("FlagPole", "flag_pole", (-46, 0, 66.2), [1.4, 8, 0.3], [0.2, 0.45, 0.9], WHITE),
+        furniture("FlagPole", "flag_pole", (-46, 0, 66.2), [1.4, 8, 0.3], [0.2, 0.45, 0.9], WHITE),
         dressing("Clock", "clock", (-37, 5.0, 69.4), [1.8, 1.8, 0.2], WHITE, [0.2, 0.2, 0.25], yaw=180),
         sign("SchoolSign", (-37, 3.2, 69.35), [5.0, 1.0, 0.15], [0.25, 0.45, 0.85], WHITE, yaw=180),
-        dressing("YardSlide", "slide", (-12, 0, 84), [1.2, 2.2, 3.6], [0.95, 0.75, 0.25], [0.35, 0.55, 0.85]),
-        dressing("YardBench", "bench", (-19, 0, 72), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
+        furniture("YardSlide", "slide", (-12, 0, 84), [1.2, 2.2, 3.6], [0.95, 0.75, 0.25], [0.35, 0.55, 0.85]),
+        furniture("YardBench", "bench", (-19, 0, 72), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
     ]
     for k, (x0, x1) in enumerate([(-23, -15), (-13, -5)]):
-        school.append(dressing(f"YardFence{k}", "fence", ((x0 + x1) / 2, 0, 70), [x1 - x0, 1.2, 0.1],
+        school.append(furniture(f"YardFence{k}", "fence", ((x0 + x1) / 2, 0, 70), [x1 - x0, 1.2, 0.1],
                                WHITE, [0.3, 0.45, 0.8]))
-    school.append(dressing("YardFenceEast", "fence", (-5, 0, 79), [18, 1.2, 0.1], WHITE,
+    school.append(furniture("YardFenceEast", "fence", (-5, 0, 79), [18, 1.2, 0.1], WHITE,
                            [0.3, 0.45, 0.8], yaw=90))
     kids.append(obj("School", id="school", children=school))
     # mall south of its car park; door in the north wall behind a wide glass front
@@ -1231,15 +1321,16 @@ def town():
         [0.78, 0.76, 0.72], awning=[0.92, 0.3, 0.3],
                   glass_sides=("N",))
     mall += [
-        dressing("ShelfThird", "shelf", (-74, 0, 18.6), [7, 2.0, 1.2], goods[2], WHITE),
-        dressing("ShelfFourth", "shelf", (-74, 0, 22.6), [7, 2.0, 1.2], goods[3], WHITE),
-        dressing("ShelfWall", "shelf", (-92, 0, 29), [1.0, 2.2, 8], goods[2], WHITE, yaw=90),
-        dressing("CheckOutSecond", "checkout", (-59, 0, 26.6), [4, 1.0, 1.2], [0.95, 0.5, 0.35],
+        furniture("ShelfThird", "shelf", (-74, 0, 18.6), [7, 2.0, 1.2], goods[2], WHITE),
+        furniture("ShelfFourth", "shelf", (-74, 0, 22.6), [7, 2.0, 1.2], goods[3], WHITE),
+        furniture("ShelfWall", "shelf", (-92, 0, 29), [1.0, 2.2, 8], goods[2], WHITE, yaw=90),
+        furniture("CheckOutSecond", "checkout", (-59, 0, 26.6), [4, 1.0, 1.2], [0.95, 0.5, 0.35],
                  [0.35, 0.35, 0.4]),
         sign("MallSign", (-74.5, 4.6, 36.7), [7.0, 1.4, 0.2], [0.92, 0.3, 0.3], WHITE),
     ]
-    mall += [dressing(f"BayTrolley{k}", "trolley", (-82.8, 0, 33.2 + 1.05 * k), [0.7, 1.0, 1.0],
+    mall += [furniture(f"BayTrolley{k}", "trolley", (-82.8, 0, 33.2 + 1.05 * k), [0.7, 1.0, 1.0],
                       [0.75, 0.77, 0.8], [0.3, 0.3, 0.35]) for k in range(2)]
+    mall.append(ambience("mall_murmur", (-75, 3.5, 26), (40, 7, 20), 10, 0.6))
     kids.append(obj("Mall", id="mall", children=mall))
     # the office: a tower over its hall, rows of desks
     office = building("Office", "office", (-262, 124), (-236, 152), "E", 135.5, 139.5,
@@ -1260,15 +1351,16 @@ def town():
                           [0.5, 0.55, 0.62], TRIM))
     office.append(obj("TowerAbove", children=tower))
     office += [
+        # the chair the player sits on at the desk: walked into, so nothing solid
         dressing("DeskChair", "office_chair", (-249, 0, 132.1), [0.6, 1.1, 0.6], [0.25, 0.28, 0.35],
                  [0.5, 0.5, 0.55], yaw=180),
-        dressing("AttendanceBoard", "sign", (-241, 0.03, 140.2), [1.4, 1.8, 0.15], [0.95, 0.85, 0.4],
+        furniture("AttendanceBoard", "sign", (-241, 0.03, 140.2), [1.4, 1.8, 0.15], [0.95, 0.85, 0.4],
                  [0.4, 0.42, 0.48], yaw=180),
     ]
     for k, (x, z) in enumerate([(-257, 130), (-257, 143), (-250, 143), (-257, 148), (-250, 148)]):
-        office.append(dressing(f"Desk{k}", "office_desk", (x, 0, z), [4, 0.8, 2], [0.95, 0.95, 0.93],
+        office.append(furniture(f"Desk{k}", "office_desk", (x, 0, z), [4, 0.8, 2], [0.95, 0.95, 0.93],
                                [0.4, 0.42, 0.48]))
-        office.append(dressing(f"Chair{k}", "office_chair", (x, 0, z + 1.5), [0.6, 1.1, 0.6],
+        office.append(furniture(f"Chair{k}", "office_chair", (x, 0, z + 1.5), [0.6, 1.1, 0.6],
                                [0.25, 0.28, 0.35], [0.5, 0.5, 0.55], yaw=180))
     kids.append(obj("Office", id="office", children=office))
     # the gym: big windows, its machines
@@ -1276,16 +1368,17 @@ def town():
     gym += shell("gym", (124, -124), (150, -94), 7, "roof_flat", [0.95, 0.55, 0.3], "E", -111, -107,
         [0.55, 0.6, 0.68], awning=[0.95, 0.55, 0.3],
                  glass_sides=("N", "E"))
-    gym += [dressing(f"Treadmill{k}", "treadmill", (129 + 3.2 * k, 0, -99), [1.0, 1.4, 2.0],
+    gym += [furniture(f"Treadmill{k}", "treadmill", (129 + 3.2 * k, 0, -99), [1.0, 1.4, 2.0],
                      [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
-    gym += [dressing(f"Bike{k}", "exercise_bike", (129 + 2.6 * k, 0, -119.5), [0.6, 1.3, 1.3],
+    gym += [furniture(f"Bike{k}", "exercise_bike", (129 + 2.6 * k, 0, -119.5), [0.6, 1.3, 1.3],
                      [0.3, 0.3, 0.34], [0.9, 0.35, 0.3]) for k in range(4)]
-    gym += [dressing("WeightBench", "weight_bench", (140, 0, -113), [0.8, 1.0, 1.8], [0.3, 0.3, 0.34],
+    gym += [furniture("WeightBench", "weight_bench", (140, 0, -113), [0.8, 1.0, 1.8], [0.3, 0.3, 0.34],
                      [0.9, 0.35, 0.3]),
             dressing("GymMat", "rug", (145.5, 0.03, -111.5), [4.0, 0.02, 3.6], [0.3, 0.55, 0.85],
                      [0.3, 0.55, 0.85]),
             sign("GymSign", (150.7, 4.2, -109), [0.2, 1.3, 5.0], [0.9, 0.35, 0.3], WHITE,
                  yaw=90)]
+    gym.append(ambience("gym_ambience", (137, 3.5, -109), (26, 7, 30), 8, 0.6))
     kids.append(obj("Gym", id="gym", children=gym))
     # the hospital: white walls, red crosses, beds, the doctor at the reception
     hospital = building("Hospital", "hospital", (15, 214), (50, 230), "S", 29.5, 33.5,
@@ -1305,13 +1398,13 @@ def town():
         obj("CrossRoof", pos=[22, 9.65, 222], children=[
             obj("Bar", comps=[mesh("box", red, [5, 0.05, 1.6])]),
             obj("Post", comps=[mesh("box", red, [1.6, 0.05, 5])])]),
-        dressing("Reception", "reception", (31.6, 0.03, 221.2), [2.6, 1.1, 0.8], [0.45, 0.7, 0.85], WHITE,
+        furniture("Reception", "reception", (31.6, 0.03, 221.2), [2.6, 1.1, 0.8], [0.45, 0.7, 0.85], WHITE,
                  yaw=180),
         figure("Doctor", "doctor", (31.6, 0.03, 222.3), WHITE, [0.45, 0.7, 0.8], yaw=180,
                pose="Talking"),
-        dressing("BedSecond", "hospital_bed", (19, 0, 223.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
-        dressing("BedThird", "hospital_bed", (42, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
-        dressing("BedFourth", "hospital_bed", (46, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+        furniture("BedSecond", "hospital_bed", (19, 0, 223.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+        furniture("BedThird", "hospital_bed", (42, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
+        furniture("BedFourth", "hospital_bed", (46, 0, 225.5), [2, 0.6, 3], WHITE, [0.55, 0.75, 0.9]),
     ]
     kids.append(obj("Hospital", id="hospital", children=hospital))
     # the car showroom: cars on plinths behind glass, the manager's desk, the cash machine outside
@@ -1328,10 +1421,10 @@ def town():
     showroom += [
         dressing("PlinthForSale", "plinth", (106, 0, 80), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
         dressing("PlinthWest", "plinth", (89.5, 0, 71.5), [3.4, 0.15, 5.4], WHITE, [0.55, 0.6, 0.7]),
-        dressing("ShowCarWest", "car", (89.5, 0.15, 71.5), [1.9, 1.5, 4.3], [0.3, 0.6, 0.95],
+        furniture("ShowCarWest", "car", (89.5, 0.15, 71.5), [1.9, 1.5, 4.3], [0.3, 0.6, 0.95],
                  [0.15, 0.15, 0.17]),
         dressing("PlinthNorth", "plinth", (96, 0, 83), [5.4, 0.15, 3.4], WHITE, [0.55, 0.6, 0.7]),
-        dressing("ShowCarNorth", "car", (96, 0.15, 83), [1.9, 1.5, 4.3], [0.4, 0.85, 0.55],
+        furniture("ShowCarNorth", "car", (96, 0.15, 83), [1.9, 1.5, 4.3], [0.4, 0.85, 0.55],
                  [0.15, 0.15, 0.17], yaw=90),
         sign("ShowroomSign", (100, 4.6, 67.35), [8.0, 1.3, 0.2], [0.2, 0.3, 0.5], [0.98, 0.8, 0.2],
              yaw=180),
@@ -1350,13 +1443,13 @@ def town():
                      awning=[0.35, 0.7, 0.45])
     paw = [0.45, 0.28, 0.18]
     petshop += [
-        dressing("Kennel", "kennel", (-244.5, 0, 107.6), [1.3, 1.2, 1.3], [0.85, 0.45, 0.3], HONEY),
-        dressing("KennelSecond", "kennel", (-248, 0, 107.6), [1.3, 1.2, 1.3], [0.4, 0.6, 0.85], HONEY),
-        dressing("KennelThird", "kennel", (-250.6, 0, 112), [1.3, 1.2, 1.3], [0.9, 0.75, 0.35], HONEY,
+        furniture("Kennel", "kennel", (-244.5, 0, 107.6), [1.3, 1.2, 1.3], [0.85, 0.45, 0.3], HONEY),
+        furniture("KennelSecond", "kennel", (-248, 0, 107.6), [1.3, 1.2, 1.3], [0.4, 0.6, 0.85], HONEY),
+        furniture("KennelThird", "kennel", (-250.6, 0, 112), [1.3, 1.2, 1.3], [0.9, 0.75, 0.35], HONEY,
                  yaw=90),
         figure("KennelDog", "dog", (-248, 0, 109.2), [0.95, 0.92, 0.85], [0.4, 0.3, 0.25],
                size=[0.25, 0.3, 0.5]),
-        dressing("PetShelf", "shelf", (-250.8, 0, 118), [0.8, 1.8, 4], [0.95, 0.6, 0.3], WHITE, yaw=90),
+        furniture("PetShelf", "shelf", (-250.8, 0, 118), [0.8, 1.8, 4], [0.95, 0.6, 0.3], WHITE, yaw=90),
         sign("PawSign", (-231.35, 3.0, 112), [0.2, 1.6, 2.6], [0.98, 0.92, 0.75], HONEY, yaw=-90,
              children=[obj("Pad", pos=[0, -0.15, -0.12], comps=[mesh("sphere", paw, [0.7, 0.6, 0.05])])]
              + [obj(f"Toe{k}", pos=[dx, 0.35, -0.12], comps=[mesh("sphere", paw, [0.28, 0.28, 0.05])])
@@ -1365,7 +1458,8 @@ def town():
     kids.append(obj("PetShop", id="petshop", children=petshop))
     kids.append(obj("Park", id="park", pos=[72, 0.015, 180],
                     comps=[mesh("box", [0.4, 0.7, 0.32], [44, 0.02, 28])],
-                    children=park_dressing()))
+                    children=park_dressing() + [ambience("park_birds", (0, 3, 0), (44, 10, 28), 15,
+                                                         0.7)]))
     kids += town_props()
     kids.append(roads_objects())
     kids.append(walk_objects())
@@ -1405,6 +1499,9 @@ def lighting():
             "sunIntensity": 1.0, "skyAmbient": [0.7, 0.74, 0.82], "groundAmbient": [0.64, 0.57, 0.46],
             "skyTop": [0.33, 0.58, 0.92], "skyHorizon": [0.8, 0.89, 0.97],
             "fogColor": [0.8, 0.89, 0.97], "fogDensity": 0.004, "shadowStrength": 0.35}
+
+
+PARK = (72, 0.015, 180)  # the park's centre
 
 
 # Each level's hour, from its mission: the school run, the office and the hospital are mornings,
@@ -1476,17 +1573,18 @@ def park_dressing():
     for k, (x, z) in enumerate([(-20, -10), (-20, 8), (-12, 13), (0, 13.5), (12, 13), (20, 7),
                                 (20, -4), (16, -11), (-6, -12)]):
         kind = "pine_tree" if k % 3 == 2 else "tree"
-        out.append(dressing(f"Tree{k}", kind, (x, 0, z), [3.4, 6 + (k % 3), 3.4],
-                            [0.35 + 0.04 * (k % 3), 0.66, 0.3], WOOD))
+        size = [3.4, 6 + (k % 3), 3.4]
+        out.append(furniture(f"Tree{k}", kind, (x, 0, z), size, [0.35 + 0.04 * (k % 3), 0.66, 0.3],
+                             WOOD, box=trunk(size), origin=PARK))
     out += [
-        dressing("Slide", "slide", (9, 0, -3), [1.2, 2.4, 4.0], [0.95, 0.4, 0.35], [0.3, 0.55, 0.9]),
-        dressing("Swings", "swing", (-9, 0, -1), [3.6, 2.6, 1.8], [0.3, 0.55, 0.9], [0.95, 0.8, 0.3]),
-        dressing("Bench", "bench", (-6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
-        dressing("BenchSecond", "bench", (6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180),
-        dressing("BenchThird", "bench", (17, 0, 1), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=-90),
+        furniture("Slide", "slide", (9, 0, -3), [1.2, 2.4, 4.0], [0.95, 0.4, 0.35], [0.3, 0.55, 0.9], origin=PARK),
+        furniture("Swings", "swing", (-9, 0, -1), [3.6, 2.6, 1.8], [0.3, 0.55, 0.9], [0.95, 0.8, 0.3], origin=PARK),
+        furniture("Bench", "bench", (-6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180, origin=PARK),
+        furniture("BenchSecond", "bench", (6, 0, 9), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=180, origin=PARK),
+        furniture("BenchThird", "bench", (17, 0, 1), [1.8, 0.9, 0.6], HONEY, [0.3, 0.3, 0.32], yaw=-90, origin=PARK),
         dressing("Sandbox", "rug", (-8, 0, 6), [3, 0.08, 3], [0.95, 0.85, 0.55], HONEY),
-        dressing("FlowerBed", "bush", (2, 0, -12), [4, 0.5, 1.2], [0.95, 0.5, 0.6]),
-        dressing("Hedge", "bush", (12, 0, -13.4), [10, 1.0, 0.9], HEDGE),
+        furniture("FlowerBed", "bush", (2, 0, -12), [4, 0.5, 1.2], [0.95, 0.5, 0.6], origin=PARK),
+        furniture("Hedge", "bush", (12, 0, -13.4), [10, 1.0, 0.9], HEDGE, origin=PARK),
     ]
     return out
 
@@ -1495,7 +1593,8 @@ def town_props():
     """The gate on the drive, the park's kite and ball, the showroom's tyre stand and camera."""
     post = [0.4, 0.4, 0.45]
     leaf = [0.55, 0.45, 0.3]
-    # Open/close states only; the leaves carry no collider, so a closed gate never stops the car.
+    # The shut leaves are solid, so a closed gate stops the car; open, they swing back into the
+    # garden, drawn only.
     gate_anim = {"type": "Animator", "defaultState": "Closed",
                  "parameters": [{"name": "IsOpen", "value": False}],
                  "states": [{"name": "Closed", "duration": 1, "loop": True},
@@ -1506,17 +1605,27 @@ def town_props():
                comment="Opens for whatever enters its volume (the car, the walking body) and "
                        "closes when anything leaves it.",
                comps=[boxcol([8, 3, 3], center=[0, 1.5, 0], trigger=True),
-                      {"type": "Gate", "anm": "#driveGateLeaves"}],
+                      {"type": "Gate", "anm": "#driveGateLeaves", "closedLeaves": "#driveGateShut",
+                       "openLeaves": "#driveGateOpen"}],
                children=[
                    prop("PostWest", (-3.6, 0, 0), (0.3, 1.4, 0.3), post),
                    prop("PostEast", (3.6, 0, 0), (0.3, 1.4, 0.3), post),
                    obj("Leaves", id="driveGateLeaves", comps=[gate_anim], children=[
-                       prop("LeafWest", (-1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf),
-                       prop("LeafEast", (1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf)])])
+                       obj("Shut", id="driveGateShut", comps=[boxcol([7.0, 1.4, 0.3], center=[0, 0.7, 0])],
+                           children=[prop("LeafWest", (-1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf),
+                                     prop("LeafEast", (1.75, 0.2, 0), (3.3, 0.9, 0.08), leaf)]),
+                       obj("Open", id="driveGateOpen", active=False, children=[
+                           prop("LeafWest", (-3.4, 0.2, -1.7), (0.08, 0.9, 3.3), leaf),
+                           prop("LeafEast", (3.4, 0.2, -1.7), (0.08, 0.9, 3.3), leaf)])])])
     fountain = (72, 0, 186)
+    # the fountain's basin is solid: a box inside its round rim, trimmed at the corners
+    basin = prop("Fountain", fountain, (2.4, 0.8, 2.4), [0.6, 0.7, 0.85], shape="cylinder",
+                 id="parkFountain")
+    basin["children"][0]["components"].append(boxcol([2.1, 0.8, 2.1]))
+    FURNITURE.append(([fountain[0] - 1.05, 0, fountain[2] - 1.05],
+                      [fountain[0] + 1.05, 0.8, fountain[2] + 1.05], "Fountain"))
     park = obj("ParkProps", children=[
-        prop("Fountain", fountain, (2.4, 0.8, 2.4), [0.6, 0.7, 0.85], shape="cylinder",
-             id="parkFountain"),
+        basin,
         obj("Kite", pos=[fountain[0] + 9, 7, fountain[2]],
             comment="Circles the fountain.",
             comps=[{"type": "Rotate", "target": "#parkFountain", "speedMod": 0.9}],
@@ -1674,6 +1783,8 @@ def mother():
              grip=("both", [0, 0.1, 0.05], [0, 90, 0])),
         held("CashHand", [0.15, 0.02, 0.08], [0.35, 0.75, 0.4], grip=("right", [0, 0, 0.02])),
         objective_arrow("ObjectiveArrow", "objectiveArrow", 2.3),
+        # last, after the children routines count: the steps' own source
+        obj("Footsteps", id="motherFootsteps", comps=[{"type": "AudioSource", "volume": 0.5}]),
     ]
     return obj("Mother", id="mother", tag="Player", active=False, layer=8, pos=[0, G, -20],
                comment="The walking body (its feet at its position), shown and put at the level's "
@@ -1689,6 +1800,9 @@ def mother():
                     "speed": 4, "turnSpeed": 360},
                    anim,
                    {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
+                   # on grass unless a FootstepSurface underfoot says otherwise
+                   {"type": "FootstepSounds", "source": "#motherFootsteps",
+                    "footsteps": "footsteps_grass"},
                ], children=children)
 
 
@@ -1701,7 +1815,10 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
     comps = [
         {"type": "BoxCollider", "size": [2, 1.1, 4.4], "center": [0, 0.6, 0]},
         body,
-        {"type": "CarController", "enabled": driven, "controls": "#DrivoCanvas", "maxSpeed": 16},
+        # Tuned for a first drive: from top speed the brake stops the car within its own
+        # length (4 m) and letting go of "Go" within about two (10 m).
+        {"type": "CarController", "enabled": driven, "controls": "#DrivoCanvas", "maxSpeed": 12,
+         "acceleration": 4.5, "brakeDeceleration": 18, "coastDeceleration": 7},
         {"type": "TriggerRelay", "target": "#playerRig", "behaviour": "PlayerHandler"},
     ]
     # the car model draws the cabin and the wheels; the cabin object stays as a mark
@@ -1714,6 +1831,10 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
                 obj("Cabin", pos=[0, 1.45, -0.3]),
                 # points the way while the body rides inside
                 objective_arrow("ObjectiveArrow", None, 2.6, scale=2.0)]
+    comps.append({"type": "EngineSound", "engine": f"#{id}Engine", "effects": f"#{id}Effects"})
+    sounds = [obj("Engine", id=f"{id}Engine", pos=[0, 0.5, 1.6],
+                  comps=[{"type": "AudioSource", "clip": "engine", "loop": True, "volume": 0.35}]),
+              obj("Effects", id=f"{id}Effects", comps=[{"type": "AudioSource"}])]
     if horn:
         # The HUD's "Horn" button sounds it.
         comps += [{"type": "AudioSource", "clip": "horn"},
@@ -1729,7 +1850,7 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
                              comps=[mesh("sphere", [0.95, 0.8, 0.65], [0.35, 0.35, 0.35])]))
         children.append(obj("PassengerSit", children=seats))
     return obj(name, id=id, active=active, layer=8, pos=pos, rot=[0, yaw, 0], comps=comps,
-               children=children, comment=comment)
+               children=children + sounds, comment=comment)
 
 
 def driving_canvas():
@@ -1743,7 +1864,8 @@ def driving_canvas():
                    children=[label(text, size, [1, 1, 1])])
     slate = [0.3, 0.36, 0.46]
     return obj("DrivoCanvas", id="DrivoCanvas", active=False,
-               comps=[{"type": "Canvas", "sortOrder": 1}, {"type": "DrivingControls"}],
+               # under the HUD's canvas, so its panels, their dimmer and pause cover the pedals
+               comps=[{"type": "Canvas", "sortOrder": -1}, {"type": "DrivingControls"}],
                children=[
                    pedal("Throttle", [1, 0], [-110, 110], "ThrottleDown", "ThrottleUp", "Go",
                          [0.25, 0.68, 0.35], 34),
@@ -1798,6 +1920,18 @@ NEW_CAR_AT_PET_SHOP = ((-222, 0, 112), 180)
 # Triggers a car drives into: on the roads, not on the walks.
 ROAD_STOPS = {"ChildDrop", "ShopingDrop", "Home", "ChildPick", "ChildHomeDrop", "ParkReachHome",
               "ParkStay"}
+
+
+# The music of each part of the day: the level's hour (LEVEL_HOURS) picks it.
+HOUR_MUSIC = {"morning": "music_morning", "noon": "music_afternoon", "evening": "music_evening",
+              "night": "music_evening"}
+
+
+def level_music(index):
+    """The loop of the level's hour, quieter than the menu's tune, from the level's start."""
+    hour = "noon" if index == 6 and story_plays("pet-shop") else LEVEL_HOURS[index]
+    return {"type": "AudioSource", "clip": HOUR_MUSIC[hour], "loop": True,
+            "playOnAwake": True, "bus": "music", "volume": 0.3}
 
 
 def story_plays(name):
@@ -2367,9 +2501,10 @@ def player_handler():
                        "The bodies' TriggerRelays bring it what they enter.",
                comps=[f], children=[
                    obj("TriggerSound", id="TriggerSound", comps=[{"type": "AudioSource", "clip": "trigger"}]),
+                   # shown for conversations: music and ambience dip under them
                    obj("MotherCameraView", id="MotherCameraView", active=False,
                        pos=first_talk_view["position"], rot=first_talk_view["rotation"],
-                       comps=[{"type": "Camera", "depth": 3}]),
+                       comps=[{"type": "Camera", "depth": 3}, {"type": "DuckWhileShown"}]),
                ])
 
 
@@ -2381,7 +2516,7 @@ def inside(p, lo, hi, r=0.0):
 def body_hits(p, radius=0.36, height=1.7, skin=0.05):
     """Solids a standing body at p (feet) would overlap."""
     hits = []
-    for lo, hi, name in SOLIDS:
+    for lo, hi, name in SOLIDS + FURNITURE:
         if name in FLOORS:
             continue
         if hi[1] <= p[1] + skin or lo[1] >= p[1] + height:
@@ -2523,7 +2658,7 @@ def reset(story):
     """Fresh town data for one scene."""
     global STORY
     STORY = story
-    for table in (SOLIDS, WALK_LINKS, ROAD_LINKS):
+    for table in (SOLIDS, FURNITURE, WALK_LINKS, ROAD_LINKS):
         table.clear()
     for table in (TRIGGERS, WALK, ROADS):
         table.clear()
@@ -2585,7 +2720,7 @@ def build(story):
         obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in STARTS.items()])
     builders = [level0, level1, level2, level3, level4, level5, level6, level7, level8, level9]
     levels = obj("Levels", children=[obj(f"Level {k}", id=f"level{k}", active=False,
-                                         comps=[level_lighting(k)], children=b())
+                                         comps=[level_lighting(k), level_music(k)], children=b())
                                      for k, b in enumerate(builders)],
                  comment="One root per level index; the level manager shows the running one. Each "
                          "level's first task trigger (and its footsteps) starts active, the rest "

@@ -253,6 +253,45 @@ TEST_F(VoiceMixerTest, AVolumeChangeGlidesInsteadOfStepping) {
     }
 }
 
+TEST_F(VoiceMixerTest, PitchPlaysAVoiceFasterAndSetVoiceChangesItWhilePlaying) {
+    mixer_.SetListener(1, false);
+    VoiceStart fast = Voice(1, false);
+    fast.pitch = 2;
+    mixer_.Start(fast);
+    mixer_.Start(Voice(2, false));
+    Mix(AudioDevice::kSampleRate / 2 + 8);
+    EXPECT_EQ(mixer_.playing(), 1u) << "the second's clip at pitch 2 is over in half a second";
+
+    // The voice left turns quieter and faster while it plays, gliding there.
+    mixer_.SetVoice(2, 0.5f, 4);
+    mixer_.SetVoice(99, 0, 1);  // gone: ignored
+    std::vector<float> glide = Mix(AudioDevice::kSampleRate / 100);
+    EXPECT_GT(glide.front(), 0.45f) << "no step";
+    EXPECT_FLOAT_EQ(glide.back(), 0.25f);
+    // Half a second of clip left, at up to four times: over within a quarter of a second.
+    Mix(AudioDevice::kSampleRate / 4);
+    EXPECT_EQ(mixer_.playing(), 0u);
+}
+
+TEST_F(VoiceMixerTest, EachBusHasItsOwnGain) {
+    mixer_.SetListener(1, false);
+    mixer_.SetBusGains({1, 0.5f, 0.2f});
+    VoiceStart music = Voice(1, true);
+    music.bus = AudioBus::Music;
+    mixer_.Start(music);
+    EXPECT_FLOAT_EQ(Mix(16).back(), 0.25f) << "the music at half";
+    VoiceStart ambience = Voice(2, true);
+    ambience.bus = AudioBus::Ambience;
+    mixer_.Start(ambience);
+    mixer_.Start(Voice(3, true));
+    EXPECT_FLOAT_EQ(Mix(16).back(), 0.25f + 0.1f + 0.5f);
+    // Ducked under dialogue: the music glides down, the sounds stay.
+    mixer_.SetBusGains({1, 0.1f, 0.2f});
+    std::vector<float> glide = Mix(AudioDevice::kSampleRate / 50);
+    EXPECT_GT(glide.front(), 0.8f);
+    EXPECT_FLOAT_EQ(glide.back(), 0.05f + 0.1f + 0.5f);
+}
+
 TEST_F(VoiceMixerTest, ClipsWithoutSamplesAndLoudMixesAreSafe) {
     AudioClip empty;
     VoiceStart none;

@@ -106,6 +106,22 @@ void AudioDevice::SetListener(float volume, bool paused) {
     mixer_.SetListener(volume, paused);
 }
 
+void AudioDevice::SetVoice(VoiceId id, float volume, float pitch) {
+    if (device_ == 0) {
+        return;
+    }
+    DeviceLock lock(device_);
+    mixer_.SetVoice(id, volume, pitch);
+}
+
+void AudioDevice::SetBusGains(const BusGains& gains) {
+    if (device_ == 0) {
+        return;
+    }
+    DeviceLock lock(device_);
+    mixer_.SetBusGains(gains);
+}
+
 size_t AudioDevice::playing() const {
     DeviceLock lock(device_);
     return mixer_.playing();

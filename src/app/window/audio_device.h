@@ -40,6 +40,8 @@ public:
     void StartVoice(const VoiceStart& voice) override;
     void StopVoice(VoiceId id) override;
     void SetListener(float volume, bool paused) override;
+    void SetVoice(VoiceId id, float volume, float pitch) override;
+    void SetBusGains(const BusGains& gains) override;
 
     /// How many voices are playing (or held by a pause).
     size_t playing() const;

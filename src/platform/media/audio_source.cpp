@@ -27,6 +27,8 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
         .Field("volume", &AudioSource::volume_)
         .Field("loop", &AudioSource::loop_)
         .Field("playOnAwake", &AudioSource::playOnAwake_)
+        .Field("bus", &AudioSource::bus_)
+        .Field("pitch", &AudioSource::pitch_)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
 }
@@ -36,7 +38,28 @@ std::string AudioSource::Where() const {
 }
 
 void AudioSource::SetVolume(float volume) {
-    volume_ = ClampUnit(volume);
+    const float v = ClampUnit(volume);
+    if (v != volume_) {
+        volume_ = v;
+        UpdateOwnVoice();
+    }
+}
+
+void AudioSource::SetPitch(float pitch) {
+    const float p = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+    if (p != pitch_) {
+        pitch_ = p;
+        UpdateOwnVoice();
+    }
+}
+
+void AudioSource::UpdateOwnVoice() {
+    for (Voice& v : voices_) {
+        if (!v.oneShot) {
+            v.pitch = pitch_;
+            AudioListener::Of(process()).SetVoice(v.id, volume_, pitch_);
+        }
+    }
 }
 
 void AudioSource::Start(const std::string& clip, float volume, bool loop, bool oneShot,
@@ -58,10 +81,12 @@ void AudioSource::Start(const std::string& clip, float volume, bool loop, bool o
     }
     AudioListener& listener = AudioListener::Of(process());
     Voice v;
-    v.id = listener.StartVoice(*data, volume, loop, oneShot, ObjectPath(gameObject()));
+    v.id =
+        listener.StartVoice(*data, volume, loop, oneShot, ObjectPath(gameObject()), bus_, pitch_);
     v.remaining = data->duration();
     v.loop = loop;
     v.oneShot = oneShot;
+    v.pitch = pitch_;
     voices_.push_back(v);
 }
 
@@ -100,9 +125,10 @@ void AudioSource::Advance(double seconds) {
     if (seconds <= 0) {
         return;
     }
+    // A sound's own time runs at its pitch (one-shots keep the pitch they started with).
     for (Voice& v : voices_) {
         if (!v.loop) {
-            v.remaining -= seconds;
+            v.remaining -= seconds * v.pitch;
         }
     }
     voices_.erase(
@@ -128,6 +154,9 @@ void AudioSource::OnDeactivated() {
 Expected<void> AudioSource::CheckFields() const {
     if (!(volume_ >= 0 && volume_ <= 1)) {
         return Fail("volume must be 0 to 1, got " + nlohmann::json(volume_).dump());
+    }
+    if (!(pitch_ >= kMinPitch && pitch_ <= kMaxPitch)) {
+        return Fail("pitch must be 0.25 to 4, got " + nlohmann::json(pitch_).dump());
     }
     return Ok();
 }

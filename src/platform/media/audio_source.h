@@ -14,11 +14,17 @@
 
 namespace fd {
 
+template <>
+struct EnumNames<AudioBus> {
+    static constexpr std::pair<AudioBus, const char*> values[] = {
+        {AudioBus::Sound, "sound"}, {AudioBus::Music, "music"}, {AudioBus::Ambience, "ambience"}};
+};
+
 /// Plays clips into the process's AudioListener.
 class AudioSource : public Component {
 public:
     static constexpr const char* kTypeName = "AudioSource";
-    /// Fields: clip, volume, loop, playOnAwake. Methods: Play, Stop.
+    /// Fields: clip, volume, loop, playOnAwake, bus, pitch. Methods: Play, Stop.
     static void Describe(TypeBuilder<AudioSource>& t);
 
     /// Plays `clip` from its start, replacing what Play started before (one-shots go on).
@@ -40,8 +46,19 @@ public:
     void SetClip(AudioClipRef clip) { clip_ = std::move(clip); }
     /// The source's volume, 0..1.
     float volume() const { return volume_; }
-    /// Sets the volume for sounds started from now on, clamped to 0..1.
+    /// Sets the volume, clamped to 0..1: at once for the sound Play started, and for sounds
+    /// started from now on.
     void SetVolume(float volume);
+    /// Playback rate: 2 an octave up and twice as fast, 0.5 an octave down.
+    float pitch() const { return pitch_; }
+    /// Sets the pitch, clamped to kMinPitch..kMaxPitch, at once for the sound Play started.
+    void SetPitch(float pitch);
+    static constexpr float kMinPitch = 0.25f;
+    static constexpr float kMaxPitch = 4;
+    /// The bus the source's sounds are mixed in.
+    AudioBus bus() const { return bus_; }
+    /// Sets the bus for sounds started from now on.
+    void SetBus(AudioBus bus) { bus_ = bus; }
     /// Whether Play loops its clip until Stop.
     bool loop() const { return loop_; }
     /// Sets whether the next Play loops.
@@ -55,7 +72,7 @@ public:
     /// The media system calls it once a frame while the listener is not paused.
     void Advance(double seconds);
 
-    /// A volume outside 0..1.
+    /// A volume outside 0..1, a pitch outside kMinPitch..kMaxPitch.
     Expected<void> CheckFields() const override;
 
 protected:
@@ -68,14 +85,18 @@ private:
         double remaining = 0;  // seconds left; ignored when looping
         bool loop = false;
         bool oneShot = false;
+        float pitch = 1;
     };
     void Start(const std::string& clip, float volume, bool loop, bool oneShot, const char* call);
+    void UpdateOwnVoice();
     std::string Where() const;
 
     AudioClipRef clip_;
     float volume_ = 1;
     bool loop_ = false;
     bool playOnAwake_ = false;
+    AudioBus bus_ = AudioBus::Sound;
+    float pitch_ = 1;
 
     bool active_ = false;
     std::vector<Voice> voices_;

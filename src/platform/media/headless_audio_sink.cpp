@@ -16,6 +16,11 @@ void HeadlessAudioSink::StartVoice(const VoiceStart& voice) {
     s.paused = paused_;
     s.oneShot = voice.oneShot;
     s.loop = voice.loop;
+    s.bus = voice.bus;
+    s.pitch = voice.pitch;
+    if (voice.loop) {
+        loops_.push_back({voice.id, s.clip, s.source, voice.bus, voice.volume, voice.pitch});
+    }
     ++counts_[s.clip];
     ++total_;
     sounds_.push_back(std::move(s));
@@ -24,8 +29,31 @@ void HeadlessAudioSink::StartVoice(const VoiceStart& voice) {
     }
 }
 
-void HeadlessAudioSink::StopVoice(VoiceId) {
+void HeadlessAudioSink::StopVoice(VoiceId id) {
     ++stopped_;
+    std::erase_if(loops_, [id](const PlayingSound& p) { return p.id == id; });
+}
+
+void HeadlessAudioSink::SetVoice(VoiceId id, float volume, float pitch) {
+    for (PlayingSound& p : loops_) {
+        if (p.id == id) {
+            p.volume = volume;
+            p.pitch = pitch;
+        }
+    }
+}
+
+void HeadlessAudioSink::SetBusGains(const BusGains& gains) {
+    gains_ = gains;
+}
+
+const PlayingSound* HeadlessAudioSink::Looping(std::string_view clip) const {
+    for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) {
+        if (it->clip == clip) {
+            return &*it;
+        }
+    }
+    return nullptr;
 }
 
 void HeadlessAudioSink::SetListener(float volume, bool paused) {

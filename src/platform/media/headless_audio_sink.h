@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/media/audio_sink.h"
 
@@ -23,6 +24,18 @@ struct HeardSound {
     bool paused = false;  // the listener was paused: it would have waited silently
     bool oneShot = false;
     bool loop = false;
+    AudioBus bus = AudioBus::Sound;
+    float pitch = 1;  // as started
+};
+
+/// A sound still playing (a loop, or one that has not been stopped), as it stands now.
+struct PlayingSound {
+    VoiceId id = 0;
+    std::string clip;
+    std::string source;
+    AudioBus bus = AudioBus::Sound;
+    float volume = 1;  // the source's, without the listener's
+    float pitch = 1;
 };
 
 /// Counts sounds instead of playing them.
@@ -40,6 +53,17 @@ public:
     void StopVoice(VoiceId id) override;
     /// Keeps the listener's state for the sounds that follow.
     void SetListener(float volume, bool paused) override;
+    /// Keeps the looping sound's new volume and pitch.
+    void SetVoice(VoiceId id, float volume, float pitch) override;
+    /// Keeps the buses' gains.
+    void SetBusGains(const BusGains& gains) override;
+    /// The buses' gains as last set.
+    const BusGains& busGains() const { return gains_; }
+    /// The looping sounds playing now, oldest first (sounds that end by themselves are not
+    /// followed: headless runs do not keep sound time).
+    const std::vector<PlayingSound>& loops() const { return loops_; }
+    /// The newest looping sound of `clip` playing now, or nullptr.
+    const PlayingSound* Looping(std::string_view clip) const;
 
     /// How many sounds of `clip` started.
     int Count(std::string_view clip) const;
@@ -63,6 +87,8 @@ private:
     int total_ = 0;
     int stopped_ = 0;
     std::deque<HeardSound> sounds_;
+    std::vector<PlayingSound> loops_;
+    BusGains gains_;
 };
 
 }  // namespace fd

@@ -10,6 +10,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/media/cut_scene_player.h"
 #include "platform/media/media_system.h"
+#include "platform/media/place_ambience.h"
 
 namespace fd {
 
@@ -17,6 +18,8 @@ void RegisterMediaTypes(TypeCatalog& catalog) {
     catalog.Register<Animator>();
     catalog.Register<CutScenePlayer>();
     catalog.Register<AudioSource>();
+    catalog.Register<PlaceAmbience>();
+    catalog.Register<DuckWhileShown>();
 }
 
 void InstallMedia(Environment& env) {

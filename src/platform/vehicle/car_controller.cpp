@@ -129,6 +129,7 @@ void CarController::Step(double dtSeconds) {
     Rigidbody* rb = gameObject().GetComponent<Rigidbody>();
     if (rb == nullptr || !rb->inWorld() || rb->isKinematic() || rb->bulletBody() == nullptr) {
         forwardSpeed_ = 0;
+        sidewaysSpeed_ = 0;
         grounded_ = false;
         return;
     }
@@ -153,6 +154,7 @@ void CarController::Step(double dtSeconds) {
     const Vec3 v = rb->velocity();
     float along = Vec3::Dot(v, forward);
     float across = Vec3::Dot(v, right);
+    sidewaysSpeed_ = across;
     grounded_ = forward.Length() > 0 && OnGround(*rb);
     if (!grounded_) {
         forwardSpeed_ = along;

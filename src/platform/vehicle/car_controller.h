@@ -61,6 +61,9 @@ public:
 
     /// Speed along the car (negative when reversing) at the last step, metres per second.
     float forwardSpeed() const { return forwardSpeed_; }
+    /// Speed across the car (positive to its right) at the last step, before grip took its
+    /// share: a skid when large.
+    float sidewaysSpeed() const { return sidewaysSpeed_; }
     /// The steer at the last step, -1..1.
     float steer() const { return steer_; }
     /// True when the car touched the ground at the last step.
@@ -88,6 +91,7 @@ private:
     int handler_ = 0;
     float steer_ = 0;
     float forwardSpeed_ = 0;
+    float sidewaysSpeed_ = 0;
     bool grounded_ = false;
     bool frictionTaken_ = false;
     float savedFriction_ = 0;

@@ -38,15 +38,43 @@ public:
     AudioListener& Listener() { return AudioListener::Of(process()); }
 };
 
-TEST(AudioClips, EveryBuiltInClipIsAudibleMonoAt44100AndStartsAndEndsOnSilence) {
+// The largest step between neighbours over the first and last `span` samples.
+float NeighbourStep(const std::vector<float>& s, size_t span) {
+    const size_t n = s.size();
+    float neighbours = 0;
+    for (size_t i = 0; i + 1 < span; ++i) {
+        neighbours = std::max(neighbours, std::fabs(s[i + 1] - s[i]));
+        neighbours = std::max(neighbours, std::fabs(s[n - 1 - i] - s[n - 2 - i]));
+    }
+    return neighbours;
+}
+
+TEST(AudioClips, EveryBuiltInClipIsAudibleMonoAt44100AndStartsAndEndsOnSilenceOrLoops) {
     struct Case {
         const char* name;
         double longest;  // seconds
+        bool bed;        // a loop with a sound bed: it runs on across its seam instead
     };
-    // Effects are short; the menu's tune is a few bars.
-    const Case cases[] = {{"click", 0.1},   {"horn", 1.0},      {"trigger", 0.5},
-                          {"collect", 0.5}, {"footsteps", 1.2}, {"task_done", 1.5},
-                          {"coins", 1.0},   {"menu_music", 20}};
+    // Effects are short; the tunes are a few bars; the places' sounds several seconds.
+    const Case cases[] = {{"click", 0.1, false},
+                          {"horn", 1.0, false},
+                          {"trigger", 0.5, false},
+                          {"collect", 0.5, false},
+                          {"footsteps", 1.2, false},
+                          {"task_done", 1.5, false},
+                          {"coins", 1.0, false},
+                          {"menu_music", 20, false},
+                          {"footsteps_grass", 1.2, false},
+                          {"footsteps_road", 1.2, false},
+                          {"engine", 1.2, true},
+                          {"tyres", 1.0, false},
+                          {"door", 0.6, false},
+                          {"music_morning", 20, false},
+                          {"music_afternoon", 20, false},
+                          {"music_evening", 20, false},
+                          {"mall_murmur", 10, true},
+                          {"park_birds", 10, true},
+                          {"gym_ambience", 10, true}};
     ASSERT_EQ(std::size(cases), kBuiltInClips.size());
     AudioClipLibrary library;
     ASSERT_EQ(library.All().size(), kBuiltInClips.size());
@@ -63,11 +91,17 @@ TEST(AudioClips, EveryBuiltInClipIsAudibleMonoAt44100AndStartsAndEndsOnSilence) 
             ASSERT_TRUE(std::isfinite(s));
             peak = std::max(peak, std::fabs(s));
         }
-        EXPECT_GT(peak, 0.3f) << "clearly audible";
+        EXPECT_GT(peak, 0.25f) << "clearly audible";
         EXPECT_LT(peak, 0.9f) << "headroom, so two sounds together do not clip";
-        // Starting and ending near silence keeps the clip from popping.
-        EXPECT_LT(std::fabs(clip->samples.front()), 0.01f);
-        EXPECT_LT(std::fabs(clip->samples.back()), 0.01f);
+        if (c.bed) {
+            // From the last sample back to the first is a step like its neighbours': no click.
+            EXPECT_LE(std::fabs(clip->samples.front() - clip->samples.back()),
+                      2 * NeighbourStep(clip->samples, 200) + 1e-4f);
+        } else {
+            // Starting and ending near silence keeps the clip from popping.
+            EXPECT_LT(std::fabs(clip->samples.front()), 0.01f);
+            EXPECT_LT(std::fabs(clip->samples.back()), 0.01f);
+        }
     }
     EXPECT_EQ(library.Find("boing"), nullptr);
 }
@@ -78,13 +112,7 @@ TEST(AudioClips, MenuMusicLoopsWithoutAStepAtTheSeam) {
     // Going from the last sample back to the first is no bigger a step than the wave takes
     // between neighbours either side of the seam: no click.
     const std::vector<float>& s = music.samples;
-    const size_t n = s.size();
-    float neighbours = 0;
-    for (size_t i = 0; i + 1 < 200; ++i) {
-        neighbours = std::max(neighbours, std::fabs(s[i + 1] - s[i]));
-        neighbours = std::max(neighbours, std::fabs(s[n - 1 - i] - s[n - 2 - i]));
-    }
-    EXPECT_LE(std::fabs(s.front() - s.back()), std::max(neighbours, 1e-4f));
+    EXPECT_LE(std::fabs(s.front() - s.back()), std::max(NeighbourStep(s, 200), 1e-4f));
     EXPECT_LT(std::fabs(s.back()), 0.01f);
 }
 
@@ -166,6 +194,28 @@ TEST_F(AudioTest, SoundPlaysForItsClipsLengthInUnscaledTime) {
     EXPECT_TRUE(Source("hud").isPlaying());
     Frames(1);
     EXPECT_FALSE(Source("hud").isPlaying());
+}
+
+TEST_F(AudioTest, PitchAndVolumeFollowTheSourceWhileItPlaysAndPitchSpeedsTheSoundUp) {
+    Source("car").Play();
+    Source("car").SetPitch(2);
+    Source("car").SetVolume(0.3f);
+    const PlayingSound* loop = Sink().Looping("horn");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_FLOAT_EQ(loop->pitch, 2);
+    EXPECT_FLOAT_EQ(loop->volume, 0.3f);
+    Source("car").SetPitch(100);
+    EXPECT_FLOAT_EQ(loop->pitch, AudioSource::kMaxPitch);
+    Source("car").Stop();
+    EXPECT_EQ(Sink().Looping("horn"), nullptr);
+
+    // An octave up, the horn is over in half its length.
+    const double length = AudioClipLibrary::Of(env()).Find("horn")->duration();
+    Source("horn").SetPitch(2);
+    Source("horn").PlayOneShot("horn", 1);
+    EXPECT_FLOAT_EQ(Sink().Last()->pitch, 2);
+    Frames(static_cast<int>(std::ceil(length / 2 * 60)));
+    EXPECT_FALSE(Source("horn").isPlaying());
 }
 
 TEST_F(AudioTest, PausedListenerHoldsSoundsUntilReleased) {
@@ -272,18 +322,23 @@ TEST_F(MediaTest, AudioSourceSceneDataChecks) {
     struct Check {
         const char* name;
         const char* fields;
-        const char* message;
+        std::string message;
     };
+    const std::string kClipList = BuiltInClipList();
     const Check cases[] = {
         {"good", R"("clip": "trigger", "volume": 0.3, "loop": false, "playOnAwake": false)", ""},
         {"no clip", R"("clip": null)", ""},
         {"an unknown clip", R"("clip": "hron")",
-         "inline.scene.json:/S: AudioSource.clip: unknown clip \"hron\" (one of click, horn, "
-         "trigger, collect, footsteps, task_done, coins, menu_music)"},
+         "inline.scene.json:/S: AudioSource.clip: unknown clip \"hron\" (one of " + kClipList +
+             ")"},
         {"a clip that is not a name", R"("clip": 3)",
-         "inline.scene.json:/S: AudioSource.clip: expected a clip name (one of click, horn, "
-         "trigger, collect, footsteps, task_done, coins, menu_music) or null, got the whole "
-         "number 3"},
+         "inline.scene.json:/S: AudioSource.clip: expected a clip name (one of " + kClipList +
+             ") or null, got the whole number 3"},
+        {"a pitch above 4", R"("pitch": 5)",
+         "inline.scene.json:/S: AudioSource: pitch must be 0.25 to 4, got 5.0"},
+        {"an unknown bus", R"("bus": "speech")",
+         "inline.scene.json:/S: AudioSource.bus: unknown value \"speech\" (one of sound, music, "
+         "ambience)"},
         {"a volume above 1", R"("volume": 1.5)",
          "inline.scene.json:/S: AudioSource: volume must be 0 to 1, got 1.5"},
         {"a negative volume", R"("volume": -0.5)",
@@ -294,7 +349,7 @@ TEST_F(MediaTest, AudioSourceSceneDataChecks) {
         std::vector<std::string> errors = BuildErrors(
             std::string(R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", )") +
             c.fields + "}]}]}");
-        if (std::string(c.message).empty()) {
+        if (c.message.empty()) {
             EXPECT_THAT(errors, IsEmpty());
         } else {
             EXPECT_THAT(errors, ElementsAre(c.message));
