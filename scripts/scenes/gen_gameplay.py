@@ -2230,8 +2230,8 @@ def level7():
              id="DummyGirl"),
         boy("DummyBoy", (2.0, G, -4.5),
              id="DummyBoy"),
-        # Each sleeper: child 0 the camera on the bed (close, from the bedside towards the room's
-        # middle), put away when the next one takes over,
+        # Each sleeper: child 0 the camera on the bed (close, from the bedside on the head on the
+        # pillow), put away when the next one takes over,
         # child 1 the figure asleep, which stays.
         obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
             camera("Camera", None, (0.7, G + 1.3, -8.2), (-0.5, G + 0.5, -9.3), active=True),
@@ -2780,7 +2780,7 @@ def sight_clear(a, b):
 
 # Opening shots (eye, look at) of the levels whose start alone would show the dining room or a
 # far-off street: the children at breakfast, the lounge to clean, the office tower, the father by
-# the office, the gym, the father at the park, the children's beds at night, the sick boy in
+# the office, the gym, the father at the park, the children by their beds at night, the sick boy in
 # bed, the hall the boy is carried home through.
 OPENING_SHOTS = {
     1: ((14.0, G + 2.6, -2.6), (10.5, G + 0.7, 0.8)),
