@@ -1,8 +1,8 @@
 // Frames built and drawn at 1280x720 on the offscreen GL driver: gameplay at level 0 in the house
-// and on the street behind the family car, the menu, and the HUD in play; the object-ID pass over
-// the same frames (the goal: no dearer than the colour frame); and how many frames a button press
-// takes to show. llvmpipe's threads come from LP_NUM_THREADS (make bench
-// runs this program with 2 and with all). Draw calls and triangles are reported per frame.
+// and on the street behind the family car, the menu, the first-run calendar and the HUD in play;
+// the object-ID pass over the same frames (the goal: no dearer than the colour frame); and how many
+// frames a button press takes to show. llvmpipe's threads come from LP_NUM_THREADS (make bench runs
+// this program with 2 and with all). Draw calls and triangles are reported per frame.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -70,6 +70,11 @@ void BM_RenderFrameMenu(benchmark::State& state) {
     RenderAfter(state, "menu_first_run");
 }
 BENCHMARK(BM_RenderFrameMenu)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameCalendar(benchmark::State& state) {
+    RenderAfter(state, "calendar");
+}
+BENCHMARK(BM_RenderFrameCalendar)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrameHudInPlay(benchmark::State& state) {
     RenderAfter(state, "hud_in_play");

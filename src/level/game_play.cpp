@@ -3,6 +3,7 @@
 #include "level/running_level.h"
 #include "platform/core/log.h"
 #include "platform/core/process.h"
+#include "platform/core/reflection.h"
 #include "platform/core/type_builder.h"
 #include "platform/media/audio_source.h"
 #include "platform/ui/text.h"
@@ -28,6 +29,7 @@ void Game_Play::Describe(TypeBuilder<Game_Play>& t) {
         .Method("buttonClicked", &Game_Play::buttonClicked)
         .Method("ActionOn", &Game_Play::ActionOn)
         .Method("ActionButtonOff", &Game_Play::ActionButtonOff)
+        .Method("ActionPerform", &Game_Play::ActionPerform)
         .Method("LoadingPagroads", &Game_Play::LoadingPagroads)
         .Method("AdsShow", &Game_Play::AdsShow)
         .Method("LoadingOrvo", &Game_Play::LoadingOrvo)
@@ -113,6 +115,34 @@ void Game_Play::ActionOn() {
 
 void Game_Play::ActionButtonOff() {
     ActionPerformButton->SetActive(false);
+}
+
+void Game_Play::ActionPerform() {
+    // The task machine is a layer above the HUD: it is reached through the registry by name.
+    process().Guard("Game_Play.ActionPerform", [&] {
+        const TypeInfo* handler = process().types().Find("PlayerHandler");
+        const FieldInfo* instance = handler != nullptr ? handler->FindField("Instance") : nullptr;
+        const MethodInfo* takeAction =
+            handler != nullptr ? handler->FindMethod("TakeAction") : nullptr;
+        if (instance == nullptr || !instance->isStatic || !instance->objectAt ||
+            takeAction == nullptr) {
+            throw MissingReference("PlayerHandler.Instance", MissingReference::Why::NotSet,
+                                   "no task machine is registered");
+        }
+        SceneObject* rig = instance->objectAt(instance->staticAccess(process()), 0);
+        Component* machine = nullptr;
+        for (size_t i = 0; rig != nullptr && machine == nullptr && i < rig->components().size();
+             ++i) {
+            if (&rig->components()[i]->Type() == handler) {
+                machine = rig->components()[i].get();
+            }
+        }
+        if (machine == nullptr) {
+            throw MissingReference("PlayerHandler.Instance", MissingReference::Why::NotSet);
+        }
+        process().CallMethod(*machine, *takeAction, MethodArg{}, "Game_Play.ActionPerform");
+    });
+    buttonClicked();
 }
 
 void Game_Play::LoadingPagroads() {

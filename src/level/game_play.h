@@ -48,6 +48,8 @@ public:
     void buttonClicked();
     void ActionOn();
     void ActionButtonOff();
+    /// The action button: the task machine takes the action, then the click sounds.
+    void ActionPerform();
     /// Ad wait overlay, then the interstitial 2 s later.
     void LoadingPagroads();
     /// Requests the interstitial; the overlay goes 0.1 s later.

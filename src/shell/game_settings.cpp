@@ -46,13 +46,14 @@ void GameSettings::Apply(Process& process) const {
     display.textScale = TextScale();
     display.shadows = !lowQuality;
     display.renderScale = RenderScale();
-    // A listener at 0 is the game muting itself (the stunt finish); the menu turns it back on.
+    // The player's levels go to the mix's buses; the listener's own volume stays the game's
+    // mute (the stunt finish), so the two never fight.
     AudioListener& listener = AudioListener::Of(process);
-    if (listener.volume() > 0) {
-        listener.SetVolume(static_cast<float>(soundVolume) / 10.0f);
-    }
+    const float level = static_cast<float>(soundVolume) / 10.0f;
+    listener.SetSoundVolume(level);
+    listener.SetMusicVolume(musicOn ? level : 0.0f);
     for (AudioSource* source : process.FindObjectsOfType<AudioSource>()) {
-        if (!source->loop() || source->clip().name.find("music") == std::string::npos) {
+        if (!source->loop() || source->bus() != AudioBus::Music) {
             continue;
         }
         if (!musicOn && source->isPlaying()) {

@@ -37,7 +37,10 @@ TEST(Settings, KeptAcrossARestartAndInEffect) {
     GlShot shot("settings_kept");
     ASSERT_TRUE(shot.ok());
     Process& process = shot.host().process();
-    EXPECT_NEAR(AudioListener::Of(process).volume(), 0.7f, 1e-4f) << "the mix at 70%";
+    const AudioListener& listener = AudioListener::Of(process);
+    EXPECT_NEAR(listener.soundVolume(), 0.7f, 1e-4f) << "sound effects at 70%";
+    EXPECT_NEAR(listener.musicVolume(), 0.7f, 1e-4f) << "music follows the sound level";
+    EXPECT_FLOAT_EQ(listener.volume(), 1.0f) << "the game's own mute is left alone";
     const DisplayPreferences& display = DisplayPreferences::Of(process);
     EXPECT_FLOAT_EQ(display.renderScale, 0.75f);
     EXPECT_FALSE(display.shadows);

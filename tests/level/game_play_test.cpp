@@ -115,6 +115,16 @@ TEST(GamePlay, ActionButtonIsShownAndHidden) {
     EXPECT_FALSE(frame.Active("action"));
 }
 
+TEST(GamePlay, ActionPerformWithoutATaskMachineLogsOnceAndStillClicks) {
+    LevelFrame frame;
+    EXPECT_NE(Hud(frame).Type().FindMethod("ActionPerform"), nullptr);
+    Hud(frame).ActionPerform();
+    Hud(frame).ActionPerform();
+    EXPECT_EQ(frame.Clicks(), 2);
+    EXPECT_EQ(frame.CountLog("PlayerHandler.Instance"), 1) << frame.LogText();
+    EXPECT_EQ(frame.CountLog("in Game_Play.ActionPerform"), 1) << frame.LogText();
+}
+
 TEST(GamePlay, HornAndUnknownNamesOnlyClickOrDoNothing) {
     LevelFrame frame;
     Hud(frame).OnClickFunction("Horn");

@@ -17,6 +17,15 @@ namespace fd::app {
 
 namespace {
 
+// Built with FD_WINDOW_MODULE=OFF the window is part of the program.
+Expected<const WindowEntry*> WindowFrontEnd() {
+#if defined(FD_WINDOW_LINKED_IN)
+    return fd_window_entry();
+#else
+    return LoadWindowFrontEnd();
+#endif
+}
+
 void AddCommonOptions(CLI::App& app, CommonOptions& o) {
     app.add_option("--data-dir", o.dataDir,
                    "Folder for saves, the log and analytics [default: $XDG_DATA_HOME/familyday; "
@@ -63,6 +72,9 @@ int Main(int argc, char** argv) {
     auto* levelOption =
         app.add_option("--level", start.level, "With --scene: the level to play, 0-9 (play only)")
             ->check(CLI::Range(0, 9));
+    bool printFrameRate = false;
+    app.add_flag("--frame-rate", printFrameRate,
+                 "Print the window's frame rate once a second (F3 shows it in the window)");
 
     auto* run = app.add_subcommand("run", "Run scenario files headless through the game driver");
     std::vector<std::string> scenarios;
@@ -109,7 +121,7 @@ int Main(int argc, char** argv) {
         // `expect onscreen` draws offscreen with the window module, loaded only when asked for.
         const driver::ProbeMaker probe =
             []() -> Expected<std::unique_ptr<driver::VisibilityProbe>> {
-            const Expected<const WindowEntry*> front = LoadWindowFrontEnd();
+            const Expected<const WindowEntry*> front = WindowFrontEnd();
             if (!front) {
                 return Fail(front.error());
             }
@@ -124,7 +136,7 @@ int Main(int argc, char** argv) {
         play.levelsGiven = levels->count() > 0;
         return autoplay::RunAutoplay(options, play, std::cout, std::cerr);
     }
-    const Expected<const WindowEntry*> front = LoadWindowFrontEnd();
+    const Expected<const WindowEntry*> front = WindowFrontEnd();
     // A tester's start without a display plays headless for a few seconds; the game itself needs
     // the window.
     if (playOnly && !*screenshot && (!front || !(*front)->displayAvailable())) {
@@ -140,6 +152,7 @@ int Main(int argc, char** argv) {
     WindowArgs window;
     window.scene = start.scene;
     window.level = start.level;
+    window.printFrameRate = printFrameRate;
     return (*front)->runWindow(options, window);
 }
 

@@ -80,6 +80,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
         return Fail(kExitNoGraphics, opened.error());
     }
     std::unique_ptr<WindowSession> session = std::move(*opened);
+    session->PrintFrameRate(args.printFrameRate);
     try {
         if (args.level) {
             host->env().prefs().SetInt("Levels", *args.level);

@@ -11,6 +11,7 @@ struct WindowArgs {
     std::string scene;         // empty: the first scene of the build
     std::optional<int> level;  // stored as "Levels" before the scene starts
     int width = 1280, height = 720;
+    bool printFrameRate = false;  // a line a second on standard output
 };
 
 /// `familyday`: opens the game's window and plays until it is closed, quit from the game, or

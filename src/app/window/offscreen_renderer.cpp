@@ -5,6 +5,7 @@
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/gl/ui_pass.h"
+#include "platform/render/ui_cover.h"
 
 namespace fd::app {
 
@@ -58,10 +59,15 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 void OffscreenRenderer::Render(Process& process) {
+    // The UI first: under an opaque full-screen panel the world is not drawn at all.
+    uiBuilder_->Build(process, width_, height_, ui_);
     builder_->Build(process, static_cast<float>(width_) / static_cast<float>(height_), frame_);
     target_->Bind();
-    renderer_->Render(*library_, frame_, width_, height_);
-    uiBuilder_->Build(process, width_, height_, ui_);
+    if (!OpaqueCover(ui_)) {
+        renderer_->Render(*library_, frame_, width_, height_);
+    } else {
+        frame_.stats.drawCalls = 0;
+    }
     frame_.stats.drawCalls += static_cast<uint32_t>(uiPass_->Draw(ui_));
 }
 

@@ -1,6 +1,8 @@
 #include "app/window/window_session.h"
 
 #include <algorithm>
+#include <iostream>
+#include <string>
 
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
@@ -14,7 +16,9 @@
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/gl/ui_pass.h"
+#include "platform/render/text_layout.h"
 #include "platform/render/ui_builder.h"
+#include "platform/render/ui_cover.h"
 
 namespace fd::app {
 
@@ -23,6 +27,20 @@ namespace {
 // Real time per frame is clamped, so a stall (a drag of the window, a slow load) does not throw
 // the game forward.
 constexpr double kMaxFrameSeconds = 0.1;
+
+// The frame rate in a small dark box in the top left corner, over everything else.
+void AddFrameRateOverlay(const FontAtlas& atlas, const std::string& text, UiFrame& ui) {
+    const float scale = std::max(1.0f, static_cast<float>(ui.height) / 720.0f);
+    UiQuad box;
+    box.center = Vec2{100, 22} * scale;
+    box.halfSize = Vec2{92, 14} * scale;
+    box.color = {0, 0, 0, 0.6f};
+    ui.quads.push_back(box);
+    TextStyle style;
+    style.color = {1, 1, 1, 1};
+    LayoutText(atlas, {TextRun{text, 20}}, TextAnchor::MiddleLeft, style, Vec2{14, 8} * scale,
+               Vec2{180, 28} * scale, scale, ui.quads);
+}
 
 }  // namespace
 
@@ -172,6 +190,10 @@ bool WindowSession::HandleEvent(const SDL_Event& e) {
         default:
             break;
     }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && e.key.repeat == 0) {
+        showFrameRate_ = !showFrameRate_;
+        return true;
+    }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
         fullScreen_ = !fullScreen_;
         SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -207,6 +229,9 @@ bool WindowSession::Step(double realSeconds) {
     }
     Draw();
     SDL_GL_SwapWindow(window_);
+    if (frameRate_.Frame(static_cast<double>(SDL_GetTicks64()) / 1000.0) && printFrameRate_) {
+        std::cout << "familyday: " << frameRate_.text() << std::endl;
+    }
     return true;
 }
 
@@ -218,9 +243,15 @@ void WindowSession::Draw() {
     }
     Renderer& r = *renderer_;
     gl::BindWindowFramebuffer();
-    r.frames->Build(*process_, static_cast<float>(w) / static_cast<float>(h), r.frame);
-    r.world->Render(r.library, r.frame, w, h);
+    // The UI first: under an opaque full-screen panel the world is not drawn at all.
     r.uiFrames->Build(*process_, w, h, r.uiFrame);
+    if (showFrameRate_) {
+        AddFrameRateOverlay(r.atlas, frameRate_.text(), r.uiFrame);
+    }
+    r.frames->Build(*process_, static_cast<float>(w) / static_cast<float>(h), r.frame);
+    if (!OpaqueCover(r.uiFrame)) {
+        r.world->Render(r.library, r.frame, w, h);
+    }
     r.ui->Draw(r.uiFrame);
     ++framesDrawn_;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/frame_rate_meter.h"
 #include "platform/core/expected.h"
 
 namespace fd {
@@ -46,6 +47,10 @@ public:
     std::vector<uint8_t> ReadPixels();
     /// How many frames have been drawn.
     int64_t framesDrawn() const { return framesDrawn_; }
+    /// Prints the frame rate on standard output once a second.
+    void PrintFrameRate(bool print) { printFrameRate_ = print; }
+    /// The frame-rate overlay in the top left corner (F3 toggles it).
+    bool frameRateShown() const { return showFrameRate_; }
 
 private:
     struct Renderer;
@@ -61,6 +66,9 @@ private:
     bool heldSound_ = false;      // the session paused the listener
     bool gameHadPaused_ = false;  // what the game had asked of it before
     int64_t framesDrawn_ = 0;
+    FrameRateMeter frameRate_;
+    bool showFrameRate_ = false;
+    bool printFrameRate_ = false;
 };
 
 /// The pixel size of a window's drawable, as SDL reports it.

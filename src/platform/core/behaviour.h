@@ -50,6 +50,7 @@ public:
 
 private:
     friend class Process;
+    friend class ObjectLifecycle;
     friend class SceneObject;
     friend class Sequencer;
     friend class UpdateList;

@@ -25,9 +25,9 @@ void Component::SetEnabled(bool on) {
         return;
     }
     if (on) {
-        owner_->process().Enable(*this);
+        owner_->process().lifecycle().Enable(*this);
     } else {
-        owner_->process().Disable(*this);
+        owner_->process().lifecycle().Disable(*this);
     }
 }
 

@@ -53,6 +53,8 @@ protected:
 private:
     friend class SceneObject;
     friend class Process;
+    friend class ObjectLifecycle;
+    friend class WorldIndex;
     const ObjectStore* StorePtr() const;
 
     SceneObject* owner_ = nullptr;

@@ -4,7 +4,8 @@ namespace fd {
 
 class Process;
 
-/// A platform piece that takes part in the frame (physics, input, UI, ads back end, renderer).
+/// A platform piece that takes part in the frame (physics, input, UI, ads back end). Drawing is
+/// the front end's, after the frame.
 /// Systems run in the order they were added, at the phases of the fixed frame order.
 class FrameSystem {
 public:
@@ -15,8 +16,6 @@ public:
     virtual void Input(Process&) {}
     /// Phase 7, after LateUpdate and before pending destroys.
     virtual void LateFrame(Process&) {}
-    /// Phase 8: drawing (window front end only).
-    virtual void Render(Process&) {}
 };
 
 }  // namespace fd

@@ -1,29 +1,30 @@
 #pragma once
 // A running game: its objects, its frame loop, its time, delayed calls and sequences, and its
-// process-wide state. A new Process is a fresh application start; the saves, the log and the
+// process-wide state. The object life cycle, the world index and fault reporting are units of
+// their own behind it. A new Process is a fresh application start; the saves, the log and the
 // settings belong to the Environment it runs in and outlive it.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/delayed_calls.h"
 #include "platform/core/environment.h"
+#include "platform/core/fault_report.h"
 #include "platform/core/frame_system.h"
+#include "platform/core/object_lifecycle.h"
 #include "platform/core/object_store.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/sequencer.h"
 #include "platform/core/services.h"
-#include "platform/core/tag_index.h"
 #include "platform/core/time.h"
-#include "platform/core/update_list.h"
+#include "platform/core/world_index.h"
 
 namespace fd {
 
@@ -68,8 +69,6 @@ public:
 
     /// Runs one frame of `unscaledDelta` real seconds, in the fixed frame order.
     void RunFrame(double unscaledDelta);
-    /// Runs phase 8 (drawing) of the frame just run; the window front end calls it.
-    void Render();
 
     // Objects -------------------------------------------------------------------------------
 
@@ -90,13 +89,15 @@ public:
     /// Instantiates a prefab of assets/prefabs under `parent` in the active scene.
     ObjectRef Instantiate(std::string_view prefab, SceneObject* parent = nullptr);
     /// Marks an object (with its children) or a component for destruction at the end of the frame.
-    void Destroy(SceneObject& object);
-    void Destroy(Component& component);
+    void Destroy(SceneObject& object) { lifecycle_.Destroy(object); }
+    void Destroy(Component& component) { lifecycle_.Destroy(component); }
 
     /// The first live object with the tag, in scene order (persistent scene first).
-    SceneObject* FindWithTag(std::string_view tag);
+    SceneObject* FindWithTag(std::string_view tag) { return index_.FindWithTag(tag); }
     /// Every live object with the tag, in scene order.
-    std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
+        return index_.FindAllWithTag(tag);
+    }
     /// Every live, enabled T on an active object, in scene order.
     template <class T>
     std::vector<T*> FindObjectsOfType() {
@@ -117,27 +118,28 @@ public:
     /// (asked once per component type), in scene order; with `shownOnly`, only enabled ones on
     /// objects active in the hierarchy.
     std::vector<Component*> ComponentsOfKind(const std::function<bool(const Component&)>& isKind,
-                                             bool shownOnly);
+                                             bool shownOnly) {
+        return index_.ComponentsOfKind(isKind, shownOnly);
+    }
     /// Puts objects of the persistent and the active scene in scene order: the persistent scene
     /// first, then depth first through each scene's roots.
-    void SortInSceneOrder(std::vector<SceneObject*>& objects);
+    void SortInSceneOrder(std::vector<SceneObject*>& objects) { index_.SortInSceneOrder(objects); }
     /// Calls `fn` for every component of every live object, in scene order.
-    void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+    void ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+        index_.ForEachLiveComponent(fn);
+    }
 
     // Faults --------------------------------------------------------------------------------
 
     /// Logs a missing reference once per site ("Type.Hook", "delayed call Type.Method", ...).
-    void ReportFault(std::string_view site, const MissingReference& fault);
-    /// Runs `fn`; a MissingReference ends it and is reported for `site`. True when it ran through.
-    template <class F>
-    bool Guard(std::string_view site, F&& fn) {
-        try {
-            fn();
-            return true;
-        } catch (const MissingReference& e) {
-            ReportFault(site, e);
-            return false;
-        }
+    void ReportFault(std::string_view site, const MissingReference& fault) {
+        faults_.Report(site, fault);
+    }
+    /// Runs `fn`; a MissingReference ends it and is reported for `site` (text, or a function that
+    /// makes it). True when it ran through.
+    template <class Site, class F>
+    bool Guard(const Site& site, F&& fn) {
+        return faults_.Guard(site, std::forward<F>(fn));
     }
     /// Calls a registered method of `target` by its info, guarded.
     void CallMethod(Component& target, const MethodInfo& method, const MethodArg& arg,
@@ -150,32 +152,21 @@ public:
     // Used by the loader and the scene manager ----------------------------------------------
 
     /// Makes a built object tree live: its scene's update order, then Awake/OnEnable where active.
-    void GoLive(SceneObject& root);
+    void GoLive(SceneObject& root) { lifecycle_.GoLive(root); }
     /// Destroys an object tree now (hooks when it was live).
-    void DestroyNow(SceneObject& object);
+    void DestroyNow(SceneObject& object) { lifecycle_.DestroyNow(object); }
     /// Frees an object tree that never went live; no hooks run.
-    void Discard(SceneObject& object);
+    void Discard(SceneObject& object) { lifecycle_.Discard(object); }
     /// Moves a root object (and its children) to another scene.
-    void MoveToScene(SceneObject& root, Scene& scene);
+    void MoveToScene(SceneObject& root, Scene& scene) { lifecycle_.MoveToScene(root, scene); }
 
 private:
     friend class SceneObject;
     friend class Behaviour;
     friend class Component;
 
-    void ActivateTree(SceneObject& object);
-    void DeactivateTree(SceneObject& object);
-    void Enable(Component& c);
-    void Disable(Component& c);
-    void StartPending();
-    void UpdateAll();
-    void LateUpdateAll();
-    void EndOfFrame();
-    void FreeTree(SceneObject& object);
-    void AddToUpdateLists(Behaviour& b);
-    void RemoveFromUpdateLists(Behaviour& b);
-    // Searches look in the persistent and the active scene only.
-    bool IsSearched(const SceneObject& object);
+    ObjectLifecycle& lifecycle() { return lifecycle_; }
+    WorldIndex& index() { return index_; }
 
     Environment& env_;
     ObjectStore store_;
@@ -185,19 +176,9 @@ private:
     ServiceMap statics_;
     ServiceMap services_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
-    UpdateList updateList_{&Behaviour::updateIndex_};
-    UpdateList lateUpdateList_{&Behaviour::lateUpdateIndex_};
-    std::vector<SlotId> startQueue_;
-    std::vector<ObjectRef> destroyQueue_;
-    std::vector<Ref<Component>> componentDestroyQueue_;
-    std::unordered_set<std::string> reportedFaults_;
-    TagIndex tags_;
-    // Live components by their exact type, so a search by type skips the rest of the world.
-    std::unordered_map<const TypeInfo*, std::vector<Component*>> liveByType_;
-    void IndexComponent(Component& c);
-    // Sorts before another object's key when the object comes first in scene order.
-    std::vector<int> SceneOrderKey(const SceneObject& object);
-    void UnindexComponent(Component& c);
+    FaultReport faults_;
+    WorldIndex index_;
+    ObjectLifecycle lifecycle_;
     SceneManager scenes_;  // last: its scenes own objects that refer to everything above
 };
 

@@ -33,6 +33,7 @@ public:
 
 private:
     friend class Process;
+    friend class ObjectLifecycle;
     friend class SceneManager;
     friend class SceneBuilder;
     friend class SceneObject;

@@ -13,10 +13,7 @@ SceneObject::SceneObject(Process& process, Scene& scene, std::string name)
 
 SceneObject::~SceneObject() {
     if (live_) {
-        process_->tags_.Remove(*this);
-        for (auto& c : components_) {
-            process_->UnindexComponent(*c);
-        }
+        process_->index().RemoveObject(*this);
     }
     ObjectStore& store = process_->store();
     for (auto& c : components_) {
@@ -35,7 +32,7 @@ void SceneObject::SetTag(std::string t) {
     }
     std::string old = std::exchange(tag_, std::move(t));
     if (live_) {
-        process_->tags_.Retag(*this, old);
+        process_->index().Retag(*this, old);
     }
 }
 
@@ -50,9 +47,9 @@ void SceneObject::SetActive(bool active) {
     Transform* parent = transform_.parent();
     bool parentActive = parent == nullptr || parent->gameObject().activeInHierarchy_;
     if (active && parentActive) {
-        process_->ActivateTree(*this);
+        process_->lifecycle().ActivateTree(*this);
     } else if (!active && activeInHierarchy_) {
-        process_->DeactivateTree(*this);
+        process_->lifecycle().DeactivateTree(*this);
     }
 }
 
@@ -72,9 +69,9 @@ void SceneObject::OnParentChanged() {
     bool shouldBeActive =
         activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
     if (shouldBeActive && !activeInHierarchy_) {
-        process_->ActivateTree(*this);
+        process_->lifecycle().ActivateTree(*this);
     } else if (!shouldBeActive && activeInHierarchy_) {
-        process_->DeactivateTree(*this);
+        process_->lifecycle().DeactivateTree(*this);
     }
 }
 

@@ -76,6 +76,8 @@ public:
 
 private:
     friend class Process;
+    friend class ObjectLifecycle;
+    friend class WorldIndex;
     friend class Transform;
     friend class Scene;
     friend class Component;

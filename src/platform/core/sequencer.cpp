@@ -61,11 +61,8 @@ bool Sequencer::Step(size_t index, Process& process) {
         e.stopped = true;
         --owner->sequenceCount_;
         if (error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const MissingReference& fault) {
-                process.ReportFault("sequence of " + owner->Type().name, fault);
-            }
+            process.Guard([&] { return "sequence of " + owner->Type().name; },
+                          [&] { std::rethrow_exception(error); });
         }
         return false;
     }

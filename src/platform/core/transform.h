@@ -77,6 +77,7 @@ public:
 private:
     friend class SceneObject;
     friend class Process;
+    friend class ObjectLifecycle;
     void Touch() { ++version_; }
     [[noreturn]] void ThrowNoChild(int index) const;
 

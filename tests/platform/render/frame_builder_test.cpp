@@ -124,34 +124,39 @@ TEST_F(FrameBuilderTest, SkipsInactiveObjectsAndDisabledRenderers) {
     EXPECT_EQ(frame().stats.culled, 0u);
 }
 
-TEST_F(FrameBuilderTest, BatchesOneMeshAndMaterialTogetherInOrderOfFirstAppearance) {
+TEST_F(FrameBuilderTest, BatchesOneMeshAndMaterialTogetherFrontToBack) {
+    // Batches by their nearest instance, instances near to far, so the depth test spares what is
+    // hidden; equal distances keep the order they came in.
     AddCamera();
-    AddRenderer("A", {0, 0, 10});
-    AddRenderer("Ball", {-2, 0, 10}).shape = MeshShape::Sphere;
-    AddRenderer("B", {2, 0, 10});
-    AddRenderer("Screen", {0, 2, 10}).material = Material::Unlit;
-    AddRenderer("C", {0, -2, 10});
+    AddRenderer("A", {0, 0, 14});
+    AddRenderer("Ball", {0, 0, 10.5f}).shape = MeshShape::Sphere;
+    AddRenderer("B", {0, 0, 11});
+    AddRenderer("Screen", {0, 0, 20}).material = Material::Unlit;
+    AddRenderer("C", {0, 0, 13});
+    AddRenderer("D", {0, 0, 13});
     AddRenderer("Behind", {0, 0, -10});
     Build();
     const MeshId box = library().Find("box"), sphere = library().Find("sphere");
     ASSERT_EQ(frame().opaque.size(), 3u);
-    const DrawBatch& boxes = frame().opaque[0];
+    EXPECT_EQ(frame().opaque[0].mesh, sphere);
+    EXPECT_EQ(frame().opaque[0].firstInstance, 0u);
+    const DrawBatch& boxes = frame().opaque[1];
     EXPECT_EQ(boxes.mesh, box);
     EXPECT_EQ(boxes.material, Material::Lit);
-    EXPECT_EQ(boxes.firstInstance, 0u);
-    ASSERT_EQ(boxes.instanceCount, 3u);
-    ExpectPoint(Origin(frame().instances[0]), {0, 0, 10});
-    ExpectPoint(Origin(frame().instances[1]), {2, 0, 10});
-    ExpectPoint(Origin(frame().instances[2]), {0, -2, 10});
-    EXPECT_EQ(frame().opaque[1].mesh, sphere);
-    EXPECT_EQ(frame().opaque[1].firstInstance, 3u);
+    EXPECT_EQ(boxes.firstInstance, 1u);
+    ASSERT_EQ(boxes.instanceCount, 4u);
+    ExpectPoint(Origin(frame().instances[1]), {0, 0, 11});
+    ExpectPoint(Origin(frame().instances[2]), {0, 0, 13});
+    ExpectPoint(Origin(frame().instances[3]), {0, 0, 13});
+    ExpectPoint(Origin(frame().instances[4]), {0, 0, 14});
+    EXPECT_LT(frame().instanceObjects[2], frame().instanceObjects[3]);  // C before D
     EXPECT_EQ(frame().opaque[2].mesh, box);
     EXPECT_EQ(frame().opaque[2].material, Material::Unlit);
-    EXPECT_EQ(frame().opaque[2].firstInstance, 4u);
-    EXPECT_EQ(frame().stats.instances, 5u);
+    EXPECT_EQ(frame().opaque[2].firstInstance, 5u);
+    EXPECT_EQ(frame().stats.instances, 6u);
     EXPECT_EQ(frame().stats.culled, 1u);
     EXPECT_EQ(frame().stats.triangles,
-              4 * library().Get(box).TriangleCount() + library().Get(sphere).TriangleCount());
+              5 * library().Get(box).TriangleCount() + library().Get(sphere).TriangleCount());
 }
 
 TEST_F(FrameBuilderTest, GlowIsDrawnAfterTheRestFarToNear) {

@@ -1,5 +1,7 @@
 #include "platform/render/gl/ui_pass.h"
 
+#include "platform/render/ui_cover.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -156,16 +158,32 @@ int UiPass::Draw(const UiFrame& frame) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     int draws = 0;
-    for (size_t first = 0; first < frame.quads.size();) {
-        const bool plain = IsPlain(frame.quads[first]);
+    // Under an opaque full-screen panel nothing shows: the panel is a clear, the rest is drawn.
+    size_t start = 0;
+    if (const std::optional<size_t> cover = OpaqueCover(frame)) {
+        const Color& c = frame.quads[*cover].color;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        start = *cover + 1;
+    }
+    // Runs of one shader; a plain shape of no opacity (a press catcher) leaves every pixel as it
+    // was, so it costs no fill at all.
+    enum class Kind { Shaded, Plain, Invisible };
+    auto kindOf = [](const UiQuad& q) {
+        return !IsPlain(q) ? Kind::Shaded : q.color.a <= 0 ? Kind::Invisible : Kind::Plain;
+    };
+    for (size_t first = start; first < frame.quads.size();) {
+        const Kind kind = kindOf(frame.quads[first]);
         size_t end = first + 1;
-        while (end < frame.quads.size() && IsPlain(frame.quads[end]) == plain) {
+        while (end < frame.quads.size() && kindOf(frame.quads[end]) == kind) {
             ++end;
         }
-        Use(plain ? plain_ : program_, frame);
-        PointInstances(first);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
-        ++draws;
+        if (kind != Kind::Invisible) {
+            Use(kind == Kind::Plain ? plain_ : program_, frame);
+            PointInstances(first);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
+            ++draws;
+        }
         first = end;
     }
     glBindVertexArray(0);

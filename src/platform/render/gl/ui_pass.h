@@ -22,7 +22,8 @@ public:
     [[nodiscard]] Expected<void> Init(const FontAtlas& atlas);
     /// True for a quad the plain shader draws.
     static bool IsPlain(const UiQuad& quad);
-    /// Draws the quads into the bound framebuffer; returns the draw calls made.
+    /// Draws the quads into the bound framebuffer, from the last opaque full-screen panel on (a
+    /// clear to its colour); returns the draw calls made.
     int Draw(const UiFrame& frame);
     /// The object-ID pass's UI: every pixel a quad mostly covers becomes `id` (24 bits of RGB),
     /// nothing is blended. The shader is built on first use; fails with its log.

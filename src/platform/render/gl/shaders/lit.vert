@@ -1,6 +1,8 @@
 #version 300 es
 // Instanced meshes: per vertex position, normal, colour and paint slot; per instance the model
-// matrix and the two paint colours. Colours arrive in sRGB and are lit in linear space.
+// matrix and the two paint colours. Colours arrive in sRGB and are lit in linear space: hemisphere
+// ambient and a wrapped sun, per vertex (the meshes are flat-shaded, so a face's three vertices
+// share one normal and this is what a pixel would get); unlit and glow surfaces keep their colour.
 precision highp float;
 
 layout(location = 0) in vec3 aPosition;
@@ -15,9 +17,16 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iColor2;
 
 uniform mat4 uViewProjection;
+uniform vec3 uSunDirection;  // the way the light travels
+uniform vec3 uSunColor;      // linear, times intensity
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uEye;
+uniform float uFogDensity;
+uniform int uUnlit;  // 0 lit, 1 unlit, 2 glow
 
-out vec3 vWorld;
-out vec3 vNormal;
+// The eye-to-vertex vector times the fog density: linear, so interpolating it is exact.
+out vec3 vFog;
 out vec4 vColor;
 
 vec3 ToLinear(vec3 c) { return c * c; }  // gamma 2, as lit.frag encodes
@@ -29,9 +38,17 @@ void main() {
     vec3 c0 = model[0].xyz;
     vec3 c1 = model[1].xyz;
     vec3 c2 = model[2].xyz;
-    vNormal = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * aNormal;
+    vec3 normal = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * aNormal;
     vec4 slot = aPaint < 0.5 ? vec4(1.0) : (aPaint < 1.5 ? iColor : iColor2);
-    vColor = vec4(ToLinear(aColor * slot.rgb), slot.a);
-    vWorld = world.xyz;
+    vec3 color = ToLinear(aColor * slot.rgb);
+    if (uUnlit == 0) {
+        vec3 n = normalize(normal);
+        float sun = max(dot(n, -uSunDirection) * 0.75 + 0.25, 0.0);
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        color *= ambient + uSunColor * sun;
+    }
+    // Only glow surfaces are see-through.
+    vColor = vec4(color, uUnlit == 2 ? slot.a : 1.0);
+    vFog = (world.xyz - uEye) * uFogDensity;
     gl_Position = uViewProjection * world;
 }
