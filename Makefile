@@ -1,27 +1,48 @@
 # Entry points. Each installs what it needs first (scripts/bootstrap is quick when nothing is missing).
 JOBS ?= $(shell nproc)
 
-.PHONY: all bootstrap build play test test-default test-asan bench format validate clean
+.PHONY: all bootstrap configure build play test test-default test-asan check check-gl bench format \
+	validate clean
 
 all: build
 
 bootstrap:
 	@scripts/bootstrap
 
-build: bootstrap
-	cmake --preset default
+configure: bootstrap
+	@cmake --preset default > /dev/null
+
+# The game, its window module, the test programs and the header check; the benchmarks are built
+# by `make bench` only.
+build: configure
 	cmake --build --preset default -j $(JOBS)
 
-# Builds the game and opens its window; without a display it says so and lets the bot play the
-# ten levels headless instead, walking and driving.
-play: build
+# Builds the game and its window module only, and opens the window. Without a display it says so,
+# lets the bot play every level headless instead, walking and driving, and ends with exit code 4
+# (make reports "Error 4"), so a script can tell that no window opened.
+EXIT_NO_WINDOW := 4
+play: configure
+	cmake --build --preset default -j $(JOBS) --target familyday familyday_window
 	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
 		./build/default/src/familyday; \
 	else \
 		echo "familyday: no display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window opens."; \
-		echo "familyday: the autoplay bot plays the ten levels headless instead, walking and driving."; \
-		./build/default/src/familyday autoplay --levels 0-9 --walk; \
+		echo "familyday: the autoplay bot plays every level headless instead, walking and driving."; \
+		./build/default/src/familyday autoplay --walk || exit $$?; \
+		echo "familyday: no window opened (exit $(EXIT_NO_WINDOW))."; \
+		exit $(EXIT_NO_WINDOW); \
 	fi
+
+# The fast loop: builds only what changed among the programs it runs, then every test but the
+# window and GL ones (label gl).
+check: configure
+	cmake --build --preset default -j $(JOBS) --target familyday familyday_window familyday_tests
+	ctest --preset default -j $(JOBS) -LE gl
+
+# The window and GL tests alone: golden pictures, SDL-driven windows, the window under Xvfb.
+check-gl: configure
+	cmake --build --preset default -j $(JOBS) --target familyday familyday_window familyday_gl_tests
+	ctest --preset default -j $(JOBS) -L gl
 
 # Every test, in the release build and again under the address and undefined-behaviour sanitizers;
 # both runs go on whatever the first gave, and one summary of the two ends the output.
@@ -49,7 +70,8 @@ test-asan: bootstrap
 
 # Every benchmark program; fails when one of them fails. The drawing benchmark runs again on two
 # llvmpipe threads (a small phone's share).
-bench: build
+bench: configure
+	cmake --build --preset default -j $(JOBS) --target familyday_benchmarks
 	@scripts/run_benchmarks build/default/bench
 	@LP_NUM_THREADS=2 scripts/run_benchmarks build/default/bench render_gl
 

@@ -1,10 +1,12 @@
 #include "shell/level_plan.h"
 
+#include <iterator>
+
 namespace fd::game {
 
 namespace {
 
-constexpr LevelPlan kPlans[kLevelCount] = {
+constexpr LevelPlan kPlans[] = {
     {"Level 1 case",
      {"Go to wash room and wash her teath", "Wake up your child", "Make Break Fast for her Child"},
      "Good Morning Wake Up Go to The Wash Room and Make Breakfast for her Child",
@@ -55,6 +57,9 @@ constexpr LevelPlan kPlans[kLevelCount] = {
      "Now First Backing The Lunch and Pick up the Child From School",
      "Now First Backing The Lunch and Pick up the Child From School"},
 };
+// The table is the levels: a level added here needs kLevelCount raised with it, and the other
+// way round.
+static_assert(std::size(kPlans) == kLevelCount, "one LevelPlan per level: raise kLevelCount too");
 
 }  // namespace
 

@@ -19,7 +19,10 @@ struct LevelPlan {
     const char* menuMission;
 };
 
-/// Levels of the career, indices 0 to 9.
+/// Levels of the career, indices 0 to kLevelCount - 1: the one number the program takes the count
+/// from (the command line's ranges, autoplay's default, the time limits, the menu's cards). The
+/// level table in level_plan.cpp must hold as many plans; tests/shell/level_count_test.cpp checks
+/// the scene data (the menu's cards, the time limits, the level roots) against it.
 inline constexpr int kLevelCount = 10;
 
 /// The texts of level `index`, or nullptr outside 0 to 9 (10 is stored by "Next" after the

@@ -75,6 +75,13 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          {"--ads: unknown ad policy \"sometimes\" (fill, fail or fail-first:N)"}},
     };
     ExpectRunCases(cases);
+    // Assets that cannot be read at all are one message, with no count of problems after it.
+    const RunResult unreadable = RunFamilyday({"--assets", dir_.string(), "validate"});
+    EXPECT_EQ(unreadable.exitCode, 2) << unreadable.output;
+    EXPECT_NE(unreadable.output.find("settings.json: cannot read the file"), std::string::npos)
+        << unreadable.output;
+    EXPECT_EQ(unreadable.output.find("problem(s)"), std::string::npos) << unreadable.output;
+    EXPECT_EQ(unreadable.output.find("validate:"), std::string::npos) << unreadable.output;
 }
 
 TEST_F(CliTest, ScenarioRunsReportEachFailureAndTheCount) {
@@ -163,7 +170,20 @@ TEST_F(CliTest, PlayOpensAtTheSceneAndLevelATesterNames) {
         {"with a command",
          {"--assets", good, "--scene", "Room", "validate"},
          2,
-         {"--scene and --level open the game; they go without a command"}},
+         {"--scene, --level, --window and --fullscreen open the game; they go without a command"}},
+        {"a level without a scene",
+         {"--assets", good, "--data-dir", DataDir(), "--level", "3"},
+         2,
+         {"familyday: --level goes with --scene"}},
+        {"a window size with a command",
+         {"--assets", good, "--window", "800x600", "validate"},
+         2,
+         {"they go without a command"}},
+        {"a window too small",
+         {"--window", "1280x179"},
+         2,
+         {"--window: expected WxH from 320x180 to 16384x16384"}},
+        {"a window size that is no size", {"--window", "big"}, 2, {"got \"big\""}},
     };
     ExpectRunCases(cases);
     // The level is saved where the game reads it.

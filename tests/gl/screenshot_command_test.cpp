@@ -41,6 +41,22 @@ TEST(ScreenshotCommand, WritesThePictureAtTheSizeAskedAndTheSameEachRun) {
     EXPECT_EQ(first, ReadBack(b, w2, h2));
 }
 
+// A run that fails after its path was checked leaves nothing at OUT: no empty file, no partial.
+TEST(ScreenshotCommand, AFailedRunLeavesNoFileBehind) {
+    TempFolder dir;
+    const auto scenario = dir.path() / "no_scene.scenario";
+    std::ofstream(scenario) << "prefs set Levels 1\n";
+    const auto out = dir.path() / "x.png";
+    RunResult r = RunFamilyday({"screenshot", out.string(), "--scenario", scenario.string()});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("nothing to draw"), std::string::npos) << r.output;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"no_scene.scenario"});
+}
+
 // The ID picture beside the colour one: black where nothing is drawn, white where the UI covers
 // the world, one colour per object, and the same objects in the same colours each run.
 TEST(ScreenshotCommand, WritesTheObjectIdPictureBesideTheColourOne) {

@@ -14,12 +14,13 @@
 #include "app/process_time.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/scene_data_error.h"
+#include "shell/level_plan.h"
 
 namespace fd::autoplay {
 
 namespace {
 
-constexpr int kLastLevel = 9;
+constexpr int kLastLevel = game::kLevelCount - 1;
 
 // Each story's scene arms it in the root of the level whose references it shares.
 constexpr Story kStories[] = {

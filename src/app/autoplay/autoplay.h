@@ -27,6 +27,7 @@
 #include "app/cli/options.h"
 #include "app/game_host.h"
 #include "platform/core/expected.h"
+#include "shell/level_plan.h"
 
 namespace fd::autoplay {
 
@@ -73,7 +74,7 @@ LevelResult PlayStory(app::GameHost& host, const Story& story, const PlayOptions
 
 /// The command's own arguments, as typed.
 struct AutoplayArgs {
-    std::string levels = "0-9";
+    std::string levels = "0-" + std::to_string(game::kLevelCount - 1);
     /// --levels was given (it cannot go with --story).
     bool levelsGiven = false;
     std::string story;

@@ -7,11 +7,13 @@
 #include "app/cli/options.h"
 #include "app/cli/validate_command.h"
 #include "app/cli/window_loader.h"
+#include "app/cli/window_size.h"
 #include "app/driver/scenario_runner.h"
 #include "app/headless_play.h"
 #include "app/window/offscreen_probe.h"
 #include "platform/ads/ad_policy.h"
 #include "platform/core/log.h"
+#include "shell/level_plan.h"
 
 namespace fd::app {
 
@@ -57,8 +59,10 @@ void AddCommonOptions(CLI::App& app, CommonOptions& o) {
 }  // namespace
 
 int Main(int argc, char** argv) {
-    CLI::App app{"Family Day: a day of family chores in a small town, ten levels long."};
-    app.set_version_flag("--version", "familyday 0.1");
+    const std::string lastLevel = std::to_string(game::kLevelCount - 1);
+    CLI::App app{"Family Day: a day of family chores in a small town, " +
+                 std::to_string(game::kLevelCount) + " levels long."};
+    app.set_version_flag("--version", std::string("familyday ") + FD_VERSION);
     CommonOptions options;
     AddCommonOptions(app, options);
     // The common options may stand after the subcommand too: the subcommands (made below, so
@@ -70,8 +74,16 @@ int Main(int argc, char** argv) {
     auto* sceneOption =
         app.add_option("--scene", start.scene, "Open the game at this scene (play only)");
     auto* levelOption =
-        app.add_option("--level", start.level, "With --scene: the level to play, 0-9 (play only)")
-            ->check(CLI::Range(0, 9));
+        app.add_option("--level", start.level,
+                       "With --scene: the level to play, 0-" + lastLevel + " (play only)")
+            ->check(CLI::Range(0, game::kLevelCount - 1));
+    WindowArgs window;
+    std::string windowSize;
+    auto* windowOption = app.add_option("--window", windowSize,
+                                        "The window's size in screen points, WxH [default: "
+                                        "1280x720] (play only)");
+    auto* fullscreenOption = app.add_flag("--fullscreen", window.fullscreen,
+                                          "Open full screen (play only; F11 toggles)");
     bool printFrameRate = false;
     app.add_flag("--frame-rate", printFrameRate,
                  "Print the window's frame rate once a second (F3 shows it in the window)");
@@ -87,8 +99,9 @@ int Main(int argc, char** argv) {
 
     auto* bot = app.add_subcommand("autoplay", "Let the bot play levels headless");
     autoplay::AutoplayArgs play;
-    auto* levels = bot->add_option("--levels", play.levels, "Levels to play: N or A-B within 0-9")
-                       ->capture_default_str();
+    auto* levels =
+        bot->add_option("--levels", play.levels, "Levels to play: N or A-B within 0-" + lastLevel)
+            ->capture_default_str();
     bot->add_option("--story", play.story,
                     "A story to play, from its own scene: car-purchase or pet-shop");
     bot->add_flag("--walk", play.walk, "Walk and drive through the physics");
@@ -112,10 +125,28 @@ int Main(int argc, char** argv) {
         int code = app.exit(e);
         return code == 0 ? kExitOk : kExitBadInput;
     }
-    const bool playOnly = sceneOption->count() > 0 || levelOption->count() > 0;
-    if (playOnly && app.get_subcommands().size() > 0) {
-        std::cerr << "familyday: --scene and --level open the game; they go without a command\n";
+    const bool testerStart = sceneOption->count() > 0;
+    const bool windowOnly = windowOption->count() > 0 || fullscreenOption->count() > 0;
+    if ((testerStart || levelOption->count() > 0 || windowOnly) && !app.get_subcommands().empty()) {
+        std::cerr << "familyday: --scene, --level, --window and --fullscreen open the game; they "
+                     "go without a command\n";
         return kExitBadInput;
+    }
+    if (levelOption->count() > 0 && !testerStart) {
+        std::cerr << "familyday: --level goes with --scene (the level is played from that scene); "
+                     "the menu's level cards pick the level otherwise\n";
+        return kExitBadInput;
+    }
+    if (windowOption->count() > 0) {
+        const auto size = ParseWindowSize(windowSize);
+        if (!size) {
+            std::cerr << "familyday: --window: expected WxH from " << kMinWindowWidth << "x"
+                      << kMinWindowHeight << " to " << kMaxWindowSide << "x" << kMaxWindowSide
+                      << ", like 1280x720; got \"" << windowSize << "\"\n";
+            return kExitBadInput;
+        }
+        window.width = size->first;
+        window.height = size->second;
     }
     if (*run) {
         // `expect onscreen` draws offscreen with the window module, loaded only when asked for.
@@ -137,9 +168,10 @@ int Main(int argc, char** argv) {
         return autoplay::RunAutoplay(options, play, std::cout, std::cerr);
     }
     const Expected<const WindowEntry*> front = WindowFrontEnd();
-    // A tester's start without a display plays headless for a few seconds; the game itself needs
-    // the window.
-    if (playOnly && !*screenshot && (!front || !(*front)->displayAvailable())) {
+    // A tester's start without a display (or without the window module) plays headless for a few
+    // seconds; the game itself needs the window. The window module looks for the display itself,
+    // with SDL's video started once.
+    if (testerStart && !*screenshot && !front) {
         return RunHeadlessPlay(options, 3.0, start);
     }
     if (!front) {
@@ -149,11 +181,15 @@ int Main(int argc, char** argv) {
     if (*screenshot) {
         return (*front)->runScreenshot(options, shot);
     }
-    WindowArgs window;
     window.scene = start.scene;
     window.level = start.level;
     window.printFrameRate = printFrameRate;
-    return (*front)->runWindow(options, window);
+    window.headlessWithoutDisplay = testerStart;
+    const int played = (*front)->runWindow(options, window);
+    if (played == kWindowHadNoDisplay) {
+        return RunHeadlessPlay(options, 3.0, start);
+    }
+    return played;
 }
 
 }  // namespace fd::app

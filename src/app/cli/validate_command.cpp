@@ -79,6 +79,14 @@ int RunValidate(const CommonOptions& options) {
             }
         }
     } catch (const SceneDataError& e) {
+        // Nothing could be checked (no assets, bad settings, an autoload that does not build):
+        // the message says what, and no count of problems follows it.
+        if (scenes == 0 && prefabs == 0) {
+            for (const std::string& message : e.Messages()) {
+                std::cerr << message << "\n";
+            }
+            return kExitBadInput;
+        }
         problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
     } catch (const DataFolderError& e) {
         std::cerr << "familyday: " << e.what() << "\n";

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/game_host.h"
 #include "app/window/audio_device.h"
+#include "app/window/frame_cap.h"
+#include "app/window/quiet_sound_library.h"
+#include "app/window/window_icon.h"
 #include "app/window/window_session.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/process.h"
@@ -21,14 +26,53 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+// Without a Wayland compositor SDL would still try Wayland after X, and the Wayland library
+// prints its own complaint about XDG_RUNTIME_DIR; a driver the player chose is kept.
+void PreferX11WithoutWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((wayland == nullptr || *wayland == '\0') && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+}
+
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr int kDisplayAttempts = 8;
+constexpr Uint32 kFirstRetryMs = 50, kLongestRetryMs = 800;  // about 3 s in all
+
+// SDL's video is started once per run: the display is looked for in the same start.
 struct SdlVideo {
     bool ok = false;
     SdlVideo() {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers, once
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
+        PreferX11WithoutWayland();
+        // A busy X server refuses a connection now and then (EAGAIN on its socket), and SDL
+        // connects twice on the way in: where a display is named, a refusal is tried again.
+        for (int attempt = 0; attempt < kDisplayAttempts; ++attempt) {
+            ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+            if (ok || !DisplayNamed() || attempt + 1 == kDisplayAttempts) {
+                break;
+            }
+            SDL_Delay(std::min(kFirstRetryMs << attempt, kLongestRetryMs));
+        }
+        if (!ok) {
+            error = SDL_GetError();
+        }
+        // Game controllers are a bonus: the window opens without them.
+        controllers = ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
+    std::string error;
+    bool controllers = false;
     ~SdlVideo() { SDL_Quit(); }
 };
 
@@ -45,17 +89,17 @@ void ShowError(SDL_Window* window, const std::string& message) {
 
 }  // namespace
 
-bool DisplayAvailable() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
-    }
-    const bool real = IsRealDisplay();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return real;
-}
-
 int RunWindow(const CommonOptions& options, const WindowArgs& args) {
-    // The saves first: an unusable data folder is the same error with or without a display.
+    SdlVideo video;
+    const bool display = video.ok && IsRealDisplay();
+    if (!display && args.headlessWithoutDisplay) {
+        // A display was named but SDL could not use it: say why before playing headless.
+        if (!video.ok && DisplayNamed()) {
+            std::cerr << "familyday: SDL cannot open the display: " << video.error << "\n";
+        }
+        return kWindowHadNoDisplay;
+    }
+    // Then the saves: an unusable data folder is the same error with or without a display.
     std::unique_ptr<GameHost> host;
     try {
         host = std::make_unique<GameHost>(options, /*logToConsole=*/false);
@@ -68,32 +112,40 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
         std::cerr << "familyday: " << *notice << "\n";
     }
 
-    SdlVideo video;
-    if (!video.ok || !IsRealDisplay()) {
-        return Fail(kExitNoGraphics,
-                    std::string("no display to open the window on") +
-                        (video.ok ? "" : std::string(" (") + SDL_GetError() + ")") +
-                        "; `familyday autoplay` plays the levels headless");
+    if (!display) {
+        return Fail(kExitNoGraphics, std::string("no display to open the window on") +
+                                         (video.ok ? "" : " (" + video.error + ")") +
+                                         "; `familyday autoplay` plays the levels headless");
     }
-    auto opened = WindowSession::Open(args.width, args.height);
+    auto opened = WindowSession::Open(args.width, args.height, args.fullscreen);
     if (!opened) {
         return Fail(kExitNoGraphics, opened.error());
     }
     std::unique_ptr<WindowSession> session = std::move(*opened);
     session->PrintFrameRate(args.printFrameRate);
+    if (const std::string why =
+            SetWindowIcon(session->window(), host->env().assetsDir() / "icons" / "familyday.png");
+        !why.empty()) {
+        host->env().log().Warn(why);
+    }
     try {
         if (args.level) {
             host->env().prefs().SetInt("Levels", *args.level);
         }
         host->Start(args.scene.empty() ? host->env().settings().scenes().front() : args.scene);
         Process& process = host->process();
+        SilenceSoundLibraryMessages();
         AudioListener::Of(process).SetSink(std::make_unique<AudioDevice>(&host->env().log()));
         session->Attach(process);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!video.controllers) {
+            host->env().log().Warn(std::string("game controllers: ") + SDL_GetError());
+        }
+        for (int i = 0; video.controllers && i < SDL_NumJoysticks(); ++i) {
             if (SDL_IsGameController(i)) {
                 SDL_GameControllerOpen(i);
             }
         }
+        FrameCap cap(session->window());
         Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
         while (running) {
@@ -125,6 +177,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                 ShowError(session->window(), text);
                 return stop->exitCode;
             }
+            cap.WaitForNextFrame();
         }
         session.reset();
         return kExitOk;

@@ -1,6 +1,9 @@
 #include "app/window/screenshot_command.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -30,11 +33,37 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+// The picture is written under this name beside OUT and renamed when it is whole, so a run that
+// fails leaves nothing at OUT (and keeps a picture that was there).
+std::filesystem::path PartialName(const std::string& out) {
+    return out + ".partial-" + std::to_string(getpid());
+}
+
 // Checked before the scenario runs, so a typo in the path does not cost the whole run.
 Expected<void> CanWrite(const std::string& path) {
-    std::ofstream probe(path, std::ios::binary | std::ios::app);
-    if (!probe) {
+    const std::filesystem::path probe = PartialName(path);
+    const bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary));
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    if (!writable) {
         return fd::Fail("cannot write " + path);
+    }
+    return Ok();
+}
+
+Expected<void> WritePngWhole(const std::string& out, int width, int height,
+                             const std::vector<uint8_t>& rgba) {
+    const std::filesystem::path partial = PartialName(out);
+    std::error_code ec;
+    if (auto written = WritePng(partial, width, height, rgba); !written) {
+        std::filesystem::remove(partial, ec);
+        return written;
+    }
+    std::filesystem::rename(partial, out, ec);
+    if (ec) {
+        const std::string why = ec.message();
+        std::filesystem::remove(partial, ec);
+        return fd::Fail("cannot write " + out + " (" + why + ")");
     }
     return Ok();
 }
@@ -116,7 +145,8 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
         return Fail(kExitNoGraphics, renderer.error());
     }
     (*renderer)->Render(host->process());
-    if (auto written = WritePng(args.out, width, height, (*renderer)->ReadPixels()); !written) {
+    if (auto written = WritePngWhole(args.out, width, height, (*renderer)->ReadPixels());
+        !written) {
         return Fail(kExitBadInput, written.error());
     }
     if (!args.ids.empty()) {
@@ -124,7 +154,7 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
             return Fail(kExitNoGraphics, drawn.error());
         }
         const std::vector<uint32_t> ids = (*renderer)->ReadIds();
-        if (auto written = WritePng(args.ids, width, height, IdColors(ids)); !written) {
+        if (auto written = WritePngWhole(args.ids, width, height, IdColors(ids)); !written) {
             return Fail(kExitBadInput, written.error());
         }
         // The picture's key: which colour is which object, largest first.

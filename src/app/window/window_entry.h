@@ -23,7 +23,6 @@ namespace fd::app {
 struct WindowEntry {
     int (*runWindow)(const CommonOptions& options, const WindowArgs& args);
     int (*runScreenshot)(const CommonOptions& options, const ScreenshotArgs& args);
-    bool (*displayAvailable)();
     /// Draws frames for `expect onscreen` in `familyday run`.
     Expected<std::unique_ptr<driver::VisibilityProbe>> (*makeVisibilityProbe)(int width,
                                                                               int height);

@@ -4,7 +4,7 @@
 namespace {
 
 constexpr fd::app::WindowEntry kEntry{&fd::app::RunWindow, &fd::app::RunScreenshot,
-                                      &fd::app::DisplayAvailable, &fd::app::MakeOffscreenProbe};
+                                      &fd::app::MakeOffscreenProbe};
 
 }  // namespace
 

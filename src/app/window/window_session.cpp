@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/cli/window_size.h"
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
 #include "platform/core/process.h"
@@ -95,16 +96,19 @@ void DrawableSize(SDL_Window* window, int& width, int& height) {
     SDL_GL_GetDrawableSize(window, &width, &height);
 }
 
-Expected<std::unique_ptr<WindowSession>> WindowSession::Open(int width, int height) {
+Expected<std::unique_ptr<WindowSession>> WindowSession::Open(int width, int height,
+                                                             bool fullscreen) {
     std::unique_ptr<WindowSession> s(new WindowSession());
     SDL_GL_ResetAttributes();
+    s->fullScreen_ = fullscreen;
     s->window_ = SDL_CreateWindow(
         "Family Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+            (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (s->window_ == nullptr) {
         return Fail(std::string("cannot open the window: ") + SDL_GetError());
     }
-    SDL_SetWindowMinimumSize(s->window_, 320, 180);
+    SDL_SetWindowMinimumSize(s->window_, kMinWindowWidth, kMinWindowHeight);
     s->renderer_ = std::make_unique<Renderer>();
     if (auto ready = s->renderer_->Init(s->window_); !ready) {
         return Fail(ready.error());

@@ -23,7 +23,8 @@ class WindowSession {
 public:
     /// A window of `width` x `height` with its GL context and renderers; SDL's video must be up.
     /// Fails when the window or the context cannot be made.
-    static Expected<std::unique_ptr<WindowSession>> Open(int width, int height);
+    static Expected<std::unique_ptr<WindowSession>> Open(int width, int height,
+                                                         bool fullscreen = false);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;

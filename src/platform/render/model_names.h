@@ -161,9 +161,22 @@ struct EnumNames<Model> {
         {Model::Dog, "dog"}};
 };
 
-/// People and animals are figures: jointed parts posed each frame, not one fixed mesh.
+/// People and animals are figures: jointed parts posed each frame, not one fixed mesh. Named one
+/// by one, so a new model may stand anywhere in the enum.
 inline bool IsFigure(Model m) {
-    return m >= Model::Mother;
+    switch (m) {
+        case Model::Mother:
+        case Model::Father:
+        case Model::Boy:
+        case Model::Girl:
+        case Model::Shopkeeper:
+        case Model::Salesman:
+        case Model::Doctor:
+        case Model::Dog:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace fd
