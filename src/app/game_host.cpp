@@ -19,6 +19,9 @@ GameHost::GameHost(const CommonOptions& options, bool logToConsole)
     envOptions.logToConsole = logToConsole;
     env_ = std::make_unique<Environment>(catalog_, std::move(envOptions));
     InstallPlatform(*env_);
+    if (const auto& notice = env_->LogFileNotice()) {
+        std::cerr << "familyday: " << *notice << "\n";
+    }
     if (const auto& notice = env_->prefs().RecoveryNotice()) {
         std::cerr << "familyday: " << *notice << "\n";
     }

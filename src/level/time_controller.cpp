@@ -4,6 +4,7 @@
 
 #include "level/game_play.h"
 #include "level/running_level.h"
+#include "platform/core/math.h"
 #include "platform/core/process.h"
 #include "platform/core/type_builder.h"
 #include "platform/ui/text.h"
@@ -27,8 +28,8 @@ TimeControllerStatics& TimeController::Statics(Process& process) {
 }
 
 std::string TimeController::FormatTime(float t) {
-    const int seconds = static_cast<int>(t) % 60;
-    const int minutes = static_cast<int>(std::fabs(t / 60));
+    const int seconds = SaturatedInt(t) % 60;
+    const int minutes = SaturatedInt(std::fabs(t / 60));
     std::string out = "0" + std::to_string(minutes) + ":";
     if (seconds <= 9) {
         out += "0";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/math.h"
 #include "platform/core/process.h"
 #include "platform/core/type_builder.h"
 #include "platform/device/screen.h"
@@ -57,9 +58,10 @@ void ArrowController::Update() {
         _distance = Vec3::Distance(player->position(), marker->position());
     }
     if (!distancecheck) {
-        distancetraveled = static_cast<int>(_distance);
+        // A body placed anywhere (the driver, a fault) may be farther than a whole number holds.
+        distancetraveled = SaturatedInt(_distance);
         process().log().Info("Current Distance: " + std::to_string(distancetraveled));
-        totaldistance += distancetraveled;
+        totaldistance = AddSaturated(totaldistance, distancetraveled);
         process().log().Info("Total Distance: " + std::to_string(totaldistance));
         distancecheck = true;
     }

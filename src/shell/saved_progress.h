@@ -8,6 +8,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/prefs.h"
+#include "shell/level_plan.h"
 
 namespace fd::game {
 
@@ -53,8 +54,10 @@ public:
     /// Reads and writes through `prefs`, which must outlive this object.
     explicit SavedProgress(Prefs& prefs) : prefs_(&prefs) {}
 
-    /// "Levels".
-    int Levels() const { return Get(PrefKeys::Levels); }
+    /// "Levels", the level to play; a value outside 0 to 9 (a save another program wrote, or
+    /// the 10 "Next" stores after the last level) reads as the nearest level and is left in the
+    /// file as it is until the level is next saved.
+    int Levels() const { return std::clamp(Get(PrefKeys::Levels), 0, kLevelCount - 1); }
     /// Saves "Levels".
     void SetLevels(int v) { Set(PrefKeys::Levels, v); }
     /// "Unlock".

@@ -2,14 +2,22 @@
 // written, scenes that fail during play, options after the subcommand, many scenario files in
 // one run and a save set aside as unreadable.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/run_familyday.h"
@@ -41,9 +49,9 @@ protected:
         std::ofstream(file) << text;
         return file;
     }
-    // A data folder whose store exists and then refuses every write, as a read-only file or a
-    // full disk does.
-    std::string RefusingDataDir() {
+    // A data folder whose store exists and then refuses every write (or only those of `key`),
+    // as a read-only file or a full disk does.
+    std::string RefusingDataDir(const std::string& key = "") {
         const std::string data = (dir_ / "data").string();
         fs::path setup = Write("setup.scenario", "prefs set Coins 1\n");
         EXPECT_EQ(RunFamilyday({"--assets", kGoodAssets, "--data-dir", data, "run", setup.string()})
@@ -52,8 +60,10 @@ protected:
         sqlite3* db = nullptr;
         EXPECT_EQ(sqlite3_open((fs::path(data) / "prefs.sqlite").c_str(), &db), SQLITE_OK);
         for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+            const std::string when = key.empty() ? "" : " WHEN NEW.key = '" + key + "'";
             const std::string sql = std::string("CREATE TRIGGER refuse_") + op + " BEFORE " + op +
-                                    " ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+                                    " ON prefs" + (std::string(op) == "DELETE" ? "" : when) +
+                                    " BEGIN SELECT RAISE(ABORT, 'disk full'); END";
             EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         }
         sqlite3_close(db);
@@ -107,15 +117,20 @@ TEST_F(HardUseTest, ASaveThatCannotBeWrittenStopsTheGame) {
     struct Case {
         const char* label;
         std::vector<std::string> args;
+        std::string key = "";  // the one key refused; every key when empty
     };
     const Case cases[] = {
         {"autoplay", {"autoplay", "--levels", "0-2"}},
         // A tester's start of play: headless where there is no display (as under ctest).
         {"play", {"--scene", "Splash"}},
+        // The completion's own saves fail in the frame that shows its panel.
+        {"autoplay, coins refused", {"autoplay", "--levels", "0"}, "Coins"},
+        {"story, unlock refused", {"autoplay", "--story", "car-purchase"}, "Unlock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        std::vector<std::string> args = {"--assets", kGameAssets, "--data-dir", RefusingDataDir()};
+        std::vector<std::string> args = {"--assets", kGameAssets, "--data-dir",
+                                         RefusingDataDir(c.key)};
         args.insert(args.end(), c.args.begin(), c.args.end());
         RunResult r = RunFamilyday(args);
         EXPECT_EQ(r.exitCode, 3) << r.output;
@@ -123,6 +138,7 @@ TEST_F(HardUseTest, ASaveThatCannotBeWrittenStopsTheGame) {
             << r.output;
         EXPECT_FALSE(Has(r, "completed in")) << r.output;
         EXPECT_FALSE(Has(r, ": completed")) << r.output;
+        EXPECT_FALSE(Has(r, " completed\n")) << r.output;
         fs::remove_all(dir_ / "data");
     }
     // The scenario driver says so too, after the file ran.
@@ -256,6 +272,12 @@ TEST_F(HardUseTest, NumbersBeyondTheirTypeAreDriverErrors) {
         {"frames 4294967296\n", "n.scenario:1: frames: number \"4294967296\" " + range},
         {"start Room\nwait 1e12\n", "n.scenario:2: wait: "},
         {"start Room\nplace #lamp at 1e39 0 0\n", "n.scenario:2: number 1e+39 is out of a float's"},
+        {"start Room\ntouch down 0 1e39 5\n",
+         "n.scenario:2: touch down: \"1e39\" is out of range (X Y in layout units from -1000000 "
+         "to 1000000)"},
+        {"start Room\ndrag #lamp 1 -1e39\n",
+         "n.scenario:2: drag: \"-1e39\" is out of range (DX DY"},
+        {"start Room\npinch #lamp 1e39\n", "n.scenario:2: pinch needs a factor of at most 10000"},
         {"clock set 2026-03-01T08:00:00\nclock advance 99999999999h\n",
          "n.scenario:2: clock advance: the clock would leave the years 1 to 9999"},
     };
@@ -266,6 +288,28 @@ TEST_F(HardUseTest, NumbersBeyondTheirTypeAreDriverErrors) {
         EXPECT_EQ(r.exitCode, 2) << r.output;
         EXPECT_TRUE(Has(r, c.message)) << r.output;
     }
+    // In the game's own scenes: a drag longer than a run can hold, and a time limit no clock
+    // face can show, which the timer shows held at the largest whole number.
+    const fs::path drag = Write("d.scenario", "start Menu\nframes 1\ndrag #shopButton 1 1 1e9\n");
+    RunResult dragged = RunFamilyday({"--assets", kGameAssets, "run", drag.string()});
+    EXPECT_EQ(dragged.exitCode, 2) << dragged.output;
+    EXPECT_TRUE(Has(dragged, "d.scenario:3: drag: 1000000000.0 s is more frames than a run can"))
+        << dragged.output;
+    const fs::path limit =
+        Write("t.scenario",
+              "start Gameplay\nframes 1\nset @TimeController.timeToCompleteLevel "
+              "3e38\nframes 2\nexpect text #timer \"02147483647:07\"\n");
+    RunResult limited = RunFamilyday({"--assets", kGameAssets, "run", limit.string()});
+    EXPECT_EQ(limited.exitCode, 0) << limited.output;
+    // The arrow's distance count of a body placed past what a whole number holds.
+    const fs::path far = Write("far.scenario",
+                               "start Gameplay\nframes 2\nplace #mother at 3e38 0 0\n"
+                               "set @ArrowController[0].distancecheck false\n"
+                               "set @ArrowController[0].totaldistance 2000000000\nframes 1\n"
+                               "expect log \"Current Distance: 2147483647\"\n"
+                               "expect log \"Total Distance: 2147483647\"\n");
+    RunResult farRun = RunFamilyday({"--assets", kGameAssets, "run", far.string()});
+    EXPECT_EQ(farRun.exitCode, 0) << farRun.output;
     // The limits themselves are fine.
     const fs::path edge =
         Write("edge.scenario", "prefs set Coins 2147483647\nexpect pref Coins 2147483647\n");
@@ -279,14 +323,23 @@ TEST_F(HardUseTest, TheAssetsAreFoundFromTheProgramsPlace) {
         const char* label;
         fs::path program;
         fs::path assets;
+        fs::path buildTree = {};  // where a CMakeCache.txt names the clone
     };
     const Case cases[] = {
         {"installed", dir_ / "usr/bin/familyday", dir_ / "usr/share/familyday/assets"},
         {"a moved clone's build tree", dir_ / "clone/build/default/src/familyday",
          dir_ / "clone/assets"},
+        {"a build tree outside the clone", dir_ / "elsewhere/build/src/familyday",
+         dir_ / "sources/assets", dir_ / "elsewhere/build"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        if (!c.buildTree.empty()) {
+            fs::create_directories(c.buildTree);
+            std::ofstream(c.buildTree / "CMakeCache.txt")
+                << "# This is the CMakeCache file.\nCMAKE_HOME_DIRECTORY:INTERNAL="
+                << c.assets.parent_path().string() << "\n";
+        }
         fs::create_directories(c.program.parent_path());
         fs::copy_file(FD_FAMILYDAY_EXE, c.program);
         fs::create_directories(c.assets.parent_path());
@@ -362,9 +415,176 @@ TEST_F(HardUseTest, ASaveSetAsideIsAnnouncedByEveryCommand) {
                                          "--data-dir", data.string()};
         args.insert(args.end(), command.begin(), command.end());
         RunResult r = RunFamilyday(args);
-        EXPECT_TRUE(Has(r, "familyday: Your saved progress could not be read and has been reset"))
+        const std::string notice =
+            "familyday: Your saved progress could not be read and has been reset";
+        EXPECT_TRUE(Has(r, notice)) << r.output;
+        EXPECT_EQ(r.output.find(notice), r.output.rfind(notice)) << "told once\n" << r.output;
+    }
+}
+
+// An empty data folder name is a command-line error for every command: read as absent, it
+// would open the player's own saves.
+TEST_F(HardUseTest, AnEmptyDataFolderNameIsACommandLineError) {
+    const fs::path scenario = Write("s.scenario", "prefs clear\n");
+    const fs::path home = dir_ / "home";
+    const std::vector<std::vector<std::string>> commands = {
+        {"run", scenario.string()},
+        {"autoplay", "--levels", "0"},
+        {"screenshot", (dir_ / "shot.png").string()},
+        {"validate"},
+        {"--scene", "Room"},
+        {}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.empty() ? "play" : command.front());
+        std::vector<std::string> args = {"--assets", kGoodAssets, "--data-dir", ""};
+        args.insert(args.end(), command.begin(), command.end());
+        RunResult r = RunFamilyday(args);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_TRUE(Has(r, "--data-dir: an empty folder name")) << r.output;
+    }
+}
+
+// One game at a time on a data folder: a second is refused, and the lock goes with the game
+// that held it, however it ended.
+TEST_F(HardUseTest, ADataFolderServesOneGameAtATime) {
+    const fs::path data = dir_ / "data";
+    const fs::path scenario = Write("s.scenario", "prefs set Coins 5\nexpect pref Coins 5\n");
+    const std::vector<std::string> args = {"--assets",    kGoodAssets, "--data-dir",
+                                           data.string(), "run",       scenario.string()};
+    ASSERT_EQ(RunFamilyday(args).exitCode, 0);
+    // Another game holds the folder, as this test now does.
+    const int held = ::open((data / "familyday.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    for (const std::vector<std::string>& command :
+         {args, {"--assets", kGoodAssets, "--data-dir", data.string(), "--scene", "Room"}}) {
+        RunResult r = RunFamilyday(command);
+        EXPECT_EQ(r.exitCode, 3) << r.output;
+        EXPECT_TRUE(Has(r, "cannot use data folder \"" + data.string() +
+                               "\": it is in use by another familyday"))
             << r.output;
     }
+    // The holder ends (a kill drops the lock just the same): the folder is free again, its
+    // lock file left behind and harmless.
+    ::close(held);
+    EXPECT_EQ(RunFamilyday(args).exitCode, 0);
+}
+
+// A log that cannot be opened never stops a command: it is told, and the game goes on
+// without its file log.
+TEST_F(HardUseTest, ALogThatCannotBeOpenedIsToldAndTheGameGoesOn) {
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data / "familyday.log" / "in the way");
+    const fs::path scenario = Write("s.scenario", "prefs set Coins 5\nexpect pref Coins 5\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"run", scenario.string()}, {"autoplay", "--levels", "0"}, {"--scene", "Splash"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        std::vector<std::string> args = {"--assets", kGameAssets, "--data-dir", data.string()};
+        args.insert(args.end(), command.begin(), command.end());
+        RunResult r = RunFamilyday(args);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_TRUE(
+            Has(r, "familyday: cannot open log file \"" + (data / "familyday.log").string()))
+            << r.output;
+        EXPECT_TRUE(Has(r, "going on without the log file")) << r.output;
+    }
+}
+
+// The saves and the log are the player's own: the folder the game makes is 0700, its files
+// 0600.
+TEST_F(HardUseTest, TheDataFolderTheGameMakesIsPrivate) {
+    const fs::path data = dir_ / "made/data";
+    const fs::path scenario = Write("s.scenario", "prefs set Coins 5\n");
+    ASSERT_EQ(RunFamilyday(
+                  {"--assets", kGoodAssets, "--data-dir", data.string(), "run", scenario.string()})
+                  .exitCode,
+              0);
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const char* file : {"prefs.sqlite", "familyday.log", "familyday.lock"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(fs::status(data / file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+// A text field holding bytes that are not UTF-8 (game code may cut a text anywhere) dumps and
+// compares with U+FFFD in their place; the run and the files after it go on.
+TEST_F(HardUseTest, ATextThatIsNotUtf8NeverStopsTheDriver) {
+    const fs::path odd = Write("odd.scenario",
+                               "start Menu\nframes 1\nset @Text[0].text \"a\xff\xc3"
+                               "b\"\ndump\n"
+                               "dump @Text[0]\nexpect field @Text[0].text \"ab\"\n");
+    const fs::path next = Write("next.scenario", "expect pref Coins 0\n");
+    RunResult r = RunFamilyday({"--assets", kGameAssets, "run", odd.string(), next.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.output.substr(0, 2000);
+    EXPECT_TRUE(Has(r,
+                    "\"a\xef\xbf\xbd\xef\xbf\xbd"
+                    "b\""))
+        << r.output.substr(0, 2000);
+    EXPECT_TRUE(Has(r, "1 passed, 1 failed")) << r.output.substr(r.output.size() - 500);
+}
+
+// A command ended by SIGTERM (a test runner's time-out, a shutdown) leaves no scratch folder.
+TEST_F(HardUseTest, ACommandEndedBySigtermRemovesItsScratchFolder) {
+    const fs::path forever = Write("long.scenario", "start Menu\nwait 1000000\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"run", forever.string()}, {"autoplay", "--levels", "0-9", "--walk", "--repeat", "1000"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        const fs::path temp = dir_ / ("temp-" + command.front());
+        fs::create_directories(temp);
+        std::vector<std::string> args = {FD_FAMILYDAY_EXE, "--assets", kGameAssets};
+        args.insert(args.end(), command.begin(), command.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        std::string tmpdir = "TMPDIR=" + temp.string();
+        std::vector<char*> envp = {tmpdir.data(), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&quiet);
+        // Waits for the game to have opened its saves in the scratch folder.
+        const auto started = [&temp] {
+            for (const fs::directory_entry& e : fs::directory_iterator(temp)) {
+                if (fs::exists(e.path() / "prefs.sqlite")) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!started() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(started());
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        EXPECT_TRUE(fs::is_empty(temp)) << "the scratch folder is left behind";
+    }
+}
+
+// A prefab with bad JSON, placed many times over by the town and the scenes, is one problem,
+// told once with how many checks met it.
+TEST_F(HardUseTest, ValidateTellsABrokenPrefabOnce) {
+    const fs::path assets = dir_ / "assets";
+    fs::copy(kGameAssets, assets, fs::copy_options::recursive);
+    Write(assets / "prefabs/Garbage.prefab.json", "{ oops");
+    RunResult r = RunFamilyday({"--assets", assets.string(), "validate"});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    const std::string message =
+        (assets / "prefabs/Garbage.prefab.json").string() + ":1:3: bad JSON";
+    EXPECT_EQ(r.output.find(message), r.output.rfind(message)) << r.output.substr(0, 3000);
+    EXPECT_TRUE(Has(r, "(met by ")) << r.output.substr(0, 3000);
+    EXPECT_TRUE(Has(r, "validate: 1 problem(s)")) << r.output.substr(0, 3000);
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST(GamePlay, TaskLinesByLevelIndex) {
          {"Hurry Up reach the Hospital meet doctor", "checkup the child from specilist Doctor",
           "Take your Child & Back to Home"}},
         {9, "Levels 10 case", {"", "", ""}},
-        // No level: the scene's texts stay and nothing is logged.
-        {10, nullptr, {"(scene text 0)", "(scene text 1)", "(scene text 2)"}},
+        // Beyond the last level: the last level's case.
+        {10, "Levels 10 case", {"", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -85,12 +85,14 @@ TEST(Level_CompleteStunt, APlayerEnteringFinishesAndFreezesFourSecondsLater) {
     EXPECT_TRUE(course.Object("CompletePanel").activeSelf());
 }
 
+// A stored index outside 0 to 9 plays the nearest level.
 TEST(Level_CompleteStunt, WritesUnlockOnlyForIndexOneToTen) {
     struct Case {
         int levels;
+        int index;   // the level played
         int unlock;  // "Unlock" after the finish; it held 7 before
     };
-    const Case cases[] = {{0, 7}, {1, 1}, {9, 9}, {10, 10}, {11, 7}, {-1, 7}};
+    const Case cases[] = {{0, 0, 7}, {1, 1, 1}, {9, 9, 9}, {10, 9, 9}, {11, 9, 9}, {-1, 0, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
         Course course;
@@ -99,7 +101,7 @@ TEST(Level_CompleteStunt, WritesUnlockOnlyForIndexOneToTen) {
         course.Load();
         course.Enter("Car0");
         EXPECT_EQ(course.saves().Unlock(), c.unlock);
-        EXPECT_TRUE(course.process().log().Contains("a = " + std::to_string(c.levels)));
+        EXPECT_TRUE(course.process().log().Contains("a = " + std::to_string(c.index)));
         EXPECT_TRUE(course.Object("Effect").activeSelf()) << "the finish runs whatever the index";
     }
 }

@@ -57,30 +57,19 @@ TEST(LevelManager, EachIndexShowsItsOwnCutSceneAndLevelAndPlacesTheBodyAtItsMark
     }
 }
 
-TEST(LevelManager, IndexTenHasNoLevelAndLeavesTheSavesAsTheyAre) {
+// 10 is what "Next" stores after the last level: the last level plays again, and its
+// completion leaves the stored index as it is.
+TEST(LevelManager, IndexTenPlaysTheLastLevelAndLeavesTheIndexAsItIs) {
     LevelFrame frame(10);
-    EXPECT_EQ(Manager(frame).a, 10);
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_FALSE(frame.Active("cut" + std::to_string(i))) << i;
-        EXPECT_FALSE(frame.Active("level" + std::to_string(i))) << i;
-    }
-    EXPECT_TRUE(frame.Active("mother"));
-    EXPECT_EQ(frame.Object("mother").transform().position(), (Vec3{1, 2, 3}))
-        << "no marker: the body stays where the scene put it";
-    EXPECT_EQ(frame.CountLog("Level_Manager.CutScene has no entry for level index 10"), 1);
-    EXPECT_EQ(frame.CountLog("Level_Manager.Levels has no entry for level index 10"), 1);
-    EXPECT_EQ(frame.CountLog("Level_Manager.StartPosition has no entry for level index 10"), 1);
-
-    CutScene::CutSceneActive(frame.process()) = true;
-    Manager(frame).InstructionOk();
-    frame.Seconds(3);
-    EXPECT_EQ(frame.Object("dlgText").GetComponent<Text>()->text(), "");
-
+    EXPECT_EQ(Manager(frame).a, 9);
+    EXPECT_TRUE(frame.Active("cut9"));
+    EXPECT_TRUE(frame.Active("level9"));
+    EXPECT_EQ(frame.CountLog("has no entry for level index"), 0);
     frame.saves().SetUnlock(7);
     Manager(frame).Complete();
-    EXPECT_EQ(frame.saves().Unlock(), 7) << "no level 10 to unlock from";
+    EXPECT_EQ(frame.saves().Unlock(), 10);
     EXPECT_EQ(frame.saves().Coins(), 450);
-    EXPECT_EQ(frame.saves().Levels(), 10);
+    EXPECT_EQ(frame.process().prefs().GetInt("Levels"), 10);
     EXPECT_TRUE(frame.Active("complete"));
 }
 

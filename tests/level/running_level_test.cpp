@@ -29,16 +29,18 @@ TEST(RunningLevel, HeldForTheSceneAndReadAgainByTheNext) {
     EXPECT_EQ(RunningLevelIndex(*Game_Play::Game(process)), 4);
 }
 
-// 10 is what "Next" stores after the last level; a hand-edited save may hold anything.
-TEST(RunningLevel, IndicesWithoutALevelAreHeldAsStored) {
-    for (int stored : {10, -1}) {
+// 10 is what "Next" stores after the last level; a hand-edited save may hold anything: the
+// nearest level plays, and the save is left as it is.
+TEST(RunningLevel, IndicesWithoutALevelPlayTheNearestLevel) {
+    for (const auto& [stored, played] : {std::pair{10, 9}, {-1, 0}, {2147483647, 9}}) {
         SCOPED_TRACE(stored);
         LevelFrame frame;
         frame.saves().SetLevels(stored);
         frame.process().scenes().LoadNow("Gameplay");
         frame.Frames(1);
-        EXPECT_EQ(RunningLevelIndex(*Game_Play::Game(frame.process())), stored);
-        EXPECT_EQ(Level_Manager::instance(frame.process())->a, stored);
+        EXPECT_EQ(RunningLevelIndex(*Game_Play::Game(frame.process())), played);
+        EXPECT_EQ(Level_Manager::instance(frame.process())->a, played);
+        EXPECT_EQ(frame.process().prefs().GetInt("Levels"), stored);
     }
 }
 

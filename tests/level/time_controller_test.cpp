@@ -52,7 +52,7 @@ TEST(TimeController, StartLoadsTheLimitOfTheStoredLevelModuloTen) {
         {-1, 0, "01:05"},
         {1, 1, "01:30"},
         {9, 9, "010:00"},
-        {10, 0, "01:05"},  // "Next" after the last level
+        {10, 9, "010:00"},  // "Next" after the last level: the last again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);

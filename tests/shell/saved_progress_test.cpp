@@ -1,6 +1,8 @@
 #include "shell/saved_progress.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,14 +37,17 @@ struct IntAccessor {
     const char* key;  // the exact text existing saves use, spelled out here on purpose
     std::function<int(const SavedProgress&)> get;
     std::function<void(SavedProgress&, int)> set;
+    // What a read shows of any saved value: counts never below 0, the level within 0 to 9.
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
 };
 
 const std::vector<IntAccessor>& IntAccessors() {
     static const std::vector<IntAccessor> accessors = {
-        {"Levels", &SavedProgress::Levels, &SavedProgress::SetLevels},
+        {"Levels", &SavedProgress::Levels, &SavedProgress::SetLevels, 0, 9},
         {"Unlock", &SavedProgress::Unlock, &SavedProgress::SetUnlock},
         {"UnlockStatus", &SavedProgress::UnlockStatus, &SavedProgress::SetUnlockStatus},
-        {"Coins", &SavedProgress::Coins, &SavedProgress::SetCoins},
+        {"Coins", &SavedProgress::Coins, &SavedProgress::SetCoins, 0},
         {"SelectedBus", &SavedProgress::SelectedBus, &SavedProgress::SetSelectedBus},
         {"SelectedCar", &SavedProgress::SelectedCar, &SavedProgress::SetSelectedCar},
         {"Accept", &SavedProgress::Accept, &SavedProgress::SetAccept},
@@ -60,7 +65,7 @@ const std::vector<IntAccessor>& IntAccessors() {
         {"SelectedBus12", [](const SavedProgress& p) { return p.BusPurchased(12); },
          [](SavedProgress& p, int v) { p.SetBusPurchased(12, v); }},
         {"_coinsCash", [](const SavedProgress& p) { return p.Account("_coinsCash"); },
-         [](SavedProgress& p, int v) { p.SetAccount("_coinsCash", v); }},
+         [](SavedProgress& p, int v) { p.SetAccount("_coinsCash", v); }, 0},
     };
     return accessors;
 }
@@ -76,14 +81,12 @@ TEST_F(SavedProgressStore, EveryIntAccessorWritesAndReadsItsExactKey) {
         SCOPED_TRACE(a.key);
         // Distinct values prove no two accessors share a key.
         EXPECT_EQ(prefs_->GetInt(a.key), 100 + static_cast<int>(i));
-        EXPECT_EQ(a.get(progress), 100 + static_cast<int>(i));
+        EXPECT_EQ(a.get(progress), std::clamp(100 + static_cast<int>(i), a.lowest, a.highest));
         // Reads go to the store each time: a change made behind the facade shows at once.
         prefs_->SetInt(a.key, 1000 + static_cast<int>(i));
-        EXPECT_EQ(a.get(progress), 1000 + static_cast<int>(i));
-        // A count of coins or of a reward account never reads below 0; other keys read as saved.
-        const bool count = a.key == std::string_view("Coins") || a.key[0] == '_';
+        EXPECT_EQ(a.get(progress), std::clamp(1000 + static_cast<int>(i), a.lowest, a.highest));
         prefs_->SetInt(a.key, -static_cast<int>(i) - 1);
-        EXPECT_EQ(a.get(progress), count ? 0 : -static_cast<int>(i) - 1);
+        EXPECT_EQ(a.get(progress), std::clamp(-static_cast<int>(i) - 1, a.lowest, a.highest));
         EXPECT_EQ(prefs_->GetInt(a.key), -static_cast<int>(i) - 1) << "the read rewrites nothing";
     }
 }

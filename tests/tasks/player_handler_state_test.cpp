@@ -1,5 +1,6 @@
 // The task machine's start-of-level set-up, per-frame work, shared operations and the
 // process-wide flags that outlive a restart.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -40,7 +41,7 @@ const SetUpCase kSetUps[] = {
     {7, {0}, true, std::nullopt, false},
     {8, {9}, true, std::nullopt, false},
     {9, {9}, true, std::nullopt, true},
-    {12, {9}, true, std::nullopt, false},  // outside 0 to 9: only the common steps
+    {12, {9}, true, std::nullopt, true},  // outside 0 to 9: the nearest level, 9
 };
 
 class SetUp : public ::testing::TestWithParam<SetUpCase> {};
@@ -48,7 +49,7 @@ class SetUp : public ::testing::TestWithParam<SetUpCase> {};
 TEST_P(SetUp, DressesAndPlacesForTheIndex) {
     const SetUpCase& c = GetParam();
     TaskGame game(c.levels);
-    EXPECT_EQ(game.handler().a, c.levels < 0 ? 0 : c.levels);
+    EXPECT_EQ(game.handler().a, std::clamp(c.levels, 0, 9));
     for (int k = 0; k <= 10; ++k) {
         const bool on = std::find(c.slotsOn.begin(), c.slotsOn.end(), k) != c.slotsOn.end();
         EXPECT_EQ(game.Active("outfit" + std::to_string(k)), on) << "outfit slot " << k;

@@ -67,6 +67,17 @@ private:
         result_.reason = std::move(reason);
     }
 
+    /// Ends the level, not completed, when the game must stop (a save it could not write, a
+    /// scene that failed to load).
+    bool Stopped() {
+        if (!(result_.stop = host_.MustStop())) {
+            return false;
+        }
+        End(false, result_.stop->exitCode == app::kExitNoDataDir
+                       ? "the game stopped: the saves can no longer be written"
+                       : "the game stopped: a scene failed to load");
+        return true;
+    }
     void Step(const Sight& s);
     bool Budget(const Sight& s);
     bool KeepHolding(const Sight& s);
@@ -121,14 +132,16 @@ LevelResult LevelBot::Play() {
     Observer eyes(process());
     Progress();
     while (!done_) {
-        if ((result_.stop = host_.MustStop())) {
-            End(false, result_.stop->exitCode == app::kExitNoDataDir
-                           ? "the game stopped: the saves can no longer be written"
-                           : "the game stopped: a scene failed to load");
+        if (Stopped()) {
             break;
         }
         host_.RunFrames(1);
         Step(eyes.Look());
+    }
+    // The completion's saves are written in the frame that shows its panel: the level counts
+    // only once they are durable.
+    if (result_.completed) {
+        Stopped();
     }
     mover_.Stop();
     hands_->Release();

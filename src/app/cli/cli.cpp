@@ -31,7 +31,11 @@ Expected<const WindowEntry*> WindowFrontEnd() {
 void AddCommonOptions(CLI::App& app, CommonOptions& o) {
     app.add_option("--data-dir", o.dataDir,
                    "Folder for saves, the log and analytics [default: $XDG_DATA_HOME/familyday; "
-                   "run and autoplay: a scratch folder]");
+                   "run and autoplay: a scratch folder]")
+        ->check([](const std::string& dir) {
+            // An empty name would be read as absent later and open the player's own saves.
+            return dir.empty() ? std::string("an empty folder name; give a folder") : std::string();
+        });
     app.add_option("--assets", o.assetsDir,
                    "Folder with settings.json, scenes/ and prefabs/ [default: $FD_ASSETS, else "
                    "share/familyday/assets of the installed program, else the clone's assets "

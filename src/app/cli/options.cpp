@@ -1,6 +1,10 @@
 #include "app/cli/options.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/core/scene_data_error.h"
@@ -14,6 +18,24 @@ namespace fs = std::filesystem;
 bool HoldsAssets(const fs::path& dir) {
     std::error_code ec;
     return fs::is_regular_file(dir / "settings.json", ec);
+}
+
+// A build tree made anywhere (cmake -S clone -B elsewhere) names its source folder in the
+// CMakeCache.txt at its top.
+std::optional<fs::path> SourceFolderOfBuildTree(const fs::path& bin) {
+    constexpr std::string_view kKey = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+    for (fs::path dir = bin; !dir.empty(); dir = dir.parent_path()) {
+        std::ifstream cache(dir / "CMakeCache.txt");
+        for (std::string line; cache && std::getline(cache, line);) {
+            if (line.starts_with(kKey)) {
+                return fs::path(line.substr(kKey.size()));
+            }
+        }
+        if (dir == dir.parent_path()) {
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -45,6 +67,10 @@ std::filesystem::path ResolveAssetsDir(const CommonOptions& options) {
         if (dir == dir.parent_path()) {
             break;
         }
+    }
+    if (const auto source = SourceFolderOfBuildTree(bin);
+        source && HoldsAssets(*source / "assets")) {
+        return *source / "assets";
     }
     throw SceneDataError({"no assets folder found: neither " + installed.string() +
                           " nor an assets folder beside " + bin.string() +

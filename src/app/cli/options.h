@@ -26,8 +26,9 @@ enum ExitCode : int {
 
 /// The assets folder: --assets, else $FD_ASSETS, else found from the program's own place: the
 /// installed PREFIX/share/familyday/assets beside PREFIX/bin, or the nearest assets folder in the
-/// program's folder or above it (the build tree in the clone). Throws SceneDataError when none
-/// holds settings.json.
+/// program's folder or above it (the build tree in the clone), else the assets of the source
+/// folder a build tree's CMakeCache.txt names (a build tree outside the clone). Throws
+/// SceneDataError when none holds settings.json.
 std::filesystem::path ResolveAssetsDir(const CommonOptions& options);
 
 }  // namespace fd::app

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "app/type_registration.h"
@@ -35,10 +39,41 @@ std::vector<std::string> PrefabNames(const std::filesystem::path& assets) {
     return names;
 }
 
+// Each problem once, however many scenes and prefabs use the file it is in (a broken prefab the
+// town places hundreds of times), with how many of the checks met it.
+class Problems {
+public:
+    /// The messages of one scene's or prefab's check.
+    void Add(const std::vector<std::string>& messages) {
+        std::set<std::string> once(messages.begin(), messages.end());
+        for (const std::string& m : once) {
+            if (checks_[m]++ == 0) {
+                order_.push_back(m);
+            }
+        }
+    }
+    bool empty() const { return order_.empty(); }
+    size_t size() const { return order_.size(); }
+    void Print(std::ostream& out) const {
+        for (const std::string& m : order_) {
+            const int n = checks_.at(m);
+            out << m;
+            if (n > 1) {
+                out << " (met by " << n << " of the scenes and prefabs checked)";
+            }
+            out << "\n";
+        }
+    }
+
+private:
+    std::vector<std::string> order_;
+    std::map<std::string, int> checks_;
+};
+
 }  // namespace
 
 int RunValidate(const CommonOptions& options) {
-    std::vector<std::string> problems;
+    Problems problems;
     int scenes = 0, prefabs = 0;
     // Checking must not touch the player's saves: a throw-away data folder, removed however the
     // check ends.
@@ -60,7 +95,7 @@ int RunValidate(const CommonOptions& options) {
                 SceneBuilder builder(process, scratchScene, env.SceneFileName(name));
                 builder.BuildScene(env.SceneData(name));
             } catch (const SceneDataError& e) {
-                problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
+                problems.Add(e.Messages());
             }
         }
         for (const std::string& name : PrefabNames(env.assetsDir())) {
@@ -75,7 +110,7 @@ int RunValidate(const CommonOptions& options) {
                     builder.BuildPrefab(name, nullptr);
                 }
             } catch (const SceneDataError& e) {
-                problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
+                problems.Add(e.Messages());
             }
         }
     } catch (const SceneDataError& e) {
@@ -87,14 +122,12 @@ int RunValidate(const CommonOptions& options) {
             }
             return kExitBadInput;
         }
-        problems.insert(problems.end(), e.Messages().begin(), e.Messages().end());
+        problems.Add(e.Messages());
     } catch (const DataFolderError& e) {
         std::cerr << "familyday: " << e.what() << "\n";
         return kExitNoDataDir;
     }
-    for (const auto& p : problems) {
-        std::cerr << p << "\n";
-    }
+    problems.Print(std::cerr);
     if (!problems.empty()) {
         std::cerr << "validate: " << problems.size() << " problem(s)\n";
         return kExitBadInput;

@@ -9,6 +9,7 @@
 #include "app/driver/driver_error.h"
 #include "app/driver/driver_platform.h"
 #include "app/driver/driver_values.h"
+#include "app/driver/object_dump.h"
 #include "app/driver/target_resolver.h"
 #include "app/driver/verb_run.h"
 #include "app/game_host.h"
@@ -140,7 +141,7 @@ void ExpectField::Run(VerbRun& run) const {
         actual = actual[i];
     }
     run.Check(SameValue(actual, expected), field.text,
-              "expected " + FormatValue(expected) + ", got " + actual.dump());
+              "expected " + FormatValue(expected) + ", got " + JsonText(actual));
 }
 
 void ExpectPref::Run(VerbRun& run) const {

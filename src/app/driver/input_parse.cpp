@@ -22,6 +22,8 @@ Trigger ParseTriggerBody(LineParser& p) {
     return v;
 }
 
+constexpr double kMaxPinchFactor = 1e4;
+
 template <class T>
 T ParseTouch(LineParser& p) {
     T v;
@@ -31,8 +33,8 @@ T ParseTouch(LineParser& p) {
                std::to_string(kMaxFingerId));
     }
     v.finger = id;
-    v.x = p.TakeDecimal("X Y in layout units");
-    v.y = p.TakeDecimal("X Y in layout units");
+    v.x = p.TakeCoordinate("X Y in layout units");
+    v.y = p.TakeCoordinate("X Y in layout units");
     return v;
 }
 
@@ -164,8 +166,8 @@ TouchUp TouchUp::Parse(LineParser& p) {
 Drag Drag::Parse(LineParser& p) {
     Drag v;
     v.target = p.TakeTarget();
-    v.dx = p.TakeDecimal("DX DY in layout units");
-    v.dy = p.TakeDecimal("DX DY in layout units");
+    v.dx = p.TakeCoordinate("DX DY in layout units");
+    v.dy = p.TakeCoordinate("DX DY in layout units");
     if (p.Peek() != nullptr) {
         v.seconds = p.TakeNonNegative("a number of seconds");
     }
@@ -178,6 +180,10 @@ Pinch Pinch::Parse(LineParser& p) {
     v.factor = p.TakeDecimal("a factor > 0");
     if (!(v.factor > 0)) {
         p.Fail("pinch needs a factor > 0, got " + p.ShowLast());
+    }
+    // The fingers stay within the coordinates a touch may have.
+    if (v.factor > kMaxPinchFactor) {
+        p.Fail("pinch needs a factor of at most 10000, got " + p.ShowLast());
     }
     return v;
 }

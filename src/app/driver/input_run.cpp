@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/driver/driver_error.h"
 #include "app/driver/driver_platform.h"
@@ -28,9 +31,15 @@ struct Stroke {
 };
 
 // Fingers down in one frame, moving over `seconds` of frames (at least one), up in another.
-void PlayGesture(VerbRun& run, Process& p, const std::vector<Stroke>& strokes, double seconds) {
+void PlayGesture(VerbRun& run, Process& p, const char* verb, const std::vector<Stroke>& strokes,
+                 double seconds) {
     app::GameHost& host = run.host();
-    int steps = std::max(1, static_cast<int>(std::ceil(seconds / host.frameTime() - 1e-9)));
+    const double frames = std::ceil(seconds / host.frameTime() - 1e-9);
+    if (!(frames <= std::numeric_limits<int>::max())) {
+        throw DriverError(std::string(verb) + ": " + nlohmann::json(seconds).dump() +
+                          " s is more frames than a run can hold");
+    }
+    const int steps = std::max(1, static_cast<int>(frames));
     for (const Stroke& s : strokes) {
         FeedTouch(p, TouchEvent::Down, s.finger, s.from);
     }
@@ -121,7 +130,8 @@ void Drag::Run(VerbRun& run) const {
     Process& p = run.process();
     Vec2 from = LayoutCenter(p, TargetResolver(p).Object(target), target.text);
     Vec2 by{static_cast<float>(dx), static_cast<float>(dy)};
-    PlayGesture(run, p, {{kDragFinger, from, from + by}}, seconds.value_or(kGestureSeconds));
+    PlayGesture(run, p, "drag", {{kDragFinger, from, from + by}},
+                seconds.value_or(kGestureSeconds));
 }
 
 void Pinch::Run(VerbRun& run) const {
@@ -130,7 +140,7 @@ void Pinch::Run(VerbRun& run) const {
     Vec2 half{kPinchHalfSpan, 0};
     Vec2 to = half * static_cast<float>(factor);
     PlayGesture(
-        run, p,
+        run, p, "pinch",
         {{kDragFinger, center - half, center - to}, {kDragFinger + 1, center + half, center + to}},
         kGestureSeconds);
 }

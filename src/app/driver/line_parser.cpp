@@ -238,6 +238,15 @@ double LineParser::TakeDecimal(std::string_view what) {
     return value;
 }
 
+double LineParser::TakeCoordinate(std::string_view what) {
+    const double value = TakeDecimal(what);
+    if (!(std::fabs(value) <= kMaxCoordinate)) {
+        Fail(name_ + ": " + Show(words_[pos_ - 1]) + " is out of range (" + std::string(what) +
+             " from -1000000 to 1000000)");
+    }
+    return value;
+}
+
 double LineParser::TakeNonNegative(std::string_view what) {
     const double value = TakeDecimal(what);
     if (value < 0) {

@@ -78,6 +78,10 @@ public:
     int TakeCount(std::string_view what);
     double TakeDecimal(std::string_view what);
     double TakeNonNegative(std::string_view what);
+    /// A position or distance on the screen, in layout units: within kMaxCoordinate either side.
+    double TakeCoordinate(std::string_view what);
+    /// Far past any screen, and well inside what the game's floats and whole numbers hold.
+    static constexpr double kMaxCoordinate = 1e6;
     std::array<double, 3> TakeXyz(std::string_view what = "X Y Z");
     /// The optional [TOL] that ends a comparison.
     std::optional<double> TakeTolerance();

@@ -65,4 +65,8 @@ nlohmann::json DumpProcess(Process& process) {
     return out;
 }
 
+std::string JsonText(const nlohmann::json& value, int indent) {
+    return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace fd::driver

@@ -79,9 +79,9 @@ void Mark::Run(VerbRun& run) const {
 void Dump::Run(VerbRun& run) const {
     Process& p = run.process();
     if (!target) {
-        run.out() << DumpProcess(p).dump(2) << "\n";
+        run.out() << JsonText(DumpProcess(p), 2) << "\n";
     } else {
-        run.out() << DumpObject(TargetResolver(p).Object(*target)).dump(2) << "\n";
+        run.out() << JsonText(DumpObject(TargetResolver(p).Object(*target)), 2) << "\n";
     }
 }
 

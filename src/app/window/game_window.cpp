@@ -12,6 +12,7 @@
 #include "app/window/quiet_sound_library.h"
 #include "app/window/window_icon.h"
 #include "app/window/window_session.h"
+#include "app/window/x_error_exit.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/process.h"
 #include "platform/core/scene_data_error.h"
@@ -108,15 +109,16 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
     } catch (const DataFolderError& e) {
         return Fail(kExitNoDataDir, e.what());
     }
-    if (const auto& notice = host->env().prefs().RecoveryNotice()) {
-        std::cerr << "familyday: " << *notice << "\n";
-    }
+    // The host has told the player of a save set aside. In the window the menu's links open
+    // in the player's browser.
+    host->env().SetOpensAddresses(true);
 
     if (!display) {
         return Fail(kExitNoGraphics, std::string("no display to open the window on") +
                                          (video.ok ? "" : " (" + video.error + ")") +
                                          "; `familyday autoplay` plays the levels headless");
     }
+    ExitOnXErrors();  // a broken GL driver shows as an X error while the window is made
     auto opened = WindowSession::Open(args.width, args.height, args.fullscreen);
     if (!opened) {
         return Fail(kExitNoGraphics, opened.error());

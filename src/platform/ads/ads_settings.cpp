@@ -1,8 +1,16 @@
 #include "platform/ads/ads_settings.h"
 
+#include <limits>
+
 #include "platform/ads/settings_reader.h"
 
 namespace fd {
+
+namespace {
+
+constexpr double kMaxAdSeconds = 3600;
+
+}  // namespace
 
 AdsSettings ReadAdsSettings(const Settings& settings) {
     AdsSettings out;
@@ -17,16 +25,18 @@ AdsSettings ReadAdsSettings(const Settings& settings) {
             r.Problem(root.path + ".policy", policy.error());
         }
     }
-    if (auto v = r.Number(root, "eventDelay", 0)) {
+    // Seconds beyond an hour would only wrap the game's frame counts.
+    if (auto v = r.Number(root, "eventDelay", 0, kMaxAdSeconds)) {
         out.eventDelay = *v;
     }
     // A full-screen ad that closes at once would never be seen.
-    if (auto v = r.Number(root, "fullScreenSeconds", 0.1)) {
+    if (auto v = r.Number(root, "fullScreenSeconds", 0.1, kMaxAdSeconds)) {
         out.fullScreenSeconds = *v;
     }
     SettingsNode reward = r.Child(root, "reward");
     r.OnlyKeys(reward, {"amount", "type"});
-    if (auto v = r.Number(reward, "amount", 0)) {
+    // Rewards are credited to whole-number accounts.
+    if (auto v = r.Number(reward, "amount", 0, std::numeric_limits<int>::max())) {
         out.reward.amount = *v;
     }
     if (auto t = r.Text(reward, "type")) {

@@ -78,7 +78,7 @@ void SettingsReader::OnlyKeys(const SettingsNode& node, std::initializer_list<co
 }
 
 std::optional<double> SettingsReader::Number(const SettingsNode& node, const std::string& key,
-                                             double min) {
+                                             double min, double max) {
     const nlohmann::json* j = Find(node, key);
     if (j == nullptr) {
         return std::nullopt;
@@ -92,6 +92,11 @@ std::optional<double> SettingsReader::Number(const SettingsNode& node, const std
     if (!std::isfinite(v) || v < min) {
         Problem(path,
                 "expected a number of at least " + fmt::format("{}", min) + ", got " + j->dump());
+        return std::nullopt;
+    }
+    if (v > max) {
+        Problem(path,
+                "expected a number of at most " + fmt::format("{}", max) + ", got " + j->dump());
         return std::nullopt;
     }
     return v;

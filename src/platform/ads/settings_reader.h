@@ -32,8 +32,9 @@ public:
     SettingsNode Child(const SettingsNode& node, const std::string& key);
     /// Reports every key of `node` that is not in `known` as an unknown setting (typos).
     void OnlyKeys(const SettingsNode& node, std::initializer_list<const char*> known);
-    /// A number of at least `min` under `key`.
-    std::optional<double> Number(const SettingsNode& node, const std::string& key, double min);
+    /// A number of at least `min` and at most `max` under `key`.
+    std::optional<double> Number(const SettingsNode& node, const std::string& key, double min,
+                                 double max);
     /// A non-empty text under `key`.
     std::optional<std::string> Text(const SettingsNode& node, const std::string& key);
     /// true or false under `key`.

@@ -8,6 +8,8 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fd {
@@ -76,9 +78,14 @@ void EnsureWritableDataFolder(const std::filesystem::path& folder) {
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
         Fail(folder, "it is a file, not a folder");
     }
-    std::filesystem::create_directories(folder, ec);
+    const bool created = std::filesystem::create_directories(folder, ec);
     if (ec) {
         Fail(folder, ec.message());
+    }
+    if (created) {
+        // Saves and the log are the player's own; a folder the player made keeps its mode.
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
     }
     // Permissions, read-only mounts and full quotas only show when something is written.
     const std::filesystem::path probe =
@@ -97,6 +104,45 @@ void EnsureWritableDataFolder(const std::filesystem::path& folder) {
     }
     if (::unlink(probe.c_str()) != 0) {
         Fail(folder, ErrnoText(errno));
+    }
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "familyday.lock";
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) {
+        Fail(folder, "cannot open its lock file: " + ErrnoText(errno));
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        // The holder's process id, for the message the next game shows.
+        const std::string pid = std::to_string(getpid()) + "\n";
+        if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, pid.data(), pid.size(), 0) < 0) {
+            // Only the message needs it; the lock holds without.
+        }
+        return;
+    }
+    const int error = errno;
+    char holder[32] = {};
+    const ssize_t got = ::pread(fd_, holder, sizeof holder - 1, 0);
+    ::close(fd_);
+    fd_ = -1;
+    if (error != EWOULDBLOCK) {
+        Fail(folder, "cannot lock it: " + ErrnoText(error));
+    }
+    std::string who = "another familyday";
+    if (got > 0) {
+        std::string text(holder, static_cast<size_t>(got));
+        text.erase(text.find_last_not_of("\n") + 1);
+        if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+            who += " (process " + text + ")";
+        }
+    }
+    Fail(folder, "it is in use by " + who + "; one game at a time plays on one data folder");
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
 }
 

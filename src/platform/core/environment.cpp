@@ -3,6 +3,8 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/json_file.h"
 
+#include <stdexcept>
+
 namespace fd {
 
 Environment::Environment(const TypeCatalog& types, EnvironmentOptions options)
@@ -10,8 +12,15 @@ Environment::Environment(const TypeCatalog& types, EnvironmentOptions options)
     log_->SetConsole(options_.logToConsole);
     settings_ = Settings::Load(options_.assetsDir / "settings.json");
     EnsureWritableDataFolder(options_.dataDir);
+    lock_ = std::make_unique<DataFolderLock>(options_.dataDir);
     if (options_.logToFile) {
-        log_->SetFile(options_.dataDir / "familyday.log");
+        // The game plays on without its file log (a folder in its place, a file left read-only
+        // by another user); the front end tells the player.
+        try {
+            log_->SetFile(options_.dataDir / "familyday.log");
+        } catch (const std::runtime_error& e) {
+            logFileNotice_ = std::string(e.what()) + "; going on without the log file";
+        }
     }
     prefs_ = std::make_unique<Prefs>(options_.dataDir / "prefs.sqlite", *log_);
 }

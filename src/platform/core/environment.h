@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@
 
 namespace fd {
 
+class DataFolderLock;
 class Process;
 class TypeCatalog;
 
@@ -46,6 +48,12 @@ public:
     ServiceMap& services() { return services_; }
     const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
+    /// Whether the game's web addresses open in the desktop's browser: on in the window, off
+    /// headless and in tests, which only record them.
+    bool opensAddresses() const { return opensAddresses_; }
+    void SetOpensAddresses(bool on) { opensAddresses_ = on; }
+    /// Set when the log file could not be opened: the game goes on without it.
+    const std::optional<std::string>& LogFileNotice() const { return logFileNotice_; }
 
     /// Something each new process runs first (adds systems and services).
     using Installer = std::function<void(Process&)>;
@@ -54,6 +62,8 @@ public:
 
     /// The parsed data of scene `name` (assets/scenes/NAME.scene.json); read once, then cached.
     const nlohmann::json& SceneData(const std::string& name);
+    /// Reads scene `name`'s file afresh next time (the scene fuzzer rewrites it per input).
+    void ForgetSceneData(const std::string& name) { jsonCache_.erase(SceneFileName(name)); }
     /// The parsed data of prefab `name` (assets/prefabs/NAME.prefab.json).
     const nlohmann::json& PrefabData(const std::string& name);
     /// The path shown in messages for a scene or prefab file.
@@ -67,6 +77,9 @@ private:
     const TypeCatalog& types_;
     EnvironmentOptions options_;
     std::unique_ptr<Log> log_;
+    std::unique_ptr<DataFolderLock> lock_;
+    std::optional<std::string> logFileNotice_;
+    bool opensAddresses_ = false;
     Settings settings_;
     std::unique_ptr<Prefs> prefs_;
     ServiceMap services_;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <unistd.h>
 
 namespace fd {
 
@@ -40,6 +43,8 @@ struct Log::Sinks {
     std::shared_ptr<spdlog::sinks::sink> console;
     std::shared_ptr<spdlog::sinks::sink> file;
     bool consoleOn = true;
+    // A sink's failure (a rotation that cannot rename, a full disk) is told once, not per line.
+    bool failureTold = false;
     // Rebuilt whenever the sink set changes; spdlog copies the sink list at construction.
     std::unique_ptr<spdlog::logger> logger;
 };
@@ -71,12 +76,26 @@ void Log::Rebuild() {
     }
     sinks_->logger = std::make_unique<spdlog::logger>("familyday", active.begin(), active.end());
     sinks_->logger->set_level(ToSpdlog(level_));
+    sinks_->logger->set_error_handler([sinks = sinks_.get()](const std::string& why) {
+        if (!sinks->failureTold) {
+            sinks->failureTold = true;
+            std::fprintf(stderr,
+                         "familyday: the log cannot be written as it should (%s); the game "
+                         "goes on\n",
+                         why.c_str());
+        }
+    });
     // Every line reaches the file at once, so the log is complete after a crash or a kill.
     sinks_->logger->flush_on(spdlog::level::trace);
 }
 
 void Log::SetFile(const std::filesystem::path& file, std::size_t capBytes, std::size_t oldFiles) {
     FlushRepeats();
+    // Owner-only: the log is the player's; spdlog would create it readable by all.
+    if (const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        made >= 0) {
+        ::close(made);
+    }
     std::shared_ptr<spdlog::sinks::sink> sink;
     try {
         sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), capBytes,

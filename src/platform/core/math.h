@@ -92,6 +92,21 @@ inline int AddSaturated(int a, int b) {
     return sum;
 }
 
+/// `v` as an int, held at the limits of int (NaN as 0) instead of a conversion that is
+/// undefined out of range: game values a tester or a save may set to anything.
+inline int SaturatedInt(double v) {
+    if (!(v == v)) {
+        return 0;
+    }
+    if (v >= 2147483647.0) {
+        return std::numeric_limits<int>::max();
+    }
+    if (v <= -2147483648.0) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(v);
+}
+
 /// Clamps to [0, 1].
 inline float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/core/quoted.h"
 
@@ -196,6 +198,11 @@ void Prefs::Open() {
     db_.reset();
     mirror_.clear();
 
+    // Created owner-only before the store opens it: SQLite would make it readable by all, and
+    // its journal files take the store's mode.
+    if (const int made = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); made >= 0) {
+        ::close(made);
+    }
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file_.c_str(), &raw,

@@ -40,8 +40,10 @@ Application& Application::Of(Process& process) {
     if (Application* app = process.services().Find<Application>()) {
         return *app;
     }
-    return process.services().Provide(
+    Application& app = process.services().Provide(
         std::make_unique<Application>(process.log(), process.env().settings().appIdentifier()));
+    app.SetLaunchOpener(process.env().opensAddresses());
+    return app;
 }
 
 void Application::Quit() {

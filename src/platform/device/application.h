@@ -40,8 +40,8 @@ public:
     /// Collects openers that have finished; never waits for one.
     ~Application();
 
-    /// The application of a process, created on first use with the process's log and the
-    /// settings' appIdentifier.
+    /// The application of a process, created on first use with the process's log, the
+    /// settings' appIdentifier and the opener on when the environment opens addresses.
     static Application& Of(Process& process);
 
     /// Asks the front end to end the game after this frame.
@@ -59,7 +59,8 @@ public:
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     /// Every OpenURL call, accepted or not, in order.
     const std::vector<UrlRequest>& requests() const { return requests_; }
-    /// With the opener on, accepted addresses start `xdg-open URL` (off by default and in tests).
+    /// With the opener on, accepted addresses start `xdg-open URL` (on in the window; off by
+    /// default and in tests).
     void SetLaunchOpener(bool on) { launchOpener_ = on; }
     /// True when accepted addresses start the desktop's opener.
     bool launchOpener() const { return launchOpener_; }

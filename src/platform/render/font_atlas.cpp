@@ -1,11 +1,15 @@
 #include "platform/render/font_atlas.h"
 
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace fd {
 
@@ -18,14 +22,6 @@ bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) {
     }
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !out.empty();
-}
-
-stbtt_fontinfo& Info(std::vector<uint8_t>& storage) {
-    return *reinterpret_cast<stbtt_fontinfo*>(storage.data());
-}
-
-const stbtt_fontinfo& Info(const std::vector<uint8_t>& storage) {
-    return *reinterpret_cast<const stbtt_fontinfo*>(storage.data());
 }
 
 }  // namespace
@@ -84,50 +80,159 @@ std::u32string DecodeUtf8(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// A glyph wider or taller than this many em is no glyph of a sound font.
+constexpr float kMaxGlyphEm = 4;
+
+struct Cell {
+    int face;
+    char32_t code;
+    int w, h;
+    std::vector<uint8_t> sdf;
+};
+
+// FreeType's own texts for its errors, as its documentation builds them.
+const char* FreeTypeErrorText(FT_Error error) {
+#undef FTERRORS_H_
+#define FT_ERRORDEF(e, v, s) \
+    case v:                  \
+        return s;
+#define FT_ERROR_START_LIST switch (error) {
+#define FT_ERROR_END_LIST }
+#include FT_ERRORS_H
+    return nullptr;
+}
+
+std::string FreeTypeError(FT_Error error) {
+    const char* text = FreeTypeErrorText(error);
+    return text != nullptr ? text : "error " + std::to_string(error);
+}
+
+struct Library {
+    FT_Library lib = nullptr;
+    ~Library() {
+        if (lib != nullptr) {
+            FT_Done_FreeType(lib);
+        }
+    }
+};
+
+struct OpenFace {
+    FT_Face face = nullptr;
+    ~OpenFace() {
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+    }
+};
+
+uint64_t PairKey(char32_t left, char32_t right) {
+    return (static_cast<uint64_t>(left) << 32) | right;
+}
+
+}  // namespace
+
+// FreeType reads the fonts: it is made for fonts from anywhere and checks every table, so a
+// damaged file is an error here, never a crash.
 Expected<void> FontAtlas::Build(const std::filesystem::path& fontFolder) {
     const char* files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
-    struct Cell {
-        int face;
-        char32_t code;
-        int w, h, xoff, yoff;
-        unsigned char* sdf;
-    };
+    FontFile fonts[2];
+    for (int f = 0; f < 2; ++f) {
+        fonts[f].name = (fontFolder / files[f]).string();
+        if (!ReadFile(fonts[f].name, fonts[f].bytes)) {
+            return Fail("cannot read the font " + fonts[f].name);
+        }
+    }
+    return Build(fonts[0], fonts[1]);
+}
+
+Expected<void> FontAtlas::Build(const FontFile& regular, const FontFile& bold) {
+    const FontFile* fonts[] = {&regular, &bold};
+    Library library;
+    if (const FT_Error e = FT_Init_FreeType(&library.lib)) {
+        return Fail("cannot start FreeType: " + FreeTypeError(e));
+    }
+    FT_Int spread = kPadding;
+    if (const FT_Error e = FT_Property_Set(library.lib, "sdf", "spread", &spread)) {
+        return Fail("FreeType has no distance-field renderer: " + FreeTypeError(e));
+    }
     std::vector<Cell> cells;
     for (int f = 0; f < 2; ++f) {
         Face& face = metrics_[f];
-        const auto path = fontFolder / files[f];
-        if (!ReadFile(path, face.ttf)) {
-            return Fail("cannot read the font " + path.string());
+        const std::vector<uint8_t>& ttf = fonts[f]->bytes;
+        const auto damaged = [name = fonts[f]->name](const std::string& why) {
+            return Fail("the font " + name + " is damaged: " + why);
+        };
+        OpenFace open;
+        if (const FT_Error e = FT_New_Memory_Face(
+                library.lib, ttf.data(), static_cast<FT_Long>(ttf.size()), 0, &open.face)) {
+            return damaged(FreeTypeError(e));
         }
-        face.info.resize(sizeof(stbtt_fontinfo));
-        if (!stbtt_InitFont(&Info(face.info), face.ttf.data(),
-                            stbtt_GetFontOffsetForIndex(face.ttf.data(), 0))) {
-            return Fail(path.string() + " is not a font stb_truetype can read");
+        FT_Face ft = open.face;
+        if (!FT_IS_SCALABLE(ft) || ft->units_per_EM == 0) {
+            return damaged("it has no outlines");
         }
-        const stbtt_fontinfo& info = Info(face.info);
-        face.scale = stbtt_ScaleForMappingEmToPixels(&info, kPixelSize);
-        int ascent = 0, descent = 0, gap = 0;
-        stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-        face.ascent = static_cast<float>(ascent) * face.scale;
-        face.descent = static_cast<float>(-descent) * face.scale;
-        face.lineGap = static_cast<float>(gap) * face.scale;
+        if (const FT_Error e = FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(kPixelSize))) {
+            return damaged(FreeTypeError(e));
+        }
+        face.scale = kPixelSize / static_cast<float>(ft->units_per_EM);
+        face.ascent = static_cast<float>(ft->ascender) * face.scale;
+        face.descent = static_cast<float>(-ft->descender) * face.scale;
+        face.lineGap = static_cast<float>(ft->height - ft->ascender + ft->descender) * face.scale;
+        std::vector<std::pair<char32_t, FT_UInt>> indices;
         for (char32_t code : AtlasCodePoints()) {
-            const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(code));
+            const FT_UInt glyph = FT_Get_Char_Index(ft, code);
             if (glyph == 0 && code != U'?') {
                 continue;
             }
-            Cell c{f, code, 0, 0, 0, 0, nullptr};
-            c.sdf = stbtt_GetGlyphSDF(&info, face.scale, glyph, kPadding, 128,
-                                      128.0f / static_cast<float>(kPadding), &c.w, &c.h, &c.xoff,
-                                      &c.yoff);
-            int advance = 0, lsb = 0;
-            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &lsb);
+            indices.emplace_back(code, glyph);
+            if (const FT_Error e =
+                    FT_Load_Glyph(ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+                return damaged("glyph " + std::to_string(glyph) + ": " + FreeTypeError(e));
+            }
+            FT_GlyphSlot slot = ft->glyph;
+            FT_BBox box{};
+            FT_Outline_Get_CBox(&slot->outline, &box);
+            const float limit = kMaxGlyphEm * kPixelSize * 64;
+            if (slot->format != FT_GLYPH_FORMAT_OUTLINE ||
+                static_cast<float>(box.xMax - box.xMin) > limit ||
+                static_cast<float>(box.yMax - box.yMin) > limit) {
+                return damaged("glyph " + std::to_string(glyph) + " is no outline of a sane size");
+            }
+            Cell c{f, code, 0, 0, {}};
             Glyph g;
-            g.advance = static_cast<float>(advance) * face.scale;
-            g.left = static_cast<float>(c.xoff);
-            g.top = static_cast<float>(c.yoff);
+            g.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.0f;
+            if (slot->outline.n_points > 0) {
+                if (const FT_Error e = FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
+                    return damaged("glyph " + std::to_string(glyph) + ": " + FreeTypeError(e));
+                }
+                const FT_Bitmap& bitmap = slot->bitmap;
+                c.w = static_cast<int>(bitmap.width);
+                c.h = static_cast<int>(bitmap.rows);
+                c.sdf.resize(static_cast<size_t>(c.w) * static_cast<size_t>(c.h));
+                for (int row = 0; row < c.h; ++row) {
+                    std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch,
+                                c.w, c.sdf.begin() + static_cast<std::ptrdiff_t>(row) * c.w);
+                }
+                g.left = static_cast<float>(slot->bitmap_left);
+                g.top = static_cast<float>(-slot->bitmap_top);
+            }
             face.glyphs[code] = g;
-            cells.push_back(c);
+            cells.push_back(std::move(c));
+        }
+        // Kerning between every two glyphs the atlas holds, read now so the font can close.
+        face.kerning.clear();
+        if (FT_HAS_KERNING(ft)) {
+            for (const auto& [left, leftGlyph] : indices) {
+                for (const auto& [right, rightGlyph] : indices) {
+                    FT_Vector v{};
+                    if (FT_Get_Kerning(ft, leftGlyph, rightGlyph, FT_KERNING_UNSCALED, &v) == 0 &&
+                        v.x != 0) {
+                        face.kerning[PairKey(left, right)] = static_cast<float>(v.x) * face.scale;
+                    }
+                }
+            }
         }
     }
     // Shelf packing into a 1024-wide atlas, tallest cells first.
@@ -153,8 +258,8 @@ Expected<void> FontAtlas::Build(const std::filesystem::path& fontFolder) {
     for (size_t i = 0; i < cells.size(); ++i) {
         const Cell& c = cells[i];
         const auto [px, py] = places[i];
-        for (int row = 0; row < c.h && c.sdf; ++row) {
-            std::copy_n(c.sdf + row * c.w, c.w,
+        for (int row = 0; row < c.h; ++row) {
+            std::copy_n(c.sdf.begin() + static_cast<std::ptrdiff_t>(row) * c.w, c.w,
                         texels_.begin() + static_cast<std::ptrdiff_t>((py + row) * width_ + px));
         }
         Glyph& g = metrics_[c.face].glyphs[c.code];
@@ -162,9 +267,6 @@ Expected<void> FontAtlas::Build(const std::filesystem::path& fontFolder) {
         g.y = static_cast<uint16_t>(py);
         g.width = static_cast<uint16_t>(c.w);
         g.height = static_cast<uint16_t>(c.h);
-        if (c.sdf) {
-            stbtt_FreeSDF(c.sdf, nullptr);
-        }
     }
     return Ok();
 }
@@ -180,13 +282,9 @@ const Glyph& FontAtlas::Find(FontFace face, char32_t codePoint) const {
 }
 
 float FontAtlas::Kerning(FontFace face, char32_t left, char32_t right) const {
-    const Face& f = metrics_[int(face)];
-    if (f.info.empty()) {
-        return 0;
-    }
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&Info(f.info), static_cast<int>(left),
-                                                            static_cast<int>(right))) *
-           f.scale;
+    const auto& pairs = metrics_[int(face)].kerning;
+    const auto it = pairs.find(PairKey(left, right));
+    return it == pairs.end() ? 0.0f : it->second;
 }
 
 }  // namespace fd

@@ -1,6 +1,6 @@
 #pragma once
 // Glyphs as signed distances in one single-channel atlas, from DejaVu Sans (regular and bold) by
-// stb_truetype. A distance field stays sharp at any scale and gives outlines and shadows for free
+// FreeType. A distance field stays sharp at any scale and gives outlines and shadows for free
 // in the shader. Built once when the window or a screenshot starts.
 
 #include <cstdint>
@@ -14,6 +14,12 @@
 namespace fd {
 
 enum class FontFace : uint8_t { Regular = 0, Bold = 1 };
+
+/// A font file's bytes and the name its errors show.
+struct FontFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
 
 struct Glyph {
     // Atlas cell in texels.
@@ -31,8 +37,10 @@ public:
     static constexpr int kPadding = 6;
 
     /// Loads both faces from `fontFolder` (DejaVuSans.ttf and DejaVuSans-Bold.ttf) and builds the
-    /// atlas.
+    /// atlas; a missing or damaged font is an error naming the file.
     [[nodiscard]] Expected<void> Build(const std::filesystem::path& fontFolder);
+    /// Builds the atlas from the two faces' bytes (the font fuzzer's way in).
+    [[nodiscard]] Expected<void> Build(const FontFile& regular, const FontFile& bold);
 
     /// The glyph for a code point, or the one for '?' when the font has none.
     const Glyph& Find(FontFace face, char32_t codePoint) const;
@@ -50,10 +58,10 @@ public:
 
 private:
     struct Face {
-        std::vector<uint8_t> ttf;
-        std::vector<uint8_t> info;  // stbtt_fontinfo, kept opaque here
         float scale = 0, ascent = 0, descent = 0, lineGap = 0;
         std::unordered_map<char32_t, Glyph> glyphs;
+        // By (left << 32 | right), the pairs whose kerning is not 0.
+        std::unordered_map<uint64_t, float> kerning;
     };
     Face metrics_[2];
     int width_ = 0, height_ = 0;

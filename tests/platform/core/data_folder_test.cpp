@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/without_root.h"
+
 namespace fd {
 namespace {
 
@@ -132,16 +134,15 @@ TEST_F(DataFolderWrite, AFileInPlaceOfTheFolderIsRefused) {
 }
 
 TEST_F(DataFolderWrite, ReadOnlyFolderIsRefusedWithPermissionDenied) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes through permissions; the file-as-folder cases cover this path";
-    }
     const auto folder = dir_ / "locked";
     std::filesystem::create_directory(folder);
     ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
     const std::string denied = std::make_error_code(std::errc::permission_denied).message();
-    EXPECT_EQ(ErrorOf(folder), "cannot use data folder \"" + folder.string() + "\": " + denied);
-    EXPECT_EQ(ErrorOf(folder / "sub"),
-              "cannot use data folder \"" + (folder / "sub").string() + "\": " + denied);
+    test::WithoutPowersOverFiles([&] {
+        EXPECT_EQ(ErrorOf(folder), "cannot use data folder \"" + folder.string() + "\": " + denied);
+        EXPECT_EQ(ErrorOf(folder / "sub"),
+                  "cannot use data folder \"" + (folder / "sub").string() + "\": " + denied);
+    });
 }
 
 }  // namespace

@@ -225,6 +225,32 @@ TEST_F(LogFolder, TheFileRotatesAtItsCapKeepingAFewOldFiles) {
         << "the oldest lines are gone";
 }
 
+// A rotation the file system refuses (an old file's name taken by a folder) is told once on
+// stderr; the log goes on in its file and the game never stops for it.
+TEST_F(LogFolder, ARotationThatCannotRenameIsToldOnceAndTheLogGoesOn) {
+    const auto file = dir_ / "familyday.log";
+    std::filesystem::create_directories(dir_ / "familyday.1.log" / "in the way");
+    ::testing::internal::CaptureStderr();
+    {
+        Log log(LogLevel::Info);
+        log.SetConsole(false);
+        log.SetFile(file, 1024, 2);
+        for (int i = 0; i < 66; ++i) {
+            log.Infof("line {} of a long run, padded to be some fifty bytes", i);
+        }
+        EXPECT_TRUE(log.Contains("line 65 of a long run"));
+    }
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    const std::string message = "familyday: the log cannot be written as it should (";
+    EXPECT_NE(told.find(message), std::string::npos) << told;
+    EXPECT_EQ(told.find(message), told.rfind(message)) << "told once\n" << told;
+    EXPECT_NE(told.find("familyday.1.log"), std::string::npos) << told;
+    // The file starts over at its cap rather than grow without end (the line that found the
+    // rotation refused is lost; the ones after it are kept).
+    EXPECT_NE(ReadFile(file).find("line 65 of a long run"), std::string::npos);
+    EXPECT_LE(std::filesystem::file_size(file), 1024u + 128u);
+}
+
 // A line repeated every frame reaches the file once with a count; the record keeps each.
 TEST_F(LogFolder, ARepeatedLineIsWrittenOnceWithACount) {
     const auto file = dir_ / "familyday.log";

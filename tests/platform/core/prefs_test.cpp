@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/without_root.h"
+
 namespace fd {
 namespace {
 
@@ -401,11 +403,8 @@ TEST_F(PrefsStore, AFileThatCannotBeCreatedGivesADataFolderError) {
 }
 
 TEST_F(PrefsStore, AReadOnlyFolderGivesADataFolderError) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes through permissions; the file-as-folder cases cover this";
-    }
     ASSERT_EQ(chmod(dir_.c_str(), 0500), 0);
-    EXPECT_THROW(Open(), DataFolderError);
+    test::WithoutPowersOverFiles([&] { EXPECT_THROW(Open(), DataFolderError); });
 }
 
 // ---- Files that are not a store are set aside and the game starts fresh ----

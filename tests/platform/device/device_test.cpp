@@ -167,8 +167,11 @@ TEST_F(ApplicationTest, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
     const std::string savedPath = oldPath != nullptr ? oldPath : "";
     setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
 
+    // As the window does: every process of the environment opens the addresses it accepts.
+    env().SetOpensAddresses(true);
+    Restart();
     Application& app = Application::Of(process());
-    app.SetLaunchOpener(true);
+    EXPECT_TRUE(app.launchOpener());
     const std::string url = "https://example.com/?q=$(touch${IFS}" + pwned.string() +
                             ");`touch${IFS}" + pwned.string() + "`&x='1'";
     EXPECT_TRUE(app.OpenURL(url));

@@ -23,6 +23,7 @@ protected:
         app::CommonOptions options;
         options.dataDir = data_.path();
         options.logLevel = "warn";
+        host_.reset();  // the last level's game lets go of the data folder first
         host_ = std::make_unique<app::GameHost>(options, /*logToConsole=*/false);
         host_->env().prefs().SetInt("Levels", level);
         host_->Start("Gameplay");
