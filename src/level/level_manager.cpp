@@ -5,6 +5,7 @@
 #include "level/dialough.h"
 #include "level/game_play.h"
 #include "level/running_level.h"
+#include "level/time_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/process.h"
 #include "platform/core/transform.h"
@@ -98,6 +99,9 @@ void Level_Manager::Complete() {
     if (a >= 0 && a < kLevelCount) {
         saves.SetUnlock(a + 1);
     }
+    // A completed level can no longer run out of time: "Level Failed" never comes over
+    // "Level Complete".
+    TimeController::Statics(process()).isGamePaused = true;
     CompletePenal->SetActive(true);
     saves.AddCoins(kCoinsPerLevel);
     Game_Play::Game(process())->LoadingOrvo();

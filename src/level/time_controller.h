@@ -20,7 +20,7 @@ namespace fd::game {
 struct TimeControllerStatics {
     /// True once the time-out has been handled.
     bool isTimeOver = false;
-    /// While true the count-down stands still.
+    /// While true the count-down stands still; completing the level sets it.
     bool isGamePaused = false;
 };
 

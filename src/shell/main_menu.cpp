@@ -84,7 +84,7 @@ void Main_Menu::Start() {
     // Sound muted by a level's stunt finish comes back here.
     AudioListener::Of(process()).SetVolume(1);
     SavedProgress saves(process().prefs());
-    TotalScore->SetText(std::to_string(saves.Coins()));
+    ShowCoins(saves.Coins());
     if (saves.Accept() == 1) {
         PrivacyPenal->SetActive(false);
         Main_Penal->SetActive(true);
@@ -97,7 +97,16 @@ void Main_Menu::Start() {
     AdsManager::instance(process())->DestroyCustomBannerAd();
 }
 
+void Main_Menu::ShowCoins(int coins) {
+    TotalScore->SetText(std::to_string(coins));
+    shownCoins_ = coins;
+}
+
 void Main_Menu::Update() {
+    // The label follows the saves, so a claimed reward or a purchase shows at once.
+    if (const int coins = SavedProgress(process().prefs()).Coins(); coins != shownCoins_) {
+        ShowCoins(coins);
+    }
     if (const LevelPlan* level = FindLevelPlan(CurrentValue)) {
         InstructionText->SetText(level->menuMission);
     }

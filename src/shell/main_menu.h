@@ -115,6 +115,9 @@ public:
 private:
     SceneObject& Card(int index);
     void LogCurrentValue();
+    void ShowCoins(int coins);
+
+    int shownCoins_ = -1;  // what TotalScore shows
 };
 
 }  // namespace fd::game

@@ -45,6 +45,8 @@ TEST_F(CliTest, ExitCodesAndMessages) {
     const std::string badScene = Fixture("bad_scene");
     const std::string badSettings = Fixture("bad_settings");
     const std::string sceneFile = badScene + "/scenes/Room.scene.json";
+    const std::string overlapping = Fixture("overlapping_controls");
+    const std::string overlapFile = overlapping + "/scenes/Hud.scene.json";
     const RunCase cases[] = {
         {"validate good assets",
          {"--assets", good, "validate"},
@@ -58,6 +60,16 @@ TEST_F(CliTest, ExitCodesAndMessages) {
           sceneFile + ":/Lamp: components[1]: unknown component type \"Lantern\"",
           sceneFile + ":/Eye: Camera.depth: expected a whole number, got the text \"front\"",
           "validate: 3 problem(s)"}},
+        {"validate live controls that overlap across canvases",
+         {"--assets", overlapping, "validate"},
+         2,
+         {overlapFile + ":/Hud/Pause: Button: its hit area [1160, 600 .. 1256, 696] overlaps "
+                        "/Minimap/Map [980, 420 .. 1180, 620] on another canvas that is on at "
+                        "the same time",
+          overlapFile + ":/Hud/Help: Button: its hit area [610, 660 .. 670, 720] overlaps a "
+                        "full-screen ad's Close [604, 632 .. 676, 704] on another canvas that "
+                        "is on at the same time",
+          "validate: 2 problem(s)"}},
         {"bad settings",
          {"--assets", badSettings, "validate"},
          2,

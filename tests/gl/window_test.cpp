@@ -108,6 +108,28 @@ protected:
     std::unique_ptr<app::WindowSession> session_;
 };
 
+// Drawing at 20, 30 or 60 frames per second, the game runs 60 frames per second of game time:
+// three, two or one per drawn frame, and the time the game sees moves at the same rate.
+TEST_F(WindowTest, TheGameRunsSixtyFramesASecondWhateverTheDrawingRate) {
+    Prepare("prefs set Levels 0\nstart Gameplay\nframes 1\n");
+    for (int drawRate : {20, 30, 60}) {
+        SCOPED_TRACE(drawRate);
+        const int64_t frames = process().time().frameCount();
+        const double time = process().time().time();
+        const int64_t drawn = session_->framesDrawn();
+        for (int i = 0; i < 2 * drawRate; ++i) {
+            ASSERT_TRUE(session_->Step(1.0 / drawRate));
+        }
+        EXPECT_EQ(process().time().frameCount() - frames, 120);
+        EXPECT_NEAR(process().time().time() - time, 2.0, 1e-3);
+        EXPECT_EQ(session_->framesDrawn() - drawn, 2 * drawRate);
+    }
+    // A stall of the window plays a tenth of a second, not the whole stall.
+    const int64_t frames = process().time().frameCount();
+    ASSERT_TRUE(session_->Step(4.0));
+    EXPECT_EQ(process().time().frameCount() - frames, 6);
+}
+
 // The level cards, with the day's reward calendar (shown over them on a first start) put away.
 constexpr const char* kLevelCards = R"(prefs set Accept 1
 prefs set Unlock 4

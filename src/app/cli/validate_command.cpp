@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/control_overlap.h"
 #include "app/game_host.h"
 #include "app/type_registration.h"
 #include "platform/core/data_folder.h"
@@ -94,6 +95,8 @@ int RunValidate(const CommonOptions& options) {
                 Scene scratchScene(name, -1);
                 SceneBuilder builder(process, scratchScene, env.SceneFileName(name));
                 builder.BuildScene(env.SceneData(name));
+                const auto overlaps = OverlappingControls(scratchScene, env.SceneFileName(name));
+                problems.insert(problems.end(), overlaps.begin(), overlaps.end());
             } catch (const SceneDataError& e) {
                 problems.Add(e.Messages());
             }

@@ -10,6 +10,7 @@
 #include "app/window/audio_device.h"
 #include "app/window/frame_cap.h"
 #include "app/window/quiet_sound_library.h"
+#include "app/window/state_lines.h"
 #include "app/window/window_icon.h"
 #include "app/window/window_session.h"
 #include "app/window/x_error_exit.h"
@@ -148,6 +149,8 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
             }
         }
         FrameCap cap(session->window());
+        // Tests that drive the window wait on these lines.
+        std::unique_ptr<StateLines> stateLines = StateLines::FromEnvironment(std::cout);
         Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
         while (running) {
@@ -168,6 +171,9 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
                                    static_cast<double>(SDL_GetPerformanceFrequency());
             last = now;
             running = session->Step(seconds);
+            if (stateLines) {
+                stateLines->After(process);
+            }
             // A save that can no longer be written, or a scene that failed to load: the player is
             // told, and the game stops rather than play on.
             if (auto stop = host->MustStop()) {

@@ -25,10 +25,6 @@ namespace fd::app {
 
 namespace {
 
-// Real time per frame is clamped, so a stall (a drag of the window, a slow load) does not throw
-// the game forward.
-constexpr double kMaxFrameSeconds = 0.1;
-
 // The frame rate in a small dark box in the top left corner, over everything else.
 void AddFrameRateOverlay(const FontAtlas& atlas, const std::string& text, UiFrame& ui) {
     const float scale = std::max(1.0f, static_cast<float>(ui.height) / 720.0f);
@@ -125,6 +121,7 @@ WindowSession::~WindowSession() {
 
 void WindowSession::Attach(Process& process) {
     process_ = &process;
+    clock_ = GameFrameClock{};
     paused_ = false;
     heldSound_ = false;
 }
@@ -221,9 +218,11 @@ bool WindowSession::Step(double realSeconds) {
     if (w > 0 && h > 0) {
         Screen::Of(*process_).SetSize(w, h);
     }
-    process_->RunFrame(std::clamp(realSeconds, 0.0, kMaxFrameSeconds));
-    if (Application::Of(*process_).quitRequested()) {
-        return false;
+    for (int due = clock_.Advance(realSeconds); due > 0; --due) {
+        process_->RunFrame(GameFrameClock::kFrameSeconds);
+        if (Application::Of(*process_).quitRequested()) {
+            return false;
+        }
     }
     // The screen stays awake while the game asks it to.
     if (Screen::Of(*process_).sleepTimeout() == Screen::kNeverSleep) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window/frame_rate_meter.h"
+#include "app/window/game_frame_clock.h"
 #include "platform/core/expected.h"
 
 namespace fd {
@@ -33,8 +34,9 @@ public:
     void Attach(Process& process);
     /// Takes one SDL event; false once the window was closed.
     bool HandleEvent(const SDL_Event& event);
-    /// Runs one frame of `realSeconds` (clamped to 0.1 s) unless play is paused, then draws it;
-    /// false once the game asked to quit.
+    /// Unless play is paused: runs the game frames of 1/60 s that `realSeconds` more of real time
+    /// make due (see GameFrameClock), then draws the latest state; false once the game asked to
+    /// quit.
     bool Step(double realSeconds);
 
     /// Lost focus, minimised or sent to the background: no frames run, no sound plays.
@@ -62,6 +64,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     Process* process_ = nullptr;
+    GameFrameClock clock_;
     bool paused_ = false;
     bool fullScreen_ = false;
     bool heldSound_ = false;      // the session paused the listener

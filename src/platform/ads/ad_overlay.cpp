@@ -17,6 +17,11 @@ struct AdOverlayLayer {
     ObjectRef canvas;
 };
 
+// A full-screen ad's close control: where it is anchored (and pivoted), its size and offset.
+constexpr Vec2 kCloseAnchor{0.5f, 1};
+constexpr Vec2 kCloseSize{72, 72};
+constexpr Vec2 kCloseOffset{0, -16};
+
 // Anchor (and pivot) of each standard position, as fractions of the screen.
 Vec2 AnchorOf(AdPosition position) {
     switch (position) {
@@ -112,11 +117,18 @@ ObjectRef ShowFullScreenOverlay(Process& process, const std::string& name, const
     process.AddComponent<Button>(o).AddOnClick({o.Self(), "AdOverlay.Click", {}});
 
     SceneObject& close = process.CreateObject("Close", &o);
-    Place(process, close, {1, 1}, {1, 1}, {1, 1}, {72, 72}, {-16, -16});
+    Place(process, close, kCloseAnchor, kCloseAnchor, kCloseAnchor, kCloseSize, kCloseOffset);
     process.AddComponent<Image>(close).SetColor({0.9f, 0.9f, 0.9f, 1});
     Label(process, close, "X", 40, {0.1f, 0.1f, 0.1f, 1});
     process.AddComponent<Button>(close).AddOnClick({o.Self(), "AdOverlay.Close", {}});
     return o.Self();
+}
+
+Rect FullScreenAdCloseRect(Vec2 canvasSize) {
+    const Vec2 corner{canvasSize.x * kCloseAnchor.x + kCloseOffset.x,
+                      canvasSize.y * kCloseAnchor.y + kCloseOffset.y};
+    return {corner.x - kCloseSize.x * kCloseAnchor.x, corner.y - kCloseSize.y * kCloseAnchor.y,
+            kCloseSize.x, kCloseSize.y};
 }
 
 void RemoveOverlay(Process& process, ObjectRef& overlay) {

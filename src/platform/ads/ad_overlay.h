@@ -13,6 +13,7 @@
 #include "platform/core/component.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/reflection.h"
+#include "platform/ui/rect_transform.h"
 
 namespace fd {
 
@@ -48,6 +49,10 @@ ObjectRef ShowBannerOverlay(Process& process, const std::string& name, AdSize si
 /// Puts a full-screen ad on the overlay, showing `label`, with its close control.
 ObjectRef ShowFullScreenOverlay(Process& process, const std::string& name, const std::string& label,
                                 std::function<void()> onClose, std::function<void()> onClick);
+/// Where a full-screen ad's close control sits on an overlay canvas of `canvasSize` (layout
+/// units): the top middle, where no control of the HUD or the menu is, so a press aimed at the
+/// close never lands on the game once the ad is gone (`familyday validate` checks it).
+Rect FullScreenAdCloseRect(Vec2 canvasSize);
 /// Takes an overlay off the screen at once (it is destroyed at the end of the frame) and empties
 /// the handle.
 void RemoveOverlay(Process& process, ObjectRef& overlay);

@@ -96,7 +96,7 @@ bool Input::ApplyTouch(const Event& e) {
                 return false;  // a new touch of the same finger: next frame
             }
             if (t == nullptr) {
-                touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+                touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began, false});
                 return true;
             }
             [[fallthrough]];  // down again without an up: a move
@@ -172,6 +172,12 @@ void Input::BeginFrame(int64_t frame) {
                 }
                 break;
         }
+    }
+}
+
+void Input::ClaimTouch(int fingerId) {
+    if (Touch* t = FindTouch(fingerId)) {
+        t->claimed = true;
     }
 }
 

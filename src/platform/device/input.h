@@ -60,6 +60,9 @@ struct Touch {
     Vec2 position;       // pixels, origin lower-left
     Vec2 deltaPosition;  // moved since the last frame
     TouchPhase phase = TouchPhase::Began;
+    /// The UI owns this finger from its down to its up (it pressed a button, or a modal opening
+    /// or closing swallowed it): gameplay controls under it leave it alone.
+    bool claimed = false;
 };
 
 /// Touches and keys (a process service).
@@ -100,6 +103,8 @@ public:
     const Touch& GetTouch(int index) const;
     /// Every touch of this frame, in the order the fingers went down.
     const std::vector<Touch>& touches() const { return touches_; }
+    /// Marks a finger of this frame as the UI's until it lifts (see Touch::claimed).
+    void ClaimTouch(int fingerId);
     /// The last mouse position (pixels, origin lower-left).
     Vec2 mousePosition() const { return mousePosition_; }
 

@@ -5,13 +5,31 @@
 #include <sstream>
 
 #include "platform/core/process.h"
+#include "platform/core/transform.h"
 #include "platform/core/type_builder.h"
 #include "platform/device/input.h"
 #include "platform/device/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_input.h"
 
 namespace fd {
+
+namespace {
+
+// True when nothing takes presses there, or what does is the stick or its knob.
+bool IsSelfOrBelow(const SceneObject* hit, const SceneObject& stick) {
+    for (const SceneObject* o = hit; o != nullptr;) {
+        if (o == &stick) {
+            return true;
+        }
+        const Transform* parent = o->transform().parent();
+        o = parent != nullptr ? &parent->gameObject() : nullptr;
+    }
+    return hit == nullptr;
+}
+
+}  // namespace
 
 Vec2 ClampUnit(Vec2 v) {
     float len = std::sqrt(v.x * v.x + v.y * v.y);
@@ -110,7 +128,10 @@ std::optional<Vec2> Joystick::TouchDirection() {
     }
     if (!finger_) {
         for (const Touch& t : input.touches()) {
-            if (t.phase == TouchPhase::Began && rect.Contains(toCanvas(t.position))) {
+            // Only a finger the stick is the top-most control under: never one that pressed a
+            // button, landed on a panel or ad drawn over the stick, or was swallowed by a modal.
+            if (t.phase == TouchPhase::Began && !t.claimed && rect.Contains(toCanvas(t.position)) &&
+                IsSelfOrBelow(UiInput::TopAt(process(), t.position), gameObject())) {
                 finger_ = t.fingerId;
                 break;
             }

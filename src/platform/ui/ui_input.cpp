@@ -1,6 +1,7 @@
 #include "platform/ui/ui_input.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/process.h"
 #include "platform/core/transform.h"
@@ -28,6 +29,18 @@ namespace {
 // Keys press like fingers with ids of their own, well away from any finger's.
 constexpr int kKeyFingerBase = -1000000;
 
+// Where an object's rect sits on the screen: its centre in pixels, or nullopt off any canvas.
+std::optional<Vec2> ScreenCenter(Process& process, const SceneObject& object) {
+    const Canvas* canvas = NearestCanvas(object);
+    if (canvas == nullptr || object.GetComponent<RectTransform>() == nullptr) {
+        return std::nullopt;
+    }
+    const Screen& screen = Screen::Of(process);
+    const float scale = canvas->ScaleFor(screen.width(), screen.height());
+    const Rect rect = ComputeRect(object, canvas->SizeOn(screen.width(), screen.height()));
+    return Vec2{rect.center().x * scale, rect.center().y * scale};
+}
+
 Button* ButtonWithShortcut(Process& process, std::string_view key) {
     Button* best = nullptr;
     int bestOrder = 0;
@@ -43,10 +56,51 @@ Button* ButtonWithShortcut(Process& process, std::string_view key) {
             bestOrder = order;
         }
     });
-    return best;
+    // A shortcut reaches only a button the player can see.
+    return best != nullptr && UiInput::Reachable(process, *best) ? best : nullptr;
+}
+
+// Buttons take presses; images that show stop them reaching what lies below.
+bool TakesPresses(const Component& c) {
+    if (const auto* button = dynamic_cast<const Button*>(&c)) {
+        return button->IsShown();
+    }
+    const auto* image = dynamic_cast<const Image*>(&c);
+    return image != nullptr && image->enabled() && image->color().a > 0 &&
+           IsVisible(c.gameObject());
+}
+
+void PressDown(Button& b) {
+    b.PointerDown();
+}
+
+void ReleaseAndClick(Button& b) {
+    b.PointerUp();
+    b.Click();
+}
+
+void Release(Button& b) {
+    b.PointerUp();
 }
 
 }  // namespace
+
+bool UiInput::Reachable(Process& process, Button& button) {
+    const std::optional<Vec2> center = ScreenCenter(process, button.gameObject());
+    return !center || ButtonAt(process, *center) == &button;
+}
+
+bool UiInput::Swallowing(Process& process) const {
+    return process.time().frameCount() <= swallowThrough_;
+}
+
+void UiInput::Deliver(Process& process, Button& button, void (*effect)(Button&)) {
+    const std::vector<ObjectRef> before = ModalLayers(process);
+    effect(button);
+    if (ModalLayers(process) != before) {
+        swallowThrough_ = process.time().frameCount() + 1;
+    }
+}
 
 void UiInput::DeliverKeys(Process& process) {
     const fd::Input& input = fd::Input::Of(process);
@@ -54,9 +108,10 @@ void UiInput::DeliverKeys(Process& process) {
         const Key key = static_cast<Key>(k);
         const int finger = kKeyFingerBase - k;
         if (input.GetKeyDown(key)) {
-            if (Button* b = ButtonWithShortcut(process, KeyName(key))) {
+            Button* b = Swallowing(process) ? nullptr : ButtonWithShortcut(process, KeyName(key));
+            if (b != nullptr) {
                 presses_.push_back({finger, b->SelfRef<Button>()});
-                b->PointerDown();
+                Deliver(process, *b, PressDown);
             }
         }
         if (input.GetKeyUp(key)) {
@@ -66,8 +121,7 @@ void UiInput::DeliverKeys(Process& process) {
                 Ref<Button> pressed = it->button;
                 presses_.erase(it);
                 if (Button* b = pressed.Get()) {
-                    b->PointerUp();
-                    b->Click();
+                    Deliver(process, *b, ReleaseAndClick);
                 }
             }
         }
@@ -111,11 +165,17 @@ void UiInput::DeliverTouches(Process& process) {
     const std::vector<Touch> touches = input.touches();
     for (const Touch& t : touches) {
         if (t.phase == TouchPhase::Began) {
-            Button* hit = ButtonAt(process, t.position);
+            // A finger on a button is the UI's from down to up; one that lands just as a modal
+            // opens or closes is nobody's.
+            const bool swallowed = Swallowing(process);
+            Button* hit = swallowed ? nullptr : ButtonAt(process, t.position);
+            if (swallowed || hit != nullptr) {
+                input.ClaimTouch(t.fingerId);
+            }
             presses_.push_back(
                 {t.fingerId, hit != nullptr ? hit->SelfRef<Button>() : Ref<Button>{}});
             if (hit != nullptr) {
-                hit->PointerDown();
+                Deliver(process, *hit, PressDown);
             }
             continue;
         }
@@ -131,25 +191,18 @@ void UiInput::DeliverTouches(Process& process) {
         presses_.erase(it);
         // Destroys wait for the end of the frame, so the button outlives its own bindings.
         if (Button* b = pressed.Get()) {
-            b->PointerUp();
-            if (t.phase == TouchPhase::Ended && ButtonAt(process, t.position) == b) {
-                b->Click();
-            }
+            const bool over = t.phase == TouchPhase::Ended && ButtonAt(process, t.position) == b;
+            Deliver(process, *b, over ? ReleaseAndClick : Release);
         }
     }
 }
 
-Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
+const SceneObject* UiInput::TopAt(Process& process, Vec2 screenPoint) {
     const Screen& screen = Screen::Of(process);
     const SceneObject* top = nullptr;
     int topOrder = 0;
     ForEachComponentOnCanvases(process, [&](Component& c) {
-        // Buttons take presses; images that show stop them reaching what lies below.
-        const auto* button = dynamic_cast<const Button*>(&c);
-        const auto* image = button == nullptr ? dynamic_cast<const Image*>(&c) : nullptr;
-        if (button != nullptr ? !button->IsShown()
-                              : image == nullptr || !image->enabled() || image->color().a <= 0 ||
-                                    !IsVisible(c.gameObject())) {
+        if (!TakesPresses(c)) {
             return;
         }
         const SceneObject& object = c.gameObject();
@@ -169,9 +222,13 @@ Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
             topOrder = canvas->sortOrder();
         }
     });
+    return top;
+}
+
+Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
     // The press goes to the button of what was hit: its own, or the nearest one above it (a
     // button's icon and label press the button).
-    for (const SceneObject* o = top; o != nullptr;) {
+    for (const SceneObject* o = TopAt(process, screenPoint); o != nullptr;) {
         if (Button* b = o->GetComponent<Button>(); b != nullptr && b->IsShown()) {
             return b;
         }
@@ -182,6 +239,29 @@ Button* UiInput::ButtonAt(Process& process, Vec2 screenPoint) {
         o = parent != nullptr ? &parent->gameObject() : nullptr;
     }
     return nullptr;
+}
+
+std::vector<ObjectRef> UiInput::ModalLayers(Process& process) {
+    const Screen& screen = Screen::Of(process);
+    std::vector<ObjectRef> layers;
+    ForEachComponentOnCanvases(process, [&](Component& c) {
+        const SceneObject& object = c.gameObject();
+        const Canvas* canvas = NearestCanvas(object);
+        if (!TakesPresses(c) || canvas == nullptr ||
+            object.GetComponent<RectTransform>() == nullptr) {
+            return;
+        }
+        const Vec2 size = canvas->SizeOn(screen.width(), screen.height());
+        const Rect rect = ComputeRect(object, size);
+        // A layout unit of slack: a panel drawn edge to edge covers the screen.
+        constexpr float kSlack = 1;
+        if (rect.xMin() <= kSlack && rect.yMin() <= kSlack && rect.xMax() >= size.x - kSlack &&
+            rect.yMax() >= size.y - kSlack &&
+            (layers.empty() || !(layers.back() == object.Self()))) {
+            layers.push_back(object.Self());
+        }
+    });
+    return layers;
 }
 
 }  // namespace fd

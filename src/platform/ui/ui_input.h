@@ -7,8 +7,13 @@
 //   shown button under it, lifting it releases that button, and clicks it when the finger is
 //   still over it;
 // - keys: a key going down presses the topmost shown button whose shortcut it is, as a finger
-//   would, and going up releases and clicks it.
+//   would, and going up releases and clicks it; a button covered by something drawn over it
+//   (a panel, an ad) is not reached by its shortcut.
+// A press that opens or closes a modal (a full-screen panel or ad that takes presses) is the last
+// one its frame and the next give to the UI: fingers and keys going down in them are swallowed,
+// so the press never also reaches what the modal covered or uncovered.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/frame_system.h"
@@ -19,6 +24,7 @@ namespace fd {
 
 class Button;
 class Process;
+class SceneObject;
 
 /// What a queued pointer action does.
 enum class PointerKind { Click, Down, Up };
@@ -46,6 +52,14 @@ public:
     /// button or the nearest above it, so an icon presses its button and a panel's image keeps
     /// presses from the buttons below. nullptr when none.
     static Button* ButtonAt(Process& process, Vec2 screenPoint);
+    /// True when a press at the centre of the button's rect reaches it: nothing drawn over it.
+    static bool Reachable(Process& process, Button& button);
+    /// What a screen point hits: the topmost shown button or visible image (as ButtonAt picks
+    /// it), or nullptr.
+    static const SceneObject* TopAt(Process& process, Vec2 screenPoint);
+    /// The shown full-screen objects that take presses (modal panels, full-screen ads), in
+    /// scene order: a press that changes them opened or closed a modal.
+    static std::vector<ObjectRef> ModalLayers(Process& process);
 
 private:
     struct Press {
@@ -55,9 +69,13 @@ private:
     void DeliverQueue(Process& process);
     void DeliverTouches(Process& process);
     void DeliverKeys(Process& process);
+    // Runs a press's effect on `button`; a modal it opens or closes swallows what follows.
+    void Deliver(Process& process, Button& button, void (*effect)(Button&));
+    bool Swallowing(Process& process) const;
 
     std::vector<PointerAction> queue_;
     std::vector<Press> presses_;
+    int64_t swallowThrough_ = -1;  // the last frame whose new presses are swallowed
 };
 
 }  // namespace fd

@@ -294,9 +294,12 @@ TEST(AdsNetwork, APressOnTheScreenLandsOnTheAdNotOnTheGameBelow) {
     Button* middle = UiInput::ButtonAt(game.process(), {640, 360});
     ASSERT_NE(middle, nullptr);
     EXPECT_EQ(middle->gameObject().name(), "Interstitial");
-    Button* corner = UiInput::ButtonAt(game.process(), {1280 - 40, 720 - 40});
+    // The close sits at the top in the middle, clear of the HUD's task list and pause button.
+    Button* corner = UiInput::ButtonAt(game.process(), {640, 720 - 40});
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner->gameObject().name(), "Close");
+    EXPECT_EQ(UiInput::ButtonAt(game.process(), {1280 - 40, 720 - 40})->gameObject().name(),
+              "Interstitial");
 }
 
 TEST(AdsNetwork, FullScreenAdsCloseByThemselvesAndOnlyAWatchedRewardedAdRewards) {

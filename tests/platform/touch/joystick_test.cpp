@@ -7,6 +7,8 @@
 
 #include "platform/device/screen.h"
 #include "platform/touch/joystick.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/vehicle/drive_fixture.h"
 
@@ -101,6 +103,25 @@ TEST_F(JoystickTest, OnlyAFingerThatWentDownOnTheStickSteersIt) {
     // A cancelled touch lets go too.
     input().FeedTouch(2, TouchEvent::Cancel, {kCentre.x, kCentre.y + 99});
     ExpectDirection(FrameDirection(), {0, 0});
+}
+
+TEST_F(JoystickTest, AFingerOnAPanelOrButtonDrawnOverTheStickLeavesItAlone) {
+    // A panel on a canvas drawn over the HUD, covering the screen: the press is the panel's.
+    SceneObject& top = process().CreateObject("Modal");
+    process().AddComponent<Canvas>(top).SetSortOrder(10);
+    SceneObject& panel = process().CreateObject("Dimmer", &top);
+    auto& rect = process().AddComponent<RectTransform>(panel);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    process().AddComponent<Image>(panel).SetColor({0, 0, 0, 0.5f});
+    input().FeedTouch(3, TouchEvent::Down, {kCentre.x + 50, kCentre.y});
+    ExpectDirection(FrameDirection(), {0, 0}, "under a panel");
+    input().FeedTouch(3, TouchEvent::Up, {kCentre.x + 50, kCentre.y});
+    Frames(1);
+    // The panel gone, the stick answers again.
+    panel.SetActive(false);
+    input().FeedTouch(5, TouchEvent::Down, {kCentre.x + 50, kCentre.y});
+    ExpectDirection(FrameDirection(), {0.5f, 0}, "uncovered");
 }
 
 TEST_F(JoystickTest, TouchesAreScaledLikeTheCanvas) {
