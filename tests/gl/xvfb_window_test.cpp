@@ -288,14 +288,15 @@ protected:
 };
 
 TEST_F(XvfbWindow, FirstRunToTheLevelCardsThenLevelOnePlayedWithKeysToItsCompletion) {
-    TempFolder data, layoutData;
+    TempFolder data, menuData, levelData;  // one game per data folder
     app::CommonOptions options;
-    options.dataDir = layoutData.path();
+    options.dataDir = menuData.path();
     options.logLevel = "warn";
     // Where the controls sit, and the walking paths of level 1, from the game's own layout.
     app::GameHost menuLayout(options, /*logToConsole=*/false);
     menuLayout.Start("Menu");
     Process& menu = menuLayout.process();
+    options.dataDir = levelData.path();
     app::GameHost levelLayout(options, /*logToConsole=*/false);
     levelLayout.env().prefs().SetInt("Levels", 0);
     levelLayout.Start("Gameplay");

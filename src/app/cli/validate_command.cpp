@@ -96,7 +96,7 @@ int RunValidate(const CommonOptions& options) {
                 SceneBuilder builder(process, scratchScene, env.SceneFileName(name));
                 builder.BuildScene(env.SceneData(name));
                 const auto overlaps = OverlappingControls(scratchScene, env.SceneFileName(name));
-                problems.insert(problems.end(), overlaps.begin(), overlaps.end());
+                problems.Add(overlaps);
             } catch (const SceneDataError& e) {
                 problems.Add(e.Messages());
             }
