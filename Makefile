@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: all bootstrap configure build play test test-default test-asan check check-gl bench format \
-	validate clean
+	validate clean web serve test-web
 
 all: build
 
@@ -74,6 +74,24 @@ bench: configure
 	cmake --build --preset default -j $(JOBS) --target familyday_benchmarks
 	@scripts/run_benchmarks build/default/bench
 	@LP_NUM_THREADS=2 scripts/run_benchmarks build/default/bench render_gl
+
+# The browser build: build/web/familyday.html with its .js, .wasm and packed assets and fonts.
+# The first run installs emscripten and Chromium and builds SDL2, Bullet and SQLite for wasm from
+# Debian's sources into build/web-deps (kept; rebuilt only when missing).
+web:
+	@scripts/bootstrap web
+	JOBS=$(JOBS) scripts/web/build_deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on this machine; a phone on the same network uses the printed address too.
+WEB_PORT ?= 8765
+serve: web
+	@scripts/web/serve build/web $(WEB_PORT)
+
+# The browser build played in headless Chromium (not part of `make test`).
+test-web: web
+	ctest --preset web -j 1
 
 validate: build
 	./build/default/src/familyday validate

@@ -1826,7 +1826,8 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
     if horn:
         # The family car wears the vehicle chosen in the shop (the shop's colours, index 0 its own).
         body_look.append({"type": "FamilyCarLook", "Colors": [
-            list(color), [0.2, 0.45, 0.9], [0.95, 0.75, 0.1], [0.2, 0.7, 0.35], [0.55, 0.3, 0.75]]})
+            list(color), [0.2, 0.45, 0.9], [0.95, 0.75, 0.1], [0.2, 0.7, 0.35], [0.55, 0.3, 0.75]],
+            "Models": ["car", "car_coupe", "car_van", "car_pickup", "car_sport"]})
     children = [obj("Body", pos=[0, 0.75, 0], comps=body_look),
                 obj("Cabin", pos=[0, 1.45, -0.3]),
                 # points the way while the body rides inside

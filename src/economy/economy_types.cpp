@@ -3,6 +3,7 @@
 #include "economy/bus_selection.h"
 #include "economy/claimed_day_ticks.h"
 #include "economy/family_car_look.h"
+#include "economy/hidden_behind_shop.h"
 #include "economy/shop_offer.h"
 #include "economy/zeb_custom_reward_methods.h"
 #include "economy/zeb_daily_reward_button.h"
@@ -16,6 +17,7 @@ void RegisterEconomyTypes(TypeCatalog& catalog) {
     catalog.Register<BusSelection>();
     catalog.Register<ShopOffer>();
     catalog.Register<FamilyCarLook>();
+    catalog.Register<HiddenBehindShop>();
     catalog.Register<ClaimedDayTicks>();
     catalog.Register<Zeb_CustomRewardMethods>();
     catalog.Register<Zeb_DailyRewardButton>();

@@ -1,12 +1,13 @@
 #pragma once
-// The family car in the levels wears the vehicle chosen in the shop: its colours follow the
-// saved choice when the level starts. Only its look changes; the car drives as before.
+// The family car in the levels wears the vehicle chosen in the shop: its model and colour follow
+// the saved choice when the level starts. Only its look changes; the car drives as before.
 
 #include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/reflection.h"
+#include "platform/render/model_names.h"
 
 namespace fd::game {
 
@@ -16,11 +17,13 @@ public:
     /// The fields below.
     static void Describe(TypeBuilder<FamilyCarLook>& t);
 
-    /// Paints the car's MeshRenderer for the chosen vehicle.
+    /// Shapes and paints the car's MeshRenderer for the chosen vehicle.
     void Start() override;
 
     /// Body colour per vehicle index, as the shop shows them.
     std::vector<Color> Colors;
+    /// Model per vehicle index, as the showroom shows them; a car keeps its own past the end.
+    std::vector<Model> Models;
 };
 
 }  // namespace fd::game

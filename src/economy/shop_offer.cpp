@@ -22,7 +22,39 @@ void ShopOffer::Describe(TypeBuilder<ShopOffer>& t) {
         .Field("NameLabel", &ShopOffer::NameLabel)
         .Field("OwnedBadge", &ShopOffer::OwnedBadge)
         .Field("BuyButton", &ShopOffer::BuyButton)
-        .Field("BuyLabel", &ShopOffer::BuyLabel);
+        .Field("BuyLabel", &ShopOffer::BuyLabel)
+        .Field("Showroom", &ShopOffer::Showroom)
+        .Field("Covered", &ShopOffer::Covered);
+}
+
+void ShopOffer::OnEnable() {
+    ShowRoom(true);
+}
+
+void ShopOffer::OnDisable() {
+    ShowRoom(false);
+}
+
+void ShopOffer::ShowRoom(bool open) {
+    if (Showroom) {
+        Showroom->SetActive(open);
+    }
+    if (open) {
+        putAway_.clear();
+        for (const ObjectRef& covered : Covered) {
+            if (covered && covered->activeSelf()) {
+                covered->SetActive(false);
+                putAway_.push_back(covered);
+            }
+        }
+        return;
+    }
+    for (const ObjectRef& covered : putAway_) {
+        if (covered) {
+            covered->SetActive(true);
+        }
+    }
+    putAway_.clear();
 }
 
 void ShopOffer::LateUpdate() {

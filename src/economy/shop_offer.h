@@ -1,6 +1,7 @@
 #pragma once
 // What the shop tells about the vehicle on show, beside the shop's own offer: its name, an owned
-// badge, and a Buy button greyed while the coins fall short (a press still says why).
+// badge, and a Buy button greyed while the coins fall short (a press still says why). The 3D
+// showroom behind the panel stands only while the shop is open.
 
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     /// The fields below.
     static void Describe(TypeBuilder<ShopOffer>& t);
 
+    /// Opens the showroom.
+    void OnEnable() override;
+    /// Closes the showroom, so the menu's own view comes back.
+    void OnDisable() override;
     /// Follows the shop after its buttons have run.
     void LateUpdate() override;
 
@@ -36,6 +41,15 @@ public:
     ObjectRef OwnedBadge;
     Ref<fd::Button> BuyButton;
     Ref<fd::Text> BuyLabel;
+    /// The room with the vehicles and its orbiting camera; none keeps the panel alone.
+    ObjectRef Showroom;
+    /// What the showroom stands in for (the menu's backdrop, panel and buttons): put away while
+    /// the shop is open, those that were shown come back when it closes.
+    std::vector<ObjectRef> Covered;
+
+private:
+    void ShowRoom(bool open);
+    std::vector<ObjectRef> putAway_;
 };
 
 }  // namespace fd::game

@@ -3,6 +3,7 @@
 #include "platform/core/reflection.h"
 #include "platform/core/type_builder.h"
 #include "props/arrow_controller.h"
+#include "props/camera_drift.h"
 #include "props/camera_move2.h"
 #include "props/gate.h"
 #include "props/ignore_colloision.h"
@@ -21,6 +22,7 @@ void RegisterPropsTypes(TypeCatalog& catalog) {
     catalog.Register<tyrerotate>();
     catalog.Register<playhorn>();
     catalog.Register<CameraMove2>();
+    catalog.Register<CameraDrift>();
     catalog.Register<ArrowController>();
     catalog.Register<ToastTimer>();
     catalog.RegisterClass<SSTools>();

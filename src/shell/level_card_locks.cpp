@@ -13,7 +13,8 @@ namespace fd::game {
 
 void LevelCardLocks::Describe(TypeBuilder<LevelCardLocks>& t) {
     t.Field("PlayButtons", &LevelCardLocks::PlayButtons)
-        .Field("Padlocks", &LevelCardLocks::Padlocks);
+        .Field("Padlocks", &LevelCardLocks::Padlocks)
+        .Field("Pictures", &LevelCardLocks::Pictures);
 }
 
 void LevelCardLocks::LateUpdate() {
@@ -24,6 +25,9 @@ void LevelCardLocks::LateUpdate() {
         const bool locked = button != nullptr && !button->interactable();
         if (Padlocks[i]->activeSelf() != locked) {
             Padlocks[i]->SetActive(locked);
+        }
+        if (i < Pictures.size() && Pictures[i] && Pictures[i]->activeSelf() == locked) {
+            Pictures[i]->SetActive(!locked);
         }
         const Transform* card = play.transform().parent();
         const Transform* number = card != nullptr ? card->Find("Number") : nullptr;

@@ -68,7 +68,8 @@ TEST(Settings, KeptAcrossARestartAndInEffect) {
     EXPECT_GT(ComputeRect(*stick, size).center().x, size.x / 2) << "the stick on the right";
 }
 
-// The vehicle bought and selected in the shop is the one the school run's family car wears.
+// The vehicle bought and selected in the shop is the one the school run's family car wears: its
+// colour and its model.
 TEST(Settings, TheSelectedVehicleIsTheFamilyCarInTheLevels) {
     GlShot shot("shop_selected_car_in_level1");
     ASSERT_TRUE(shot.ok());
@@ -81,6 +82,7 @@ TEST(Settings, TheSelectedVehicleIsTheFamilyCarInTheLevels) {
     EXPECT_NEAR(look->color.r, 0.2f, 1e-3f);
     EXPECT_NEAR(look->color.g, 0.45f, 1e-3f);
     EXPECT_NEAR(look->color.b, 0.9f, 1e-3f);
+    EXPECT_EQ(look->model, Model::CarCoupe) << "the coupe's own body, not the hatch repainted";
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
             host->RunFrames(1);
         } else {
             // Expectations on what is seen see the picture's own size.
-            driver::ScenarioRunner runner(*host, std::cout,
-                                          [=] { return MakeOffscreenProbe(width, height); });
+            driver::ScenarioRunner runner(
+                *host, std::cout, [w = width, h = height] { return MakeOffscreenProbe(w, h); });
             runner.Run(driver::LoadScenarioFile(args.scenario), args.scenario);
             failed = runner.failed();
         }

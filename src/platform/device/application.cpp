@@ -130,6 +130,13 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 }
 
+#if defined(__EMSCRIPTEN__)
+extern "C" void fd_open_url(const char* url);  // the browser page's: a new tab
+
+void Application::Launch(const std::string& url) {
+    fd_open_url(url.c_str());
+}
+#else
 void Application::Launch(const std::string& url) {
     ReapFinished();
     // No shell: the address is one argv entry and cannot turn into a command or an option (it
@@ -147,6 +154,7 @@ void Application::Launch(const std::string& url) {
     }
     openers_.push_back(pid);
 }
+#endif
 
 int Application::WaitForOpeners() {
     int count = 0;

@@ -171,7 +171,7 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
     }
     const Bounds& bounds = library_.Get(mesh).bounds;
     // A car's wheels turn as it drives, seen or not.
-    Track* track = mr.model == Model::Car ? &TrackOf(r, process) : nullptr;
+    Track* track = IsCar(mr.model) ? &TrackOf(r, process) : nullptr;
     if (track != nullptr) {
         TurnWheels(r, *track);
     }

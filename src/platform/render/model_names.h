@@ -66,7 +66,11 @@ enum class Model {
     Clock,
     Hill,
     // vehicles and things carried
-    Car,
+    Car,  // the hatchback; the other four cars share its box and wheels
+    CarCoupe,
+    CarVan,
+    CarPickup,
+    CarSport,
     Vacuum,
     Tray,
     Dish,
@@ -142,6 +146,10 @@ struct EnumNames<Model> {
         {Model::Clock, "clock"},
         {Model::Hill, "hill"},
         {Model::Car, "car"},
+        {Model::CarCoupe, "car_coupe"},
+        {Model::CarVan, "car_van"},
+        {Model::CarPickup, "car_pickup"},
+        {Model::CarSport, "car_sport"},
         {Model::Vacuum, "vacuum"},
         {Model::Tray, "tray"},
         {Model::Dish, "dish"},
@@ -160,6 +168,20 @@ struct EnumNames<Model> {
         {Model::Doctor, "doctor"},
         {Model::Dog, "dog"}};
 };
+
+/// The family cars: one body box, drawn with turning "car_wheel" parts.
+inline bool IsCar(Model m) {
+    switch (m) {
+        case Model::Car:
+        case Model::CarCoupe:
+        case Model::CarVan:
+        case Model::CarPickup:
+        case Model::CarSport:
+            return true;
+        default:
+            return false;
+    }
+}
 
 /// People and animals are figures: jointed parts posed each frame, not one fixed mesh. Named one
 /// by one, so a new model may stand anywhere in the enum.

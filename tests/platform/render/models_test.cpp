@@ -55,6 +55,8 @@ const ModelCase kCases[] = {
     {Model::Slide, 400, true, true},        {Model::Swing, 400, true, true},
     {Model::FlagPole, 300, true, true},     {Model::Clock, 400, true, false},
     {Model::Hill, 300, false, true},        {Model::Car, 600, true, false},
+    {Model::CarCoupe, 600, true, false},    {Model::CarVan, 600, true, false},
+    {Model::CarPickup, 600, true, false},   {Model::CarSport, 600, true, false},
     {Model::Vacuum, 300, true, true},       {Model::Tray, 300, true, true},
     {Model::Dish, 300, true, true},         {Model::TrashBag, 300, true, true},
     {Model::Garbage, 300, true, true},      {Model::Toothbrush, 200, true, true},
@@ -248,17 +250,21 @@ TEST(CarModel, WheelsSitInTheBodysBoxOnItsGround) {
     EXPECT_GT(layout.centers[0].z, 0.0f);
 }
 
-TEST(CarModel, BodyFillsTheBoxTheWheelLayoutAssumes) {
-    // The layout converts metres with the body's extents; a body that grew would move the wheels.
-    MeshBuilder b("car");
-    models::Car(b);
-    const Mesh body = b.Finish(false);
-    EXPECT_NEAR(body.bounds.min.x, -models::kCarHalfWidth, kEps);
-    EXPECT_NEAR(body.bounds.max.x, models::kCarHalfWidth, kEps);
-    EXPECT_NEAR(body.bounds.min.y, 0.0f, kEps);
-    EXPECT_NEAR(body.bounds.max.y, models::kCarHeight, kEps);
-    EXPECT_NEAR(body.bounds.min.z, -models::kCarHalfLength, kEps);
-    EXPECT_NEAR(body.bounds.max.z, models::kCarHalfLength, kEps);
+TEST(CarModel, EveryBodyFillsTheBoxTheWheelLayoutAssumes) {
+    // The layout converts metres with the body's extents; a body that grew would move the wheels,
+    // so all five cars of the shop keep the one box.
+    for (auto recipe :
+         {models::Car, models::CarCoupe, models::CarVan, models::CarPickup, models::CarSport}) {
+        MeshBuilder b("car");
+        recipe(b);
+        const Mesh body = b.Finish(false);
+        EXPECT_NEAR(body.bounds.min.x, -models::kCarHalfWidth, kEps);
+        EXPECT_NEAR(body.bounds.max.x, models::kCarHalfWidth, kEps);
+        EXPECT_NEAR(body.bounds.min.y, 0.0f, kEps);
+        EXPECT_NEAR(body.bounds.max.y, models::kCarHeight, kEps);
+        EXPECT_NEAR(body.bounds.min.z, -models::kCarHalfLength, kEps);
+        EXPECT_NEAR(body.bounds.max.z, models::kCarHalfLength, kEps);
+    }
     MeshBuilder w("car_wheel");
     models::CarWheel(w);
     const Vec3 size = w.Finish(false).bounds.Size();

@@ -1,7 +1,7 @@
 #include "platform/render/gl/gl_context.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_headers.h"
 
 namespace fd::gl {
 

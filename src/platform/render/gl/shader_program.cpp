@@ -1,6 +1,6 @@
 #include "platform/render/gl/shader_program.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_headers.h"
 
 #include <string>
 

@@ -1,8 +1,7 @@
 #include "platform/render/gl/ui_pass.h"
 
+#include "platform/render/gl/gl_headers.h"
 #include "platform/render/ui_cover.h"
-
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <vector>

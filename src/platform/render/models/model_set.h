@@ -106,9 +106,15 @@ void FlagPole(MeshBuilder& b);
 void Clock(MeshBuilder& b);
 void Hill(MeshBuilder& b);
 
-// vehicles_and_props.cpp
+// cars.cpp
 void Car(MeshBuilder& b);
+void CarCoupe(MeshBuilder& b);
+void CarVan(MeshBuilder& b);
+void CarPickup(MeshBuilder& b);
+void CarSport(MeshBuilder& b);
 void CarWheel(MeshBuilder& b);
+
+// vehicles_and_props.cpp
 void Vacuum(MeshBuilder& b);
 void Tray(MeshBuilder& b);
 void Dish(MeshBuilder& b);

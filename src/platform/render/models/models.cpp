@@ -64,6 +64,10 @@ constexpr ModelRecipe kRecipes[] = {
     {Model::Clock, models::Clock},
     {Model::Hill, models::Hill},
     {Model::Car, models::Car},
+    {Model::CarCoupe, models::CarCoupe},
+    {Model::CarVan, models::CarVan},
+    {Model::CarPickup, models::CarPickup},
+    {Model::CarSport, models::CarSport},
     {Model::Vacuum, models::Vacuum},
     {Model::Tray, models::Tray},
     {Model::Dish, models::Dish},
@@ -128,7 +132,6 @@ bool CastsBlobShadow(Model model) {
         case Model::Tree:
         case Model::PineTree:
         case Model::Bush:
-        case Model::Car:
         case Model::Trolley:
         case Model::Bench:
         case Model::StreetLamp:
@@ -138,7 +141,7 @@ bool CastsBlobShadow(Model model) {
         case Model::FlagPole:
             return true;
         default:
-            return IsFigure(model);
+            return IsFigure(model) || IsCar(model);
     }
 }
 

@@ -22,7 +22,7 @@ struct CarWheelLayout {
 CarWheelLayout CarWheels();
 
 /// True when a model casts a blob shadow on the ground: things standing free outdoors (trees,
-/// bushes, the car, trolley, benches, lamps, play things, the kennel, the flag pole) and figures.
+/// bushes, the cars, trolley, benches, lamps, play things, the kennel, the flag pole) and figures.
 bool CastsBlobShadow(Model model);
 
 }  // namespace fd
