@@ -1658,7 +1658,10 @@ def town_props():
 def objective_arrow(name, id, height, scale=1.0):
     """The arrow that turns to face the shown objective marker, `height` over its holder."""
     k = scale
-    return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}], children=[
+    # Guidance of play: drawn from the walking and driving cameras only, never into a cut scene
+    # or a task's fixed shot, where it would loom over the people.
+    shown = {"type": "ShownWith", "cameras": ["#firstCamera", "#DrivoCamera"]}
+    return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}, shown], children=[
         # Lit and tipped a little towards the camera, so its cone shades and reads as an arrow.
         obj("Shaft", pos=[0, 0, 0.25 * k], rot=[15, 0, 0],
             comps=[look("arrow", [1, 0.82, 0.2], [0.45 * k, 0.45 * k, 0.95 * k], [1, 0.55, 0.1])]),
