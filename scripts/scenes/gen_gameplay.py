@@ -1658,7 +1658,10 @@ def town_props():
 def objective_arrow(name, id, height, scale=1.0):
     """The arrow that turns to face the shown objective marker, `height` over its holder."""
     k = scale
-    return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}], children=[
+    # Guidance of play: drawn from the walking and driving cameras only, never into a cut scene
+    # or a task's fixed shot, where it would loom over the people.
+    shown = {"type": "ShownWith", "cameras": ["#firstCamera", "#DrivoCamera"]}
+    return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}, shown], children=[
         # Lit and tipped a little towards the camera, so its cone shades and reads as an arrow.
         obj("Shaft", pos=[0, 0, 0.25 * k], rot=[15, 0, 0],
             comps=[look("arrow", [1, 0.82, 0.2], [0.45 * k, 0.45 * k, 0.95 * k], [1, 0.55, 0.1])]),
@@ -2045,7 +2048,7 @@ def level2():
         prop("DropDummyTrash", (6.7, 1.0, 11.6), (0.35, 0.45, 0.35), [0.15, 0.15, 0.17],
              model="trash_bag", color2=[0.3, 0.3, 0.32],
              id="DropDummyTrash", active=False),
-        camera("KitchenCameraFocus", "KitchenCameraFocus", (10.0, G + 2.3, -6.0), (13.0, G + 1.0, -6.0)),
+        camera("KitchenCameraFocus", "KitchenCameraFocus", (11.2, G + 2.1, -4.3), (12.9, G + 1.0, -5.9)),
     ]
     return kids
 
@@ -2108,7 +2111,7 @@ def viewpoint(name, pos, look_at):
     return obj(name, id=name, pos=v["position"], rot=v["rotation"])
 
 
-def over_shoulder(name, listener, speaker, side=-0.75, back=1.5):
+def over_shoulder(name, listener, speaker, side=-0.75, back=1.5, aim=1.4):
     """A conversation viewpoint behind the listener's shoulder (feet positions), facing the
     speaker: both heads in frame, the speaker's left of the talk button, the eye clear of both
     bodies."""
@@ -2116,7 +2119,7 @@ def over_shoulder(name, listener, speaker, side=-0.75, back=1.5):
     n = math.hypot(dx, dz)
     dx, dz = dx / n, dz / n
     pos = (listener[0] - dx * back + dz * side, listener[1] + 1.85, listener[2] - dz * back - dx * side)
-    at = (listener[0] + dx * n * 0.6, listener[1] + 1.35, listener[2] + dz * n * 0.6)
+    at = (listener[0] + dx * n * 0.6, listener[1] + aim, listener[2] + dz * n * 0.6)
     return viewpoint(name, pos, at)
 
 
@@ -2130,8 +2133,11 @@ def talk_views(prefix, talk):
     """Viewpoint 0 films the other side's lines over the father's shoulder, 1 the father's. The
     parent is put away while the doctor talks, so the doctor's view comes in closer."""
     father, other = TALKS[talk]
-    near = {"back": 0.6, "side": -0.5} if talk == "hospital" else {}
-    return [over_shoulder(prefix + "0", father, other, **near),
+    if talk == "hospital":
+        # the father is away, so his line is the doctor's face from the other shoulder
+        return [over_shoulder(prefix + "0", father, other, back=-0.3, side=-0.5, aim=1.7),
+                over_shoulder(prefix + "1", father, other, back=-0.3, side=0.5, aim=1.7)]
+    return [over_shoulder(prefix + "0", father, other),
             over_shoulder(prefix + "1", other, father)]
 
 
@@ -2228,17 +2234,17 @@ def level7():
              id="DummyGirl"),
         boy("DummyBoy", (2.0, G, -4.5),
              id="DummyBoy"),
-        # Each sleeper: child 0 the camera on the bed (close, from the bedside towards the room's
-        # middle), put away when the next one takes over,
+        # Each sleeper: child 0 the camera on the bed (close, from the bedside on the head on the
+        # pillow), put away when the next one takes over,
         # child 1 the figure asleep, which stays.
         obj("SleepKidsBoy", id="SleepKidsBoy", active=False, children=[
-            camera("Camera", None, (0.6, G + 2.1, -5.9), (-0.5, G + 0.45, -8.4), active=True),
+            camera("Camera", None, (0.7, G + 1.3, -8.2), (-0.5, G + 0.5, -9.3), active=True),
             figure("Asleep", "boy", BOY_BED, *BOY_NIGHT, lying=True, bedclothes=BOY_DUVET)]),
         obj("SleepKidsGirl", id="SleepKidsGirl", active=False, children=[
-            camera("Camera", None, (5.4, G + 2.1, -5.9), (6.5, G + 0.45, -8.4), active=True),
+            camera("Camera", None, (5.3, G + 1.3, -8.2), (6.5, G + 0.5, -9.3), active=True),
             figure("Asleep", "girl", GIRL_BED, *GIRL_NIGHT, lying=True, bedclothes=GIRL_DUVET)]),
         obj("MomCutSceneSleeping", id="MomCutSceneSleeping", active=False, children=[
-            camera("Camera", None, (-7.4, U + 2.2, -3.4), (-9.8, U + 0.5, -6.0), active=True),
+            camera("Camera", None, (-7.7, U + 1.8, -7.1), (-9.8, U + 0.45, -6.0), active=True),
             # the parent of the night, the father, in his night clothes
             figure("Asleep", "father", PARENTS_BED, *LOOKS["father night"][1:], lying=True,
                    bedclothes=PARENTS_DUVET)]),
@@ -2778,17 +2784,17 @@ def sight_clear(a, b):
 
 # Opening shots (eye, look at) of the levels whose start alone would show the dining room or a
 # far-off street: the children at breakfast, the lounge to clean, the office tower, the father by
-# the office, the gym, the father at the park, the children's beds at night, the sick boy in
+# the office, the gym, the father at the park, the children by their beds at night, the sick boy in
 # bed, the hall the boy is carried home through.
 OPENING_SHOTS = {
     1: ((14.0, G + 2.6, -2.6), (10.5, G + 0.7, 0.8)),
-    2: ((10.0, G + 3.0, -1.2), (3.5, G + 0.2, 2.0)),
+    2: ((8.3, G + 2.5, -1.4), (4.0, G + 0.5, 1.2)),
     3: ((-222.0, 3.0, 126.0), (-249.0, 6.0, 138.0)),
     4: ((-221.0, 2.3, 131.0), (-226.3, 1.2, 134.3)),
     5: ((163.0, 2.8, -99.0), (147.0, 3.0, -109.0)),
-    6: ((54.0, 2.4, 161.5), (60.0, 0.9, 168.5)),
-    7: ((3.5, G + 3.2, -3.0), (3.0, G + 0.3, -8.4)),
-    8: ((2.2, G + 2.6, -4.6), (-0.5, G + 0.4, -8.4)),
+    6: ((55.0, 2.1, 162.5), (59.5, 1.0, 167.5)),
+    7: ((3.3, G + 2.3, -2.3), (4.1, G + 0.5, -7.0)),
+    8: ((0.8, G + 1.5, -7.8), (-0.5, G + 0.4, -9.0)),
     9: ((12.3, G + 2.6, 5.4), (11.5, G + 1.0, 0.5)),
 }
 

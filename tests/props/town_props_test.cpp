@@ -17,30 +17,14 @@
 #include "props/arrow_controller.h"
 #include "props/camera_move2.h"
 #include "shell/saved_progress.h"
-#include "support/test_game.h"
+#include "support/gameplay_town.h"
 
 namespace fd::game {
 namespace {
 
-/// The real game's gameplay scene at a stored level index, one frame run.
-class Town {
+class Town : public test::GameplayTown {
 public:
-    explicit Town(int level)
-        : game_(FD_SOURCE_ASSETS, app::RegisterAllTypes, app::InstallPlatform) {
-        SavedProgress(game_.env().prefs()).SetLevels(level);
-        game_.process().scenes().LoadNow("Gameplay");
-        game_.RunFrames(1);
-    }
-    Process& process() { return game_.process(); }
-    void Frames(int n) { game_.RunFrames(n); }
-    SceneObject& Object(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            ADD_FAILURE() << "no #" << id << " in the gameplay scene";
-            throw std::runtime_error("missing object " + id);
-        }
-        return *o;
-    }
+    using GameplayTown::GameplayTown;
     /// Degrees between `arrow`'s facing and the way to `trigger`'s marker.
     float Miss(Transform& arrow, const std::string& trigger) {
         Transform* marker = Object(trigger).transform().Find("Marker");
@@ -54,9 +38,6 @@ public:
     float Miss(const std::string& trigger) {
         return Miss(Object("objectiveArrow").transform(), trigger);
     }
-
-private:
-    test::TestGame game_;
 };
 
 TEST(TownProps, TheArrowPointsAtTheShownTriggersMarkerAndFollowsTheNextOne) {

@@ -26,7 +26,7 @@
 #include "platform/vehicle/road_node.h"
 #include "props/gate.h"
 #include "shell/saved_progress.h"
-#include "support/test_game.h"
+#include "support/gameplay_town.h"
 
 namespace fd::game {
 namespace {
@@ -36,27 +36,10 @@ constexpr float kWalkSpeed = 4;
 // How far the body may sink into a piece while it pushes on (metres).
 constexpr float kGive = 0.08f;
 
-class SolidTown {
+class SolidTown : public test::GameplayTown {
 public:
-    explicit SolidTown(int level)
-        : game_(FD_SOURCE_ASSETS, app::RegisterAllTypes, app::InstallPlatform) {
-        SavedProgress(game_.env().prefs()).SetLevels(level);
-        game_.process().scenes().LoadNow("Gameplay");
-        game_.RunFrames(1);
-    }
-    Process& process() { return game_.process(); }
-    void Frames(int n) { game_.RunFrames(n); }
-    SceneObject& Object(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            throw std::runtime_error("no #" + id + " in the gameplay scene");
-        }
-        return *o;
-    }
+    using GameplayTown::GameplayTown;
     PhysicsWorld& physics() { return *PhysicsWorld::Of(process()); }
-
-private:
-    test::TestGame game_;
 };
 
 // A solid box drawn as a model: furniture, counters, shelves, tubs, trees, lamps, fences.

@@ -19,32 +19,15 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/driving_controls.h"
 #include "shell/saved_progress.h"
-#include "support/test_game.h"
+#include "support/gameplay_town.h"
 
 namespace fd::game {
 namespace {
 
-class SoundTown {
+class SoundTown : public test::GameplayTown {
 public:
-    explicit SoundTown(int level)
-        : game_(FD_SOURCE_ASSETS, app::RegisterAllTypes, app::InstallPlatform) {
-        SavedProgress(game_.env().prefs()).SetLevels(level);
-        game_.process().scenes().LoadNow("Gameplay");
-        game_.RunFrames(1);
-    }
-    Process& process() { return game_.process(); }
-    void Frames(int n) { game_.RunFrames(n); }
+    using GameplayTown::GameplayTown;
     HeadlessAudioSink& sink() { return *HeadlessAudioSink::Of(process()); }
-    SceneObject& Object(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            throw std::runtime_error("no #" + id + " in the gameplay scene");
-        }
-        return *o;
-    }
-
-private:
-    test::TestGame game_;
 };
 
 TEST(TownSound, EachLevelPlaysItsPartOfTheDaysMusicQuietlyOnTheMusicBus) {

@@ -4,22 +4,10 @@
 
 #include "platform/core/fault_report.h"
 #include "platform/core/process.h"
+#include "platform/core/scene_tree.h"
 #include "platform/core/world_index.h"
 
 namespace fd {
-
-namespace {
-
-template <class F>
-void ForEachInTree(SceneObject& object, F&& fn) {
-    fn(object);
-    Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        ForEachInTree(t.GetChild(i).gameObject(), fn);
-    }
-}
-
-}  // namespace
 
 template <class F>
 void ObjectLifecycle::RunHook(Behaviour& b, const char* hook, F&& fn) {

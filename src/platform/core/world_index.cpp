@@ -4,20 +4,12 @@
 
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/scene_tree.h"
 #include "platform/core/slot_list.h"
 
 namespace fd {
 
 namespace {
-
-template <class F>
-void ForEachInTree(SceneObject& object, F&& fn) {
-    fn(object);
-    Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        ForEachInTree(t.GetChild(i).gameObject(), fn);
-    }
-}
 
 // Where an object stands in a depth-first walk of its scene: its root's place among the roots,
 // then its place among its siblings at each level down.

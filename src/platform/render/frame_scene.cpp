@@ -1,6 +1,7 @@
 #include "platform/render/frame_scene.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/camera.h"
 #include "platform/core/hand_hold.h"
@@ -78,9 +79,14 @@ void SceneGather::Gather(Process& process) {
             continue;
         }
         for (const SceneObject* object : scene->roots()) {
-            Walk(*object, root, types, nullptr);
+            Walk(*object, root, types, nullptr, nullptr);
         }
     }
+    // The view is known only once the walk is done: what belongs to other views goes now.
+    const SceneObject* view = camera_ != nullptr ? &camera_->gameObject() : nullptr;
+    std::erase_if(renderers_, [view](const SceneRenderer& r) {
+        return r.from != nullptr && !r.from->ShownFrom(view);
+    });
     // While driving the body is put away: what the chase camera follows is kept in sight.
     if (player_ == nullptr && camera_ != nullptr) {
         const auto* chase = camera_->gameObject().GetComponent<VehicleCamera>();
@@ -93,7 +99,7 @@ void SceneGather::Gather(Process& process) {
 }
 
 void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const Types& types,
-                       const HandHold* hold) {
+                       const HandHold* hold, const ShownWith* from) {
     // An inactive object's children are inactive too, so the whole subtree is skipped.
     if (!object.activeInHierarchy()) {
         return;
@@ -105,8 +111,14 @@ void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const
         if (!c->enabled()) {
             continue;
         }
-        if (type == types.shownWith && !static_cast<const ShownWith*>(c.get())->Shown()) {
-            return;
+        if (type == types.shownWith) {
+            const auto* shown = static_cast<const ShownWith*>(c.get());
+            if (!shown->Shown()) {
+                return;
+            }
+            if (!shown->cameras.empty()) {
+                from = shown;
+            }
         }
         if (type == types.handHold) {
             hold = static_cast<const HandHold*>(c.get());
@@ -122,7 +134,8 @@ void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const
         }
         const TypeInfo* type = &c->Type();
         if (type == types.renderer) {
-            renderers_.push_back({static_cast<const MeshRenderer*>(c.get()), &object, pose, hold});
+            renderers_.push_back(
+                {static_cast<const MeshRenderer*>(c.get()), &object, pose, hold, from});
         } else if (type == types.camera) {
             const auto* camera = static_cast<const Camera*>(c.get());
             if (camera_ == nullptr || camera->depth > camera_->depth) {
@@ -143,7 +156,7 @@ void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const
     }
     const int children = t.childCount();
     for (int i = 0; i < children; ++i) {
-        Walk(t.GetChild(i).gameObject(), pose, types, hold);
+        Walk(t.GetChild(i).gameObject(), pose, types, hold, from);
     }
 }
 

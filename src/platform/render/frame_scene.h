@@ -18,6 +18,7 @@ class Lighting;
 class MeshRenderer;
 class Process;
 class SceneObject;
+class ShownWith;
 
 /// An object's world position, rotation and scale, as Transform gives them.
 struct WorldPose {
@@ -41,6 +42,8 @@ struct SceneRenderer {
     /// that object, whose own place is the holding hand's.
     WorldPose pose;
     const HandHold* hold = nullptr;
+    /// The nearest ShownWith above it that names cameras: it is dropped from other views.
+    const ShownWith* from = nullptr;
 };
 
 struct SceneBuilding {
@@ -67,7 +70,7 @@ public:
 private:
     struct Types;
     void Walk(const SceneObject& object, const WorldPose& parent, const Types& types,
-              const HandHold* hold);
+              const HandHold* hold, const ShownWith* from);
 
     std::vector<SceneRenderer> renderers_;
     std::vector<SceneBuilding> buildings_;

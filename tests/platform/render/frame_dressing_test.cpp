@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/camera.h"
 #include "platform/core/hand_hold.h"
 #include "platform/core/lighting.h"
 #include "platform/core/shown_with.h"
@@ -88,6 +89,23 @@ TEST_F(FrameDressing, ALookIsDrawnOnlyWhileOneOfItsObjectsIsActive) {
     Build();
     EXPECT_FALSE(drawn(Model::Mother));
     EXPECT_FALSE(drawn(Model::Father));
+}
+
+TEST_F(FrameDressing, GuidanceOfPlayIsDrawnOnlyFromTheCamerasItNames) {
+    Camera& play = AddCamera({0, 2, -8}, {}, 1);
+    MeshRenderer& arrow = AddRenderer("Arrow", {0, 1.5f, 0});
+    AddRenderer("Tip", {0, 1.5f, 0}, &arrow.gameObject());
+    process().AddComponent<ShownWith>(arrow.gameObject()).cameras = {play.gameObject().Self()};
+    AddRenderer("Sofa", {3, 0.5f, 0});
+    Build();
+    EXPECT_EQ(CountAt({0, 1.5f, 0}), 2) << "in the play view, with its children";
+    Camera& taskShot = AddCamera({0, 1.5f, -3}, {}, 5);
+    Build();
+    EXPECT_EQ(CountAt({0, 1.5f, 0}), 0) << "a task's fixed shot leaves it and its children out";
+    EXPECT_EQ(CountAt({3, 0.5f, 0}), 1) << "the rest of the room stays";
+    taskShot.gameObject().SetActive(false);
+    Build();
+    EXPECT_EQ(CountAt({0, 1.5f, 0}), 2) << "back in play";
 }
 
 TEST_F(FrameDressing, AHeldThingIsDrawnAtTheHoldersHandsAndNotWithoutThem) {
