@@ -144,6 +144,10 @@ def start_level_one(page):
     page.tap_until("#career", "the level selection", lambda: active("#levelSelection"))
     page.tap_until("#cardPlay0", "level 1 loading", lambda: not active("#levelSelection"))
     page.wait_active("#tcz", timeout=90)
+    # An interstitial that finished loading in time lies over the level: closed as a player would.
+    if active("/AdsOverlay/Video"):
+        page.tap_until("/AdsOverlay/Video/Close", "the interstitial closed",
+                       lambda: not active("/AdsOverlay/Video"))
 
 
 def case_level(page, args):
