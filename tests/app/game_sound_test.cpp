@@ -217,10 +217,12 @@ TEST_F(GameSoundTest, FootstepsSoundWhileTheBodyWalksTwiceASecondOnEachSurface) 
         SCOPED_TRACE(cases[k].surface);
         const std::vector<float> heard = Heard(walking[k]);
         EXPECT_GT(Rms(heard), 0.005f);
-        // A second and a half of walking at 3.5 m/s is two or three steps.
+        // A second and a half of walking at 3.5 m/s is three steps; where the stretch falls in
+        // their rhythm depends on the audio thread, so a step cut at its start counts as one
+        // more, and a lighter step may stay under the bar.
         const int bursts = Bursts(heard);
         EXPECT_GE(bursts, 2);
-        EXPECT_LE(bursts, 3);
+        EXPECT_LE(bursts, 4);
     }
 }
 
