@@ -89,7 +89,7 @@ WEB_PORT ?= 8765
 serve: web
 	@scripts/web/serve build/web $(WEB_PORT)
 
-# The browser build played in headless Chromium (not part of `make test`).
+# The browser build played in headless Chromium (not part of `make test`; CI runs it after).
 test-web: web
 	ctest --preset web -j 1
 
