@@ -276,14 +276,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
     btVector3 to = physics::ToBt(origin + dir * maxDistance);
     NearestHit nearest(m, from, to, layerMask, hitTriggers);
     m.world->rayTest(from, to, nearest);
-    if (!nearest.hasHit() || nearest.entry == nullptr) {
-        return false;
-    }
-    hit.collider = nearest.entry->collider->SelfRef<Collider>();
-    hit.point = FromBt(nearest.m_hitPointWorld);
-    hit.normal = FromBt(nearest.m_hitNormalWorld).Normalized();
-    hit.distance = static_cast<float>(nearest.m_closestHitFraction) * maxDistance;
-    return true;
+    return physics::TakeNearest(nearest, maxDistance, hit);
 }
 
 }  // namespace fd

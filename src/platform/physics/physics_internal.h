@@ -13,6 +13,8 @@
 
 #include "platform/core/object_ref.h"
 #include "platform/core/slot_map.h"
+#include "platform/physics/bullet_convert.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 
 namespace fd {
@@ -228,5 +230,22 @@ struct PhysicsWorld::Impl {
     std::vector<Handler> stepHandlers;
     int nextHandlerId = 1;
 };
+
+namespace physics {
+
+/// Fills `hit` from the nearest hit a ray or sweep callback kept; false when it kept none.
+template <class Nearest>
+bool TakeNearest(const Nearest& nearest, float maxDistance, RaycastHit& hit) {
+    if (!nearest.hasHit() || nearest.entry == nullptr) {
+        return false;
+    }
+    hit.collider = nearest.entry->collider->template SelfRef<Collider>();
+    hit.point = FromBt(nearest.m_hitPointWorld);
+    hit.normal = FromBt(nearest.m_hitNormalWorld).Normalized();
+    hit.distance = static_cast<float>(nearest.m_closestHitFraction) * maxDistance;
+    return true;
+}
+
+}  // namespace physics
 
 }  // namespace fd

@@ -64,14 +64,7 @@ bool PhysicsWorld::SphereCastStatic(Vec3 origin, float radius, Vec3 direction, f
     const btTransform to(btQuaternion::getIdentity(), physics::ToBt(origin + dir * maxDistance));
     NearestStatic nearest(from.getOrigin(), to.getOrigin(), layerMask);
     m.world->convexSweepTest(&sphere, from, to, nearest);
-    if (!nearest.hasHit() || nearest.entry == nullptr) {
-        return false;
-    }
-    hit.collider = nearest.entry->collider->SelfRef<Collider>();
-    hit.point = FromBt(nearest.m_hitPointWorld);
-    hit.normal = FromBt(nearest.m_hitNormalWorld).Normalized();
-    hit.distance = static_cast<float>(nearest.m_closestHitFraction) * maxDistance;
-    return true;
+    return physics::TakeNearest(nearest, maxDistance, hit);
 }
 
 }  // namespace fd
