@@ -4,8 +4,6 @@
 
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/gl_renderer.h"
-#include "platform/render/gl/ui_pass.h"
-#include "platform/render/ui_cover.h"
 
 namespace fd::app {
 
@@ -17,6 +15,14 @@ std::filesystem::path FontFolder() {
     return "/usr/share/fonts/truetype/dejavu";
 }
 
+Expected<std::unique_ptr<FontAtlas>> BuildFontAtlas() {
+    auto atlas = std::make_unique<FontAtlas>();
+    if (Expected<void> built = atlas->Build(FontFolder()); !built) {
+        return Fail(built.error());
+    }
+    return atlas;
+}
+
 Expected<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(int width, int height) {
     std::unique_ptr<OffscreenRenderer> r(new OffscreenRenderer());
     r->width_ = width;
@@ -25,55 +31,38 @@ Expected<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(int width
     if (!context) {
         return Fail(context.error());
     }
-    r->context_ = std::move(*context);
-    r->renderer_ = std::make_unique<gl::GlRenderer>(r->context_->api());
-    if (auto ready = r->renderer_->Init(); !ready) {
-        return Fail(ready.error());
+    auto atlas = BuildFontAtlas();
+    if (!atlas) {
+        return Fail(atlas.error());
     }
+    auto frames = gl::FrameRenderer::Create(std::move(*context), std::move(*atlas));
+    if (!frames) {
+        return Fail(frames.error());
+    }
+    r->frames_ = std::move(*frames);
     auto target = gl::OffscreenTarget::Create(width, height);
     if (!target) {
         return Fail(target.error());
     }
     r->target_ = std::move(*target);
-    r->atlas_ = std::make_unique<FontAtlas>();
-    if (auto built = r->atlas_->Build(FontFolder()); !built) {
-        return Fail(built.error());
-    }
-    r->uiPass_ = std::make_unique<gl::UiPass>(r->context_->api());
-    if (auto ready = r->uiPass_->Init(*r->atlas_); !ready) {
-        return Fail(ready.error());
-    }
-    r->uiBuilder_ = std::make_unique<UiBuilder>(*r->atlas_);
-    r->library_ = std::make_unique<MeshLibrary>();
-    r->builder_ = std::make_unique<FrameBuilder>(*r->library_);
     return r;
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
-    // GL objects go before the context that owns them.
+    // The framebuffers go before the context the frame renderer owns.
     target_.reset();
     idTarget_.reset();
-    uiPass_.reset();
-    renderer_.reset();
-    context_.reset();
+    frames_.reset();
 }
 
 void OffscreenRenderer::Render(Process& process) {
-    // The UI first: under an opaque full-screen panel the world is not drawn at all.
-    uiBuilder_->Build(process, width_, height_, ui_);
-    builder_->Build(process, static_cast<float>(width_) / static_cast<float>(height_), frame_);
+    frames_->Build(process, width_, height_);
     target_->Bind();
-    if (!OpaqueCover(ui_)) {
-        renderer_->Render(*library_, frame_, width_, height_);
-    } else {
-        frame_.stats.drawCalls = 0;
-    }
-    frame_.stats.drawCalls += static_cast<uint32_t>(uiPass_->Draw(ui_));
+    frames_->Draw();
 }
 
 Expected<void> OffscreenRenderer::RenderIds(Process& process) {
-    builder_->Build(process, static_cast<float>(width_) / static_cast<float>(height_), frame_);
-    uiBuilder_->Build(process, width_, height_, ui_);
+    frames_->Build(process, width_, height_);
     return DrawIds();
 }
 
@@ -86,10 +75,7 @@ Expected<void> OffscreenRenderer::DrawIds() {
         idTarget_ = std::move(*target);
     }
     idTarget_->Bind();
-    if (auto drawn = renderer_->RenderIds(*library_, frame_, width_, height_); !drawn) {
-        return drawn;
-    }
-    return uiPass_->DrawIds(ui_, kUiObjectId);
+    return frames_->DrawIds(kUiObjectId);
 }
 
 std::vector<uint32_t> OffscreenRenderer::ReadIds() const {
@@ -106,7 +92,7 @@ std::vector<uint32_t> OffscreenRenderer::ReadIds() const {
 }
 
 void OffscreenRenderer::Finish() {
-    renderer_->Finish();
+    frames_->Finish();
 }
 
 std::vector<uint8_t> OffscreenRenderer::ReadPixels() const {

@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "platform/core/expected.h"
-#include "platform/render/font_atlas.h"
-#include "platform/render/frame_builder.h"
-#include "platform/render/mesh_library.h"
-#include "platform/render/render_frame.h"
-#include "platform/render/ui_builder.h"
+#include "platform/render/gl/frame_renderer.h"
 
 namespace fd {
 class Process;
 namespace gl {
-class GlContext;
-class GlRenderer;
 class OffscreenTarget;
-class UiPass;
 }  // namespace gl
 }  // namespace fd
 
@@ -28,6 +21,8 @@ namespace fd::app {
 
 /// Where the DejaVu fonts are: $FD_FONTS, else Debian's folder.
 std::filesystem::path FontFolder();
+/// The UI's font atlas from FontFolder(); fails when a font cannot be read.
+Expected<std::unique_ptr<FontAtlas>> BuildFontAtlas();
 
 class OffscreenRenderer {
 public:
@@ -52,25 +47,17 @@ public:
     /// The last frame's pixels, RGBA, top row first.
     std::vector<uint8_t> ReadPixels() const;
     /// What the last frame drew (its view projects world points to pixels).
-    const RenderFrame& frame() const { return frame_; }
+    const RenderFrame& frame() const { return frames_->frame(); }
     /// The last frame's UI.
-    const UiFrame& ui() const { return ui_; }
+    const UiFrame& ui() const { return frames_->ui(); }
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
     OffscreenRenderer() = default;
-    std::unique_ptr<gl::GlContext> context_;
-    std::unique_ptr<gl::GlRenderer> renderer_;
+    std::unique_ptr<gl::FrameRenderer> frames_;
     std::unique_ptr<gl::OffscreenTarget> target_;
     std::unique_ptr<gl::OffscreenTarget> idTarget_;  // made with the first ID pass
-    std::unique_ptr<MeshLibrary> library_;
-    std::unique_ptr<FrameBuilder> builder_;
-    std::unique_ptr<FontAtlas> atlas_;
-    std::unique_ptr<UiBuilder> uiBuilder_;
-    std::unique_ptr<gl::UiPass> uiPass_;
-    RenderFrame frame_;
-    UiFrame ui_;
     int width_ = 0, height_ = 0;
 };
 

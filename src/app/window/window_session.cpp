@@ -13,13 +13,10 @@
 #include "platform/device/screen.h"
 #include "platform/media/audio_listener.h"
 #include "platform/render/font_atlas.h"
-#include "platform/render/frame_builder.h"
+#include "platform/render/gl/frame_renderer.h"
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/gl_renderer.h"
-#include "platform/render/gl/ui_pass.h"
 #include "platform/render/text_layout.h"
-#include "platform/render/ui_builder.h"
-#include "platform/render/ui_cover.h"
 
 namespace fd::app {
 
@@ -39,54 +36,24 @@ void AddFrameRateOverlay(const FontAtlas& atlas, const std::string& text, UiFram
                Vec2{180, 28} * scale, scale, ui.quads);
 }
 
+// A context on the window and the frame renderer on it.
+Expected<std::unique_ptr<gl::FrameRenderer>> MakeRenderer(SDL_Window* window) {
+    auto context = gl::GlContext::CreateForWindow(window);
+    if (!context) {
+        return Fail(context.error());
+    }
+    // Vsync where the driver has it; adaptive first, so a late frame tears instead of waiting.
+    if (SDL_GL_SetSwapInterval(-1) != 0) {
+        SDL_GL_SetSwapInterval(1);
+    }
+    auto atlas = BuildFontAtlas();
+    if (!atlas) {
+        return Fail(atlas.error());
+    }
+    return gl::FrameRenderer::Create(std::move(*context), std::move(*atlas));
+}
+
 }  // namespace
-
-// Everything drawn into the window, made once it has a context.
-struct WindowSession::Renderer {
-    std::unique_ptr<gl::GlContext> context;
-    std::unique_ptr<gl::GlRenderer> world;
-    std::unique_ptr<gl::UiPass> ui;
-    FontAtlas atlas;
-    MeshLibrary library;
-    std::unique_ptr<FrameBuilder> frames;
-    std::unique_ptr<UiBuilder> uiFrames;
-    RenderFrame frame;
-    UiFrame uiFrame;
-
-    [[nodiscard]] Expected<void> Init(SDL_Window* window) {
-        auto made = gl::GlContext::CreateForWindow(window);
-        if (!made) {
-            return Fail(made.error());
-        }
-        context = std::move(*made);
-        // Vsync where the driver has it; adaptive first, so a late frame tears instead of waiting.
-        if (SDL_GL_SetSwapInterval(-1) != 0) {
-            SDL_GL_SetSwapInterval(1);
-        }
-        world = std::make_unique<gl::GlRenderer>(context->api());
-        ui = std::make_unique<gl::UiPass>(context->api());
-        Expected<void> ready = world->Init();
-        if (ready) {
-            ready = atlas.Build(FontFolder());
-        }
-        if (ready) {
-            ready = ui->Init(atlas);
-        }
-        if (!ready) {
-            return ready;
-        }
-        frames = std::make_unique<FrameBuilder>(library);
-        uiFrames = std::make_unique<UiBuilder>(atlas);
-        return Ok();
-    }
-
-    ~Renderer() {
-        // GL objects go before their context.
-        ui.reset();
-        world.reset();
-        context.reset();
-    }
-};
 
 void DrawableSize(SDL_Window* window, int& width, int& height) {
     SDL_GL_GetDrawableSize(window, &width, &height);
@@ -105,10 +72,11 @@ Expected<std::unique_ptr<WindowSession>> WindowSession::Open(int width, int heig
         return Fail(std::string("cannot open the window: ") + SDL_GetError());
     }
     SDL_SetWindowMinimumSize(s->window_, kMinWindowWidth, kMinWindowHeight);
-    s->renderer_ = std::make_unique<Renderer>();
-    if (auto ready = s->renderer_->Init(s->window_); !ready) {
-        return Fail(ready.error());
+    auto renderer = MakeRenderer(s->window_);
+    if (!renderer) {
+        return Fail(renderer.error());
     }
+    s->renderer_ = std::move(*renderer);
     return s;
 }
 
@@ -244,18 +212,12 @@ void WindowSession::Draw() {
     if (w <= 0 || h <= 0) {
         return;  // minimised: nothing to draw into
     }
-    Renderer& r = *renderer_;
     gl::BindWindowFramebuffer();
-    // The UI first: under an opaque full-screen panel the world is not drawn at all.
-    r.uiFrames->Build(*process_, w, h, r.uiFrame);
+    renderer_->Build(*process_, w, h);
     if (showFrameRate_) {
-        AddFrameRateOverlay(r.atlas, frameRate_.text(), r.uiFrame);
+        AddFrameRateOverlay(renderer_->atlas(), frameRate_.text(), renderer_->ui());
     }
-    r.frames->Build(*process_, static_cast<float>(w) / static_cast<float>(h), r.frame);
-    if (!OpaqueCover(r.uiFrame)) {
-        r.world->Render(r.library, r.frame, w, h);
-    }
-    r.ui->Draw(r.uiFrame);
+    renderer_->Draw();
     ++framesDrawn_;
 }
 

@@ -16,7 +16,10 @@
 
 namespace fd {
 class Process;
+namespace gl {
+class FrameRenderer;
 }
+}  // namespace fd
 
 namespace fd::app {
 
@@ -56,13 +59,12 @@ public:
     bool frameRateShown() const { return showFrameRate_; }
 
 private:
-    struct Renderer;
     WindowSession() = default;
     void SetPaused(bool paused);
     void Draw();
 
     SDL_Window* window_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<gl::FrameRenderer> renderer_;
     Process* process_ = nullptr;
     GameFrameClock clock_;
     bool paused_ = false;

@@ -32,25 +32,11 @@ void SetVec3(int location, Vec3 v) {
     glUniform3f(location, v.x, v.y, v.z);
 }
 
-template <class T>
-void Stream(GLenum target, GLuint buffer, const std::vector<T>& data, size_t& capacity) {
-    glBindBuffer(target, buffer);
-    const size_t bytes = data.size() * sizeof(T);
-    if (bytes > capacity) {
-        capacity = std::max(bytes, capacity * 2);
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes > 0) {
-        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data.data());
-    }
-}
-
 }  // namespace
 
 GlRenderer::~GlRenderer() {
-    const GLuint buffers[] = {vertexBuffer_, indexBuffer_,   instanceBuffer_,
-                              blobCorners_,  blobInstances_, idBuffer_};
-    glDeleteBuffers(6, buffers);
+    const GLuint buffers[] = {vertexBuffer_, indexBuffer_, blobCorners_};
+    glDeleteBuffers(3, buffers);
     const GLuint arrays[] = {meshVao_, skyVao_, blobVao_, idVao_};
     glDeleteVertexArrays(4, arrays);
 }
@@ -66,14 +52,29 @@ Expected<void> GlRenderer::Init() {
     if (!built) {
         return built;
     }
+    litAt_ = {lit_.Uniform("uViewProjection"),
+              lit_.Uniform("uSunDirection"),
+              lit_.Uniform("uSunColor"),
+              lit_.Uniform("uSkyAmbient"),
+              lit_.Uniform("uGroundAmbient"),
+              lit_.Uniform("uFogColor"),
+              lit_.Uniform("uEye"),
+              lit_.Uniform("uFogDensity"),
+              lit_.Uniform("uUnlit")};
+    skyAt_ = {sky_.Uniform("uInverseViewProjection"),
+              sky_.Uniform("uEye"),
+              sky_.Uniform("uSkyTop"),
+              sky_.Uniform("uSkyHorizon"),
+              sky_.Uniform("uFogColor"),
+              sky_.Uniform("uSunDirection"),
+              sky_.Uniform("uSunColor")};
+    blobViewProjection_ = blob_.Uniform("uViewProjection");
     glGenVertexArrays(1, &meshVao_);
     glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &blobVao_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
-    glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &blobCorners_);
-    glGenBuffers(1, &blobInstances_);
 
     glBindVertexArray(meshVao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -91,7 +92,6 @@ Expected<void> GlRenderer::Init() {
     glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(MeshVertex, paint)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint a = kInstanceModel; a <= kInstanceColor2; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -103,7 +103,7 @@ Expected<void> GlRenderer::Init() {
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, blobInstances_);
+    blobInstances_.Bind();
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BlobShadow), nullptr);
     glVertexAttribDivisor(1, 1);
@@ -163,7 +163,14 @@ void GlRenderer::Render(const MeshLibrary& library, RenderFrame& frame, int widt
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
     glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
+    state_.Viewport(width, height);
+}
+
+void GlRenderer::Clear(const Color& color, int width, int height) {
+    state_.Viewport(width, height);
+    state_.ClearColor(color.r, color.g, color.b, 1);
+    state_.AllowDepthWrite();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlRenderer::DrawWorld(const MeshLibrary& library, RenderFrame& frame, int width, int height) {
@@ -174,29 +181,17 @@ void GlRenderer::DrawWorld(const MeshLibrary& library, RenderFrame& frame, int w
     if (ranges_.size() != library.All().size()) {
         UploadMeshes(library);
     }
-    glViewport(0, 0, width, height);
-    const Color& bg = frame.view.background;
-    glClearColor(bg.r, bg.g, bg.b, 1);
-    glClearDepthf(1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Clear(frame.view.background, width, height);
     if (!frame.view.hasCamera) {
         return;
     }
     glBindVertexArray(meshVao_);
-    Stream(GL_ARRAY_BUFFER, instanceBuffer_, frame.instances, instanceCapacity_);
-    lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, frame.view.viewProjection.m);
+    instancesAt_ = instances_.Fill(frame.instances);
+    state_.UseProgram(lit_.id());
+    glUniformMatrix4fv(litAt_.viewProjection, 1, GL_FALSE, frame.view.viewProjection.m);
     SetLightUniforms(frame);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // Scene data is left-handed and meshes wind clockwise seen from the front; the view's z flip
-    // keeps that winding on screen.
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
-    DrawBatches(frame, frame.opaque);
+    state_.Apply(kOpaquePass);
+    DrawBatches(frame.opaque);
     // The sky after the opaque world, at the far plane: it is shaded only where nothing stands.
     DrawSky(frame);
 
@@ -204,17 +199,10 @@ void GlRenderer::DrawWorld(const MeshLibrary& library, RenderFrame& frame, int w
 
     if (!frame.glow.empty()) {
         glBindVertexArray(meshVao_);
-        lit_.Use();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        DrawBatches(frame, frame.glow);
-        glDepthMask(GL_TRUE);
-        glEnable(GL_CULL_FACE);
+        state_.UseProgram(lit_.id());
+        state_.Apply(kSeeThroughPass);
+        DrawBatches(frame.glow);
     }
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }
 
@@ -229,8 +217,9 @@ Expected<void> GlRenderer::PrepareIds() {
     if (Expected<void> built = ids_.Build(api_, "id.vert", "id.frag"); !built) {
         return built;
     }
+    idViewProjection_ = ids_.Uniform("uViewProjection");
+    idGlow_ = ids_.Uniform("uGlow");
     glGenVertexArrays(1, &idVao_);
-    glGenBuffers(1, &idBuffer_);
     glBindVertexArray(idVao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
@@ -257,16 +246,12 @@ Expected<void> GlRenderer::RenderIds(const MeshLibrary& library, const RenderFra
     if (ranges_.size() != library.All().size()) {
         UploadMeshes(library);
     }
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClearDepthf(1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Clear(Color{0, 0, 0, 1}, width, height);
     if (!frame.view.hasCamera) {
         return Ok();
     }
     glBindVertexArray(idVao_);
-    Stream(GL_ARRAY_BUFFER, instanceBuffer_, frame.instances, instanceCapacity_);
+    instancesAt_ = instances_.Fill(frame.instances);
     const std::vector<uint32_t>* objects = &frame.instanceObjects;
     if (objects->size() != frame.instances.size()) {
         // A frame made by hand names no objects: its instances draw as nothing.
@@ -275,28 +260,18 @@ Expected<void> GlRenderer::RenderIds(const MeshLibrary& library, const RenderFra
                     std::min(frame.instanceObjects.size(), paddedIds_.size()), paddedIds_.begin());
         objects = &paddedIds_;
     }
-    Stream(GL_ARRAY_BUFFER, idBuffer_, *objects, idCapacity_);
-    ids_.Use();
-    glUniformMatrix4fv(ids_.Uniform("uViewProjection"), 1, GL_FALSE, frame.view.viewProjection.m);
-    const int glow = ids_.Uniform("uGlow");
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glUniform1i(glow, 0);
+    objectIdsAt_ = objectIds_.Fill(*objects);
+    state_.UseProgram(ids_.id());
+    glUniformMatrix4fv(idViewProjection_, 1, GL_FALSE, frame.view.viewProjection.m);
+    state_.Apply(kOpaquePass);
+    glUniform1i(idGlow_, 0);
     DrawIdBatches(frame.opaque);
     if (!frame.glow.empty()) {
         // As the colour pass: glow writes no depth and shows both faces.
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glUniform1i(glow, 1);
+        state_.Apply(kGlowIdPass);
+        glUniform1i(idGlow_, 1);
         DrawIdBatches(frame.glow);
-        glDepthMask(GL_TRUE);
-        glEnable(GL_CULL_FACE);
     }
-    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     return Ok();
 }
@@ -307,9 +282,10 @@ void GlRenderer::DrawIdBatches(const std::vector<DrawBatch>& batches) {
             continue;
         }
         PointInstances(batch.firstInstance);
-        glBindBuffer(GL_ARRAY_BUFFER, idBuffer_);
-        glVertexAttribIPointer(kInstanceObject, 1, GL_UNSIGNED_INT, sizeof(uint32_t),
-                               reinterpret_cast<void*>(size_t{batch.firstInstance} * 4));
+        objectIds_.Bind();
+        glVertexAttribIPointer(
+            kInstanceObject, 1, GL_UNSIGNED_INT, sizeof(uint32_t),
+            reinterpret_cast<void*>(objectIdsAt_ + size_t{batch.firstInstance} * 4));
         const MeshRange& r = ranges_[batch.mesh];
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<size_t>(r.firstIndex) * 4),
@@ -319,42 +295,37 @@ void GlRenderer::DrawIdBatches(const std::vector<DrawBatch>& batches) {
 
 void GlRenderer::SetLightUniforms(const RenderFrame& frame) {
     const RenderLight& l = frame.light;
-    SetVec3(lit_.Uniform("uSunDirection"), l.sunDirection);
-    SetColor(lit_.Uniform("uSunColor"), l.sunColor, l.sunIntensity);
-    SetColor(lit_.Uniform("uSkyAmbient"), l.skyAmbient);
-    SetColor(lit_.Uniform("uGroundAmbient"), l.groundAmbient);
-    SetColor(lit_.Uniform("uFogColor"), l.fogColor);
-    SetVec3(lit_.Uniform("uEye"), frame.view.eye);
-    glUniform1f(lit_.Uniform("uFogDensity"), l.fogDensity);
+    SetVec3(litAt_.sunDirection, l.sunDirection);
+    SetColor(litAt_.sunColor, l.sunColor, l.sunIntensity);
+    SetColor(litAt_.skyAmbient, l.skyAmbient);
+    SetColor(litAt_.groundAmbient, l.groundAmbient);
+    SetColor(litAt_.fogColor, l.fogColor);
+    SetVec3(litAt_.eye, frame.view.eye);
+    glUniform1f(litAt_.fogDensity, l.fogDensity);
 }
 
 void GlRenderer::DrawSky(const RenderFrame& frame) {
     const RenderLight& l = frame.light;
-    sky_.Use();
+    state_.UseProgram(sky_.id());
     const Mat4 inverse = frame.view.viewProjection.Inverse();
-    glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
-    SetVec3(sky_.Uniform("uEye"), frame.view.eye);
-    SetColor(sky_.Uniform("uSkyTop"), l.skyTop);
-    SetColor(sky_.Uniform("uSkyHorizon"), l.skyHorizon);
-    SetColor(sky_.Uniform("uFogColor"), l.fogColor);
-    SetVec3(sky_.Uniform("uSunDirection"), l.sunDirection);
-    SetColor(sky_.Uniform("uSunColor"), l.sunColor, l.sunIntensity);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
+    glUniformMatrix4fv(skyAt_.inverseViewProjection, 1, GL_FALSE, inverse.m);
+    SetVec3(skyAt_.eye, frame.view.eye);
+    SetColor(skyAt_.skyTop, l.skyTop);
+    SetColor(skyAt_.skyHorizon, l.skyHorizon);
+    SetColor(skyAt_.fogColor, l.fogColor);
+    SetVec3(skyAt_.sunDirection, l.sunDirection);
+    SetColor(skyAt_.sunColor, l.sunColor, l.sunIntensity);
+    state_.Apply(kSkyPass);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
     stats_->drawCalls++;
     stats_->triangles++;
 }
 
 void GlRenderer::PointInstances(uint32_t firstInstance) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    instances_.Bind();
     const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
-    const size_t base = firstInstance * sizeof(DrawInstance);
+    const size_t base = instancesAt_ + firstInstance * sizeof(DrawInstance);
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(kInstanceModel + column, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
@@ -365,9 +336,7 @@ void GlRenderer::PointInstances(uint32_t firstInstance) {
                           reinterpret_cast<void*>(base + offsetof(DrawInstance, color2)));
 }
 
-void GlRenderer::DrawBatches(const RenderFrame& frame, const std::vector<DrawBatch>& batches) {
-    (void)frame;
-    int unlitLocation = lit_.Uniform("uUnlit");
+void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches) {
     int current = -1;
     for (const DrawBatch& batch : batches) {
         if (batch.mesh >= ranges_.size() || batch.instanceCount == 0) {
@@ -376,7 +345,7 @@ void GlRenderer::DrawBatches(const RenderFrame& frame, const std::vector<DrawBat
         const int unlit =
             batch.material == Material::Lit ? 0 : (batch.material == Material::Unlit ? 1 : 2);
         if (unlit != current) {
-            glUniform1i(unlitLocation, unlit);
+            glUniform1i(litAt_.unlit, unlit);
             current = unlit;
         }
         PointInstances(batch.firstInstance);
@@ -394,24 +363,22 @@ void GlRenderer::DrawShadows(const RenderFrame& frame) {
         return;
     }
     glBindVertexArray(blobVao_);
-    std::vector<BlobShadow> shadows = frame.shadows;
-    for (BlobShadow& s : shadows) {
+    shadows_.assign(frame.shadows.begin(), frame.shadows.end());
+    for (BlobShadow& s : shadows_) {
         s.strength *= frame.light.shadowStrength;
         s.position.y += 0.03f;  // above the ground it lies on, below anything standing there
     }
-    Stream(GL_ARRAY_BUFFER, blobInstances_, shadows, blobCapacity_);
-    blob_.Use();
-    glUniformMatrix4fv(blob_.Uniform("uViewProjection"), 1, GL_FALSE, frame.view.viewProjection.m);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
+    const size_t at = blobInstances_.Fill(shadows_);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BlobShadow),
+                          reinterpret_cast<void*>(at));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(BlobShadow),
+                          reinterpret_cast<void*>(at + offsetof(BlobShadow, strength)));
+    state_.UseProgram(blob_.id());
+    glUniformMatrix4fv(blobViewProjection_, 1, GL_FALSE, frame.view.viewProjection.m);
+    state_.Apply(kSeeThroughPass);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows_.size()));
     stats_->drawCalls++;
-    stats_->triangles += static_cast<uint32_t>(shadows.size() * 2);
+    stats_->triangles += static_cast<uint32_t>(shadows_.size() * 2);
 }
 
 namespace {

@@ -10,7 +10,9 @@
 
 #include "platform/core/expected.h"
 #include "platform/render/gl/gl_context.h"
+#include "platform/render/gl/pass_state.h"
 #include "platform/render/gl/shader_program.h"
+#include "platform/render/gl/stream_buffer.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/render_frame.h"
 
@@ -20,7 +22,8 @@ class OffscreenTarget;
 
 class GlRenderer {
 public:
-    explicit GlRenderer(GlApi api) : api_(api) {}
+    /// Sets the stages through `state`, which outlives it.
+    GlRenderer(GlApi api, GlState& state) : api_(api), state_(state) {}
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
@@ -46,21 +49,41 @@ private:
     void UploadMeshes(const MeshLibrary& library);
     void DrawWorld(const MeshLibrary& library, RenderFrame& frame, int width, int height);
     void DrawSky(const RenderFrame& frame);
-    void DrawBatches(const RenderFrame& frame, const std::vector<DrawBatch>& batches);
+    void DrawBatches(const std::vector<DrawBatch>& batches);
     void DrawShadows(const RenderFrame& frame);
     void SetLightUniforms(const RenderFrame& frame);
     void PointInstances(uint32_t firstInstance);
+    /// The target cleared to `color` and depth 1 at the frame's size.
+    void Clear(const Color& color, int width, int height);
     [[nodiscard]] Expected<void> PrepareIds();
     void DrawIdBatches(const std::vector<DrawBatch>& batches);
 
+    // Uniform locations, looked up when the programs are linked.
+    struct LitUniforms {
+        int viewProjection = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1;
+        int groundAmbient = -1, fogColor = -1, eye = -1, fogDensity = -1, unlit = -1;
+    };
+    struct SkyUniforms {
+        int inverseViewProjection = -1, eye = -1, skyTop = -1, skyHorizon = -1, fogColor = -1;
+        int sunDirection = -1, sunColor = -1;
+    };
+
     GlApi api_;
+    GlState& state_;
     ShaderProgram lit_, sky_, blob_, ids_;
-    unsigned meshVao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
-    unsigned skyVao_ = 0, blobVao_ = 0, blobCorners_ = 0, blobInstances_ = 0;
+    LitUniforms litAt_;
+    SkyUniforms skyAt_;
+    int blobViewProjection_ = -1, idViewProjection_ = -1, idGlow_ = -1;
+    unsigned meshVao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned skyVao_ = 0, blobVao_ = 0, blobCorners_ = 0;
+    StreamBuffer instances_, blobInstances_;
+    size_t instancesAt_ = 0;  // where this frame's instances start in their buffer
+    std::vector<BlobShadow> shadows_;
     std::vector<MeshRange> ranges_;
-    unsigned idVao_ = 0, idBuffer_ = 0;  // made with the ID pass's first use
-    std::vector<uint32_t> paddedIds_;    // for frames built without instanceObjects
-    size_t instanceCapacity_ = 0, blobCapacity_ = 0, idCapacity_ = 0;
+    unsigned idVao_ = 0;  // made with the ID pass's first use
+    StreamBuffer objectIds_;
+    size_t objectIdsAt_ = 0;
+    std::vector<uint32_t> paddedIds_;  // for frames built without instanceObjects
     RenderStats* stats_ = nullptr;
     // The world at a lower resolution (frame.renderScale below 1), stretched onto the target.
     std::unique_ptr<OffscreenTarget> scaled_;

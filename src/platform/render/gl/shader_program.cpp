@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/gl_headers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/render/gl/shader_sources.h"
@@ -21,21 +22,29 @@ const ShaderSource* FindSource(std::string_view name) {
 
 // The sources are GLSL ES 3.00; desktop GL 3.3 takes them with its own version line (it accepts
 // the precision statements).
-std::string ForApi(std::string_view text, GlApi api) {
-    std::string s(text);
-    const std::string es = "#version 300 es";
-    if (api == GlApi::Gl33Core && s.rfind(es, 0) == 0) {
-        s.replace(0, es.size(), "#version 330 core");
-    }
-    return s;
-}
-
-Expected<GLuint> Compile(GLenum kind, std::string_view name, GlApi api) {
+Expected<std::string> ForApi(std::string_view name, GlApi api) {
     const ShaderSource* source = FindSource(name);
     if (source == nullptr) {
         return Fail("no shader named " + std::string(name));
     }
-    const std::string text = ForApi(source->text, api);
+    Expected<std::string> expanded = ExpandIncludes(*source, ShaderSources());
+    if (!expanded) {
+        return expanded;
+    }
+    std::string& s = *expanded;
+    const std::string es = "#version 300 es";
+    if (api == GlApi::Gl33Core && s.rfind(es, 0) == 0) {
+        s.replace(0, es.size(), "#version 330 core");
+    }
+    return expanded;
+}
+
+Expected<GLuint> Compile(GLenum kind, std::string_view name, GlApi api) {
+    Expected<std::string> source = ForApi(name, api);
+    if (!source) {
+        return Fail(source.error());
+    }
+    const std::string& text = *source;
     const char* ptr = text.c_str();
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &ptr, nullptr);
@@ -54,6 +63,37 @@ Expected<GLuint> Compile(GLenum kind, std::string_view name, GlApi api) {
 }
 
 }  // namespace
+
+Expected<std::string> ExpandIncludes(const ShaderSource& source,
+                                     const std::vector<ShaderSource>& sources) {
+    constexpr std::string_view kInclude = "#include \"";
+    const std::string_view text = source.text;
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(at, end - at);
+        at = end;
+        if (line.rfind(kInclude, 0) != 0) {
+            out += line;
+            continue;
+        }
+        const size_t close = line.find('"', kInclude.size());
+        const std::string_view name =
+            line.substr(kInclude.size(), close == std::string_view::npos ? std::string_view::npos
+                                                                         : close - kInclude.size());
+        const auto found = std::find_if(sources.begin(), sources.end(),
+                                        [&](const ShaderSource& s) { return s.name == name; });
+        if (close == std::string_view::npos || found == sources.end()) {
+            return Fail(std::string(source.name) + " includes \"" + std::string(name) +
+                        "\", which is no shader file");
+        }
+        out += found->text;
+    }
+    return out;
+}
 
 ShaderProgram::~ShaderProgram() {
     if (program_ != 0) {
@@ -87,18 +127,8 @@ Expected<void> ShaderProgram::Build(GlApi api, std::string_view vertex, std::str
     return Ok();
 }
 
-void ShaderProgram::Use() const {
-    glUseProgram(program_);
-}
-
-int ShaderProgram::Uniform(const char* name) {
-    auto it = uniforms_.find(name);
-    if (it != uniforms_.end()) {
-        return it->second;
-    }
-    const int location = glGetUniformLocation(program_, name);
-    uniforms_.emplace(name, location);
-    return location;
+int ShaderProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
 }
 
 }  // namespace fd::gl

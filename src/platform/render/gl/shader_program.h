@@ -1,9 +1,8 @@
 #pragma once
-// A linked GLSL program from two embedded sources, with its uniforms looked up by name.
+// A linked GLSL program from two embedded sources. Its users look their uniforms up once, after
+// Build, and keep the locations.
 
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/core/expected.h"
 #include "platform/render/gl/gl_context.h"
@@ -21,14 +20,13 @@ public:
     /// carries the compiler's log.
     [[nodiscard]] Expected<void> Build(GlApi api, std::string_view vertex,
                                        std::string_view fragment);
-    void Use() const;
-    /// -1 when the program has no such uniform (the driver may drop unused ones).
-    int Uniform(const char* name);
+    /// A GL query: ask once after Build. -1 when the program has no such uniform (the driver may
+    /// drop unused ones).
+    int Uniform(const char* name) const;
     unsigned id() const { return program_; }
 
 private:
     unsigned program_ = 0;
-    std::unordered_map<std::string, int> uniforms_;
 };
 
 }  // namespace fd::gl

@@ -3,14 +3,14 @@
 #include "platform/render/gl/gl_headers.h"
 #include "platform/render/ui_cover.h"
 
-#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace fd::gl {
 
 namespace {
 
-// What the vertex shader reads per quad: seven vec4s.
+// What the vertex shader reads per quad: six vec4s.
 struct GpuQuad {
     float centerHalf[4];
     float shape[4];
@@ -34,30 +34,39 @@ GpuQuad Pack(const UiQuad& q) {
 }  // namespace
 
 UiPass::~UiPass() {
-    const GLuint buffers[] = {corners_, instances_};
-    glDeleteBuffers(2, buffers);
+    glDeleteBuffers(1, &corners_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &atlas_);
 }
 
+Expected<void> UiPass::Build(Program& program, const char* fragment) {
+    if (Expected<void> built = program.shader.Build(api_, "ui.vert", fragment); !built) {
+        return built;
+    }
+    // What stays the same for every frame is set once.
+    state_.UseProgram(program.shader.id());
+    program.screen = program.shader.Uniform("uScreen");
+    glUniform1f(program.shader.Uniform("uAtlasPadding"), static_cast<float>(FontAtlas::kPadding));
+    glUniform1i(program.shader.Uniform("uAtlas"), 0);
+    return Ok();
+}
+
 Expected<void> UiPass::Init(const FontAtlas& atlas) {
-    Expected<void> built = program_.Build(api_, "ui.vert", "ui.frag");
+    Expected<void> built = Build(program_, "ui.frag");
     if (built) {
-        built = plain_.Build(api_, "ui.vert", "ui_plain.frag");
+        built = Build(plain_, "ui_plain.frag");
     }
     if (!built) {
         return built;
     }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &corners_);
-    glGenBuffers(1, &instances_);
     glBindVertexArray(vao_);
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, corners_);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (int a = 0; a < kAttributes; ++a) {
         const auto location = static_cast<GLuint>(a + 1);
         glEnableVertexAttribArray(location);
@@ -85,55 +94,55 @@ bool UiPass::IsPlain(const UiQuad& q) {
 }
 
 void UiPass::PointInstances(size_t first) {
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    instances_.Bind();
     for (int a = 0; a < kAttributes; ++a) {
         glVertexAttribPointer(static_cast<GLuint>(a + 1), 4, GL_FLOAT, GL_FALSE, sizeof(GpuQuad),
-                              reinterpret_cast<void*>(first * sizeof(GpuQuad) +
+                              reinterpret_cast<void*>(instancesAt_ + first * sizeof(GpuQuad) +
                                                       static_cast<size_t>(a) * 4 * sizeof(float)));
     }
 }
 
-void UiPass::Use(ShaderProgram& program, const UiFrame& frame) {
-    program.Use();
-    glUniform2f(program.Uniform("uScreen"), static_cast<float>(frame.width),
-                static_cast<float>(frame.height));
-    glUniform1f(program.Uniform("uAtlasPadding"), static_cast<float>(FontAtlas::kPadding));
-    glUniform1i(program.Uniform("uAtlas"), 0);
+void UiPass::Use(Program& program, const UiFrame& frame) {
+    state_.UseProgram(program.shader.id());
+    const auto width = static_cast<float>(frame.width);
+    const auto height = static_cast<float>(frame.height);
+    if (width != program.width || height != program.height) {
+        glUniform2f(program.screen, width, height);
+        program.width = width;
+        program.height = height;
+    }
 }
 
 bool UiPass::Upload(const UiFrame& frame) {
     if (frame.quads.empty() || frame.width <= 0 || frame.height <= 0) {
         return false;
     }
-    std::vector<GpuQuad> quads(frame.quads.size());
-    std::transform(frame.quads.begin(), frame.quads.end(), quads.begin(), Pack);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    const size_t bytes = quads.size() * sizeof(GpuQuad);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes, capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    constexpr size_t kFloats = sizeof(GpuQuad) / sizeof(float);
+    packed_.resize(frame.quads.size() * kFloats);
+    for (size_t i = 0; i < frame.quads.size(); ++i) {
+        const GpuQuad quad = Pack(frame.quads[i]);
+        std::memcpy(packed_.data() + i * kFloats, &quad, sizeof quad);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
+    instancesAt_ = instances_.Fill(packed_);
     return true;
 }
 
 Expected<void> UiPass::DrawIds(const UiFrame& frame, uint32_t id) {
-    if (ids_.id() == 0) {
-        if (Expected<void> built = ids_.Build(api_, "ui.vert", "ui_id.frag"); !built) {
+    if (ids_.shader.id() == 0) {
+        if (Expected<void> built = Build(ids_, "ui_id.frag"); !built) {
             return built;
         }
+        uiId_ = ids_.shader.Uniform("uUiId");
     }
     if (!Upload(frame)) {
         return Ok();
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    glViewport(0, 0, frame.width, frame.height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
+    state_.Viewport(frame.width, frame.height);
+    state_.Apply(kUiIdPass);
     Use(ids_, frame);
-    glUniform4f(ids_.Uniform("uUiId"), static_cast<float>(id & 255u) / 255.0f,
+    glUniform4f(uiId_, static_cast<float>(id & 255u) / 255.0f,
                 static_cast<float>((id >> 8) & 255u) / 255.0f,
                 static_cast<float>((id >> 16) & 255u) / 255.0f, 1.0f);
     glBindVertexArray(vao_);
@@ -149,19 +158,15 @@ int UiPass::Draw(const UiFrame& frame) {
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    glViewport(0, 0, frame.width, frame.height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    state_.Viewport(frame.width, frame.height);
+    state_.Apply(kUiPass);
     glBindVertexArray(vao_);
     int draws = 0;
     // Under an opaque full-screen panel nothing shows: the panel is a clear, the rest is drawn.
     size_t start = 0;
     if (const std::optional<size_t> cover = OpaqueCover(frame)) {
         const Color& c = frame.quads[*cover].color;
-        glClearColor(c.r, c.g, c.b, 1);
+        state_.ClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         start = *cover + 1;
     }
@@ -186,8 +191,6 @@ int UiPass::Draw(const UiFrame& frame) {
         first = end;
     }
     glBindVertexArray(0);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
     return draws;
 }
 

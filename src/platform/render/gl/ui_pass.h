@@ -3,17 +3,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/expected.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/gl/pass_state.h"
 #include "platform/render/gl/shader_program.h"
+#include "platform/render/gl/stream_buffer.h"
 #include "platform/render/ui_frame.h"
 
 namespace fd::gl {
 
 class UiPass {
 public:
-    explicit UiPass(GlApi api) : api_(api) {}
+    /// Sets the stages through `state`, which outlives it.
+    UiPass(GlApi api, GlState& state) : api_(api), state_(state) {}
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
     ~UiPass();
@@ -30,17 +34,28 @@ public:
     [[nodiscard]] Expected<void> DrawIds(const UiFrame& frame, uint32_t id);
 
 private:
+    // A program with the uniforms every UI shader has, looked up when it is linked.
+    struct Program {
+        ShaderProgram shader;
+        int screen = -1;
+        float width = 0, height = 0;  // what uScreen holds
+    };
+    [[nodiscard]] Expected<void> Build(Program& program, const char* fragment);
     void PointInstances(size_t first);
-    void Use(ShaderProgram& program, const UiFrame& frame);
+    void Use(Program& program, const UiFrame& frame);
     /// Streams the frame's quads; false when there is nothing to draw.
     bool Upload(const UiFrame& frame);
 
     GlApi api_;
-    ShaderProgram program_;  // every shape
-    ShaderProgram plain_;    // rects, rounded rects and ellipses only: most of the area, cheaper
-    ShaderProgram ids_;      // the object-ID pass, built when first asked for
-    unsigned vao_ = 0, corners_ = 0, instances_ = 0, atlas_ = 0;
-    size_t capacity_ = 0;
+    GlState& state_;
+    Program program_;  // every shape
+    Program plain_;    // rects, rounded rects and ellipses only: most of the area, cheaper
+    Program ids_;      // the object-ID pass, built when first asked for
+    int uiId_ = -1;
+    unsigned vao_ = 0, corners_ = 0, atlas_ = 0;
+    StreamBuffer instances_;
+    size_t instancesAt_ = 0;     // where this frame's quads start in their buffer
+    std::vector<float> packed_;  // the quads as the shader reads them
 };
 
 }  // namespace fd::gl

@@ -1,8 +1,8 @@
 #version 300 es
-// Exponential-squared fog over the colour lit per vertex. Output is encoded back to sRGB by hand
-// so any framebuffer shows the same pixels, with a gamma of 2 (a square root) rather than 2.2:
-// close, and far cheaper per pixel on a software rasteriser.
+// Exponential-squared fog over the colour lit per vertex, encoded back to sRGB by hand.
 precision highp float;
+
+#include "gamma.glsl"
 
 in vec3 vFog;
 in vec4 vColor;
@@ -13,5 +13,5 @@ layout(location = 0) out vec4 oColor;
 
 void main() {
     vec3 color = mix(vColor.rgb, uFogColor, 1.0 - exp(-dot(vFog, vFog)));
-    oColor = vec4(sqrt(clamp(color, 0.0, 1.0)), vColor.a);
+    oColor = vec4(ToDisplay(color), vColor.a);
 }

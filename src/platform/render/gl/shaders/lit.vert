@@ -5,6 +5,8 @@
 // share one normal and this is what a pixel would get); unlit and glow surfaces keep their colour.
 precision highp float;
 
+#include "gamma.glsl"
+
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
@@ -28,8 +30,6 @@ uniform int uUnlit;  // 0 lit, 1 unlit, 2 glow
 // The eye-to-vertex vector times the fog density: linear, so interpolating it is exact.
 out vec3 vFog;
 out vec4 vColor;
-
-vec3 ToLinear(vec3 c) { return c * c; }  // gamma 2, as lit.frag encodes
 
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);

@@ -3,6 +3,8 @@
 // the fog, and a soft sun disc.
 precision highp float;
 
+#include "gamma.glsl"
+
 in vec2 vClip;
 
 uniform mat4 uInverseViewProjection;
@@ -29,5 +31,5 @@ void main() {
     glow *= glow;
     glow *= glow;
     color += uSunColor * (smoothstep(0.9975, 0.999, sun) * 0.8 + glow * 0.25);
-    oColor = vec4(sqrt(clamp(color, 0.0, 1.0)), 1.0);
+    oColor = vec4(ToDisplay(color), 1.0);
 }

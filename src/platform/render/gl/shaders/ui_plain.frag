@@ -4,27 +4,14 @@
 // rasteriser pays for every line of a shader on every pixel. ui.frag draws the rest.
 precision highp float;
 
-in vec2 vLocal;
-in vec2 vUv;
-flat in vec2 vHalf;
-flat in vec4 vShape;  // rotation, shape, radius, fill kind
-flat in vec4 vExtra;  // fill amount
-flat in vec4 vColor;
-flat in vec4 vOutlineColor;
-flat in vec4 vUvRect;
+#include "ui_inputs.glsl"
+#include "sdf.glsl"
 
 layout(location = 0) out vec4 oColor;
 
 void main() {
     vec2 p = vLocal;
-    float d;
-    if (vShape.y < 1.5) {
-        float r = min(vShape.z, min(vHalf.x, vHalf.y));
-        vec2 q = abs(p) - vHalf + r;
-        d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    } else {
-        d = (length(p / max(vHalf, vec2(1e-4))) - 1.0) * min(vHalf.x, vHalf.y);
-    }
+    float d = vShape.y < 1.5 ? RoundBox(p, vHalf, vShape.z) : Ellipse(p, vHalf);
     // A straight fill: horizontal from the left, vertical from the bottom.
     float along = vShape.w < 1.5 ? (p.x + vHalf.x) / (2.0 * vHalf.x)
                                  : (vHalf.y - p.y) / (2.0 * vHalf.y);
