@@ -1,0 +1,185 @@
+"""Builds the three scenes, checks them, splits them into the town prefab and writes them."""
+
+import os
+import sys
+
+from .builders import camera, obj
+from .checks import checks, unresolved_bindings
+from .context import Build
+from .frame import ads_canvas, hud_children, lay_out_hud, load_base, name_loading, opening_view
+from .layout import (CAR_PARKED, LEVEL_STARTS, NEW_CAR_AT_PET_SHOP, NEW_CAR_START, OPENING_SHOTS,
+                     ROAD_STOPS, STORY_OPENING_SHOTS)
+from .levels.common import level_music
+from .levels import LEVELS
+from .lighting import level_lighting
+from .output import REPO, dump, wrap
+from .paths import define_walks
+from .player_handler import player_handler
+from .registry import registered_methods
+from .rig import car, driving_canvas, mother
+from .roads import define_roads
+from .split import SplitError, split_town
+from .town import town
+
+# Each scene written: its name, the story it plays (None: the ten levels), words for its header.
+SCENES = [
+    ("Gameplay", None, ("gameplay scene", "the ten levels as they are: the gym in level index 5, "
+                                          "the evening in index 6")),
+    ("CarPurchase", "car-purchase", ("car purchase story's scene", "the car purchase armed in "
+                                     "the root of level index 5 instead of the gym")),
+    ("PetShop", "pet-shop", ("pet shop story's scene", "the pet shop and park story armed in the "
+                             "root of level index 6 instead of the evening")),
+]
+
+
+
+def build(story):
+    """The scene for `story` (None: the gameplay scene), and what its checks found."""
+    ctx = Build(story)
+    define_roads(ctx)
+    define_walks(ctx)
+    base = load_base()
+    objs = {o["name"]: o for o in base["objects"]}
+    managers = objs["Managers"]
+    cutscenes = objs["CutScenes"]
+    canvas = objs["Canvas"]
+    loading = objs["LoadingCanvas"]
+    first_camera = objs["FirstCamera"]
+    # The walking camera rides behind the body's heading, low enough to stay under the upper
+    # floor downstairs; it aims a little above and ahead of the body, which puts the body in the
+    # lower middle of the screen, clear of the task list and the note at the top. Arriving at a
+    # task's place turns the view towards it.
+    walk_places = ["#" + f for f, (tag, _, _, _) in ctx.triggers.items() if tag not in ROAD_STOPS]
+    for c in first_camera["components"]:
+        if c["type"] == "CameraFollow":
+            c.update({"offset": [0, 2.4, -4.0], "followRate": 6, "lookHeight": 1.2,
+                      "followHeading": True, "turnRate": 2.5, "aim": [0, 0.5, 1.2],
+                      "headHeight": 1.5, "castRadius": 0.25, "places": walk_places,
+                      "placeRange": 3.5})
+    first_camera["position"] = [0, 3, -5]
+    first_camera["__comment"] = "The walking camera: it follows behind the body, pulls in before " \
+                                "walls and furniture and turns to a task's place on arrival."
+    for o in managers["children"]:
+        if o["name"] == "CutSceneTimer":
+            o["__comment"] = "Hands over from the opening cut scene to play after 12 s."
+    # HUD additions go in after the existing widgets, the fade under the buttons
+    hud_kids = canvas["children"]
+    extra = hud_children()
+    fade, rest = extra[0], extra[1:]
+    hud_kids.insert(1, fade)
+    idx = next(i for i, o in enumerate(hud_kids) if o["name"] == "NoteParent")
+    hud_kids[idx:idx] = rest
+    for o in hud_kids:
+        if o["name"] == "HornButton":
+            for c in o["components"]:
+                if c["type"] == "Button":
+                    c["onClick"].append({"target": "#PlayerCar", "method": "playhorn1"})
+        if o["name"] == "Pause_Penal":
+            o["components"].append({"type": "UI_SlideIn", "slideType": "FromTop", "smooth": 0.2})
+        if o["name"] == "Instruction_Penal":
+            o["__comment"] = "Shown when the cut scene ends, with the mission text typed into its bar."
+    lay_out_hud(ctx, hud_kids)
+    name_loading(loading)
+    starts = obj("StartPositions", children=[
+        obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in ctx.starts.items()])
+    levels = obj("Levels", children=[obj(f"Level {k}", id=f"level{k}", active=False,
+                                         comps=[level_lighting(ctx, k), level_music(ctx, k)], children=b(ctx))
+                                     for k, b in enumerate(LEVELS)],
+                 comment="One root per level index; the level manager shows the running one. Each "
+                         "level's first task trigger (and its footsteps) starts active, the rest "
+                         "wait for their step.")
+    if story == "pet-shop":
+        # The story drives the bought car without a routine that hands it over: it stands
+        # ready, held until the walk to it ends, and the chase camera follows it.
+        (nx, ny, nz), nyaw = NEW_CAR_AT_PET_SHOP
+        new_car = car("PlayerNewCar", "PlayerNewCar", (nx, ny, nz), nyaw, [0.9, 0.8, 0.1],
+                      driven=True, comment="The bought car, parked by the pet shop, ready to drive.")
+        chased = "#PlayerNewCar"
+    else:
+        (nx, ny, nz), nyaw = NEW_CAR_START
+        new_car = car("PlayerNewCar", "PlayerNewCar", (nx, ny, nz), nyaw, [0.9, 0.8, 0.1],
+                      active=False)
+        chased = "#PlayerCar"
+    scene = {"objects": [
+        managers,
+        player_handler(ctx),
+        town(ctx),
+        starts,
+        levels,
+        cutscenes,
+        mother(),
+        car("PlayerCar", "PlayerCar", CAR_PARKED, 0, [0.8, 0.15, 0.15], passengers=True, horn=True),
+        new_car,
+        first_camera,
+        obj("DrivoCamera", id="DrivoCamera", active=False, pos=[18, 4, 4],
+            comps=[{"type": "Camera", "depth": 2},
+                   {"type": "VehicleCamera", "target": chased}]),
+        canvas,
+        driving_canvas(),
+        loading,
+        ads_canvas(canvas),
+    ]}
+    # each cut scene shows its level's own place and people; the rest look at where the level
+    # starts (once the town's walls are known)
+    for k, cs in enumerate(cutscenes["children"]):
+        own = OPENING_SHOTS.get(k) if ctx.starts[k] == LEVEL_STARTS[k] else STORY_OPENING_SHOTS.get(ctx.story)
+        pos, at = own or opening_view(ctx, ctx.starts[k][0])
+        view = camera("View", None, pos, at)
+        cs["children"][0]["position"] = view["position"]
+        cs["children"][0]["rotation"] = view["rotation"]
+    return scene, checks(ctx)
+
+
+
+def main():
+    failed = False
+    methods = registered_methods()
+    built = []
+    for name, story, what in SCENES:
+        scene, problems = build(story)
+        for p in problems:
+            print(f"CHECK {name}:", p)
+        unresolved = unresolved_bindings(scene, methods)
+        if unresolved:
+            for p in unresolved:
+                print(f"BINDING {name}: {p}", file=sys.stderr)
+            return 2
+        failed = failed or bool(problems)
+        built.append(scene)
+    try:
+        town, overrides = split_town(built)
+    except SplitError as e:
+        print("the scenes cannot share the town:", e, file=sys.stderr)
+        return 2
+    outputs = []
+    header = "".join("// " + line + "\n" for line in wrap(
+        "The town every gameplay scene stands in, as one group of objects: the level frame (the "
+        "managers, opening cut scenes, HUD and loading overlay), the family's two-storey house, "
+        "the school, the mall, the office, gym, hospital, showroom, pet shop and park, the roads "
+        "between them and the walking paths, the ten levels' task triggers, footsteps and props, "
+        "start markers, the player's body, cars and cameras. A scene instantiates it and "
+        "overrides what its story changes.", 92))
+    header += "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n"
+    outputs.append((os.path.join(REPO, "assets/prefabs/Town.prefab.json"),
+                    header + dump({"objects": town}) + "\n"))
+    for (name, story, what), ov in zip(SCENES, overrides):
+        header = "".join("// " + line + "\n" for line in wrap(
+            f"The {what[0]}: the town (assets/prefabs/Town.prefab.json) with {what[1]}.", 92))
+        header += "// Written by scripts/scenes/gen_gameplay.py: change the generator, then run it.\n"
+        instance = {"prefab": "Town"}
+        if ov:
+            instance["overrides"] = ov
+        outputs.append((os.path.join(REPO, f"assets/scenes/{name}.scene.json"),
+                        header + dump({"objects": [instance]}) + "\n"))
+    if "--check-only" in sys.argv:
+        return 1 if failed else 0
+    for out, text in outputs:
+        if "--compare" in sys.argv:
+            # The test suite's check that the committed files are what the generator writes.
+            same = os.path.exists(out) and open(out).read() == text
+            print(out, "is up to date" if same else "differs from the generator: run it again")
+            failed = failed or not same
+            continue
+        open(out, "w").write(text)
+        print("wrote", out)
+    return 1 if failed else 0
