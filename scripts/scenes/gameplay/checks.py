@@ -1,5 +1,5 @@
 """The checks of a built scene: a body walks every path leg clear of walls and furniture,
-and every binding reaches a registered method."""
+every binding reaches a registered method and every field written is one the game registers."""
 
 import math
 
@@ -142,4 +142,36 @@ def checks(ctx):
             problems.append(f"garbage {k} under {body_hits(ctx, p)}")
         n = nearest_node(ctx, p)
         check_leg(ctx, ctx.walk[n], p, f"garbage leg {n} -> {k}", problems)
+    return problems
+
+
+# What any component may carry besides its registered fields.
+COMPONENT_KEYS = {"type", "enabled", "__comment"}
+
+
+def components_of(o):
+    """An object's components, and those its prefab overrides give."""
+    yield from o.get("components", [])
+    for override in o.get("overrides", {}).values():
+        yield from override.get("components", [])
+
+
+def unregistered_fields(scene, fields):
+    """Fields the scene writes that the game does not register: a message for each."""
+    problems = []
+    for path, o in walk_tree(scene["objects"]):
+        for c in components_of(o):
+            registered = fields.get(c["type"])
+            if registered is None:
+                problems.append(f"{path}: no component type \"{c['type']}\" is registered")
+                continue
+            for key in c:
+                if key in COMPONENT_KEYS:
+                    continue
+                if key not in registered:
+                    problems.append(f"{path}: {c['type']}.{key}: the game registers no such field "
+                                    "(familyday validate --list-fields lists them)")
+                elif registered[key] is None:
+                    problems.append(f"{path}: {c['type']}.{key}: a process-wide field, never set "
+                                    "from scene data")
     return problems

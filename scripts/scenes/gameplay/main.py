@@ -3,19 +3,18 @@
 import os
 import sys
 
-from .builders import camera, obj
-from .checks import checks, unresolved_bindings
+from .builders import obj
+from .checks import checks, unregistered_fields, unresolved_bindings
 from .context import Build
-from .frame import ads_canvas, hud_children, lay_out_hud, load_base, name_loading, opening_view
-from .layout import (CAR_PARKED, LEVEL_STARTS, NEW_CAR_AT_PET_SHOP, NEW_CAR_START, OPENING_SHOTS,
-                     ROAD_STOPS, STORY_OPENING_SHOTS)
-from .levels.common import level_music
+from .frame import aim_opening_views, fit_frame, load_base
+from .layout import CAR_PARKED, NEW_CAR_AT_PET_SHOP, NEW_CAR_START
 from .levels import LEVELS
+from .levels.common import level_music
 from .lighting import level_lighting
 from .output import REPO, dump, wrap
 from .paths import define_walks
-from .player_handler import player_handler
-from .registry import registered_methods
+from .player_handler import player_handler, wire_by_id
+from .registry import registered_fields, registered_methods
 from .rig import car, driving_canvas, mother
 from .roads import define_roads
 from .split import SplitError, split_town
@@ -33,53 +32,13 @@ SCENES = [
 
 
 
-def build(story):
+def build(story, fields):
     """The scene for `story` (None: the gameplay scene), and what its checks found."""
     ctx = Build(story)
     define_roads(ctx)
     define_walks(ctx)
-    base = load_base()
-    objs = {o["name"]: o for o in base["objects"]}
-    managers = objs["Managers"]
-    cutscenes = objs["CutScenes"]
-    canvas = objs["Canvas"]
-    loading = objs["LoadingCanvas"]
-    first_camera = objs["FirstCamera"]
-    # The walking camera rides behind the body's heading, low enough to stay under the upper
-    # floor downstairs; it aims a little above and ahead of the body, which puts the body in the
-    # lower middle of the screen, clear of the task list and the note at the top. Arriving at a
-    # task's place turns the view towards it.
-    walk_places = ["#" + f for f, (tag, _, _, _) in ctx.triggers.items() if tag not in ROAD_STOPS]
-    for c in first_camera["components"]:
-        if c["type"] == "CameraFollow":
-            c.update({"offset": [0, 2.4, -4.0], "followRate": 6, "lookHeight": 1.2,
-                      "followHeading": True, "turnRate": 2.5, "aim": [0, 0.5, 1.2],
-                      "headHeight": 1.5, "castRadius": 0.25, "places": walk_places,
-                      "placeRange": 3.5})
-    first_camera["position"] = [0, 3, -5]
-    first_camera["__comment"] = "The walking camera: it follows behind the body, pulls in before " \
-                                "walls and furniture and turns to a task's place on arrival."
-    for o in managers["children"]:
-        if o["name"] == "CutSceneTimer":
-            o["__comment"] = "Hands over from the opening cut scene to play after 12 s."
-    # HUD additions go in after the existing widgets, the fade under the buttons
-    hud_kids = canvas["children"]
-    extra = hud_children()
-    fade, rest = extra[0], extra[1:]
-    hud_kids.insert(1, fade)
-    idx = next(i for i, o in enumerate(hud_kids) if o["name"] == "NoteParent")
-    hud_kids[idx:idx] = rest
-    for o in hud_kids:
-        if o["name"] == "HornButton":
-            for c in o["components"]:
-                if c["type"] == "Button":
-                    c["onClick"].append({"target": "#PlayerCar", "method": "playhorn1"})
-        if o["name"] == "Pause_Penal":
-            o["components"].append({"type": "UI_SlideIn", "slideType": "FromTop", "smooth": 0.2})
-        if o["name"] == "Instruction_Penal":
-            o["__comment"] = "Shown when the cut scene ends, with the mission text typed into its bar."
-    lay_out_hud(ctx, hud_kids)
-    name_loading(loading)
+    frame = load_base()
+    fit_frame(ctx, frame)
     starts = obj("StartPositions", children=[
         obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in ctx.starts.items()])
     levels = obj("Levels", children=[obj(f"Level {k}", id=f"level{k}", active=False,
@@ -100,33 +59,28 @@ def build(story):
         new_car = car("PlayerNewCar", "PlayerNewCar", (nx, ny, nz), nyaw, [0.9, 0.8, 0.1],
                       active=False)
         chased = "#PlayerCar"
+    rig = player_handler(ctx)
     scene = {"objects": [
-        managers,
-        player_handler(ctx),
+        frame["Managers"],
+        rig,
         town(ctx),
         starts,
         levels,
-        cutscenes,
+        frame["CutScenes"],
         mother(),
         car("PlayerCar", "PlayerCar", CAR_PARKED, 0, [0.8, 0.15, 0.15], passengers=True, horn=True),
         new_car,
-        first_camera,
+        frame["FirstCamera"],
         obj("DrivoCamera", id="DrivoCamera", active=False, pos=[18, 4, 4],
             comps=[{"type": "Camera", "depth": 2},
                    {"type": "VehicleCamera", "target": chased}]),
-        canvas,
+        frame["Canvas"],
         driving_canvas(),
-        loading,
-        ads_canvas(canvas),
+        frame["LoadingCanvas"],
+        frame["AdsCanvas"],
     ]}
-    # each cut scene shows its level's own place and people; the rest look at where the level
-    # starts (once the town's walls are known)
-    for k, cs in enumerate(cutscenes["children"]):
-        own = OPENING_SHOTS.get(k) if ctx.starts[k] == LEVEL_STARTS[k] else STORY_OPENING_SHOTS.get(ctx.story)
-        pos, at = own or opening_view(ctx, ctx.starts[k][0])
-        view = camera("View", None, pos, at)
-        cs["children"][0]["position"] = view["position"]
-        cs["children"][0]["rotation"] = view["rotation"]
+    aim_opening_views(ctx, frame["CutScenes"])
+    wire_by_id(rig["components"][0], scene, fields.get("PlayerHandler", {}))
     return scene, checks(ctx)
 
 
@@ -134,15 +88,21 @@ def build(story):
 def main():
     failed = False
     methods = registered_methods()
+    fields = registered_fields()
     built = []
     for name, story, what in SCENES:
-        scene, problems = build(story)
+        scene, problems = build(story, fields)
         for p in problems:
             print(f"CHECK {name}:", p)
         unresolved = unresolved_bindings(scene, methods)
         if unresolved:
             for p in unresolved:
                 print(f"BINDING {name}: {p}", file=sys.stderr)
+            return 2
+        unregistered = unregistered_fields(scene, fields)
+        if unregistered:
+            for p in unregistered:
+                print(f"FIELD {name}: {p}", file=sys.stderr)
             return 2
         failed = failed or bool(problems)
         built.append(scene)

@@ -18,16 +18,36 @@ def option(name, default=None):
 
 
 
-def registered_methods():
-    """Type -> its methods callable by name, from the game's own type catalog."""
+def ask_the_game(listing):
+    """The lines of `familyday validate --list-LISTING`."""
     binary = option("--familyday", os.path.join(REPO, "build/default/src/familyday"))
     if not os.path.isfile(binary):
         raise SystemExit(f"no familyday binary at {binary}: build it, or give --familyday PATH")
-    run = subprocess.run([binary, "validate", "--list-methods"], capture_output=True, text=True)
+    run = subprocess.run([binary, "validate", "--list-" + listing], capture_output=True, text=True)
     if run.returncode != 0:
-        raise SystemExit(f"{binary} validate --list-methods failed:\n{run.stderr}")
+        raise SystemExit(f"{binary} validate --list-{listing} failed (build it again?):\n"
+                         f"{run.stderr}")
+    return run.stdout.splitlines()
+
+
+def registered_methods():
+    """Type -> its methods callable by name, from the game's own type catalog."""
     methods = {}
-    for line in run.stdout.split():
-        type_name, _, method = line.partition(".")
+    for line in ask_the_game("methods"):
+        type_name, _, method = line.strip().partition(".")
         methods.setdefault(type_name, set()).add(method)
     return methods
+
+
+def registered_fields():
+    """Type -> {field: value type} in the catalog's order; None for a process-wide field, which
+    scene data never sets."""
+    fields = {}
+    for line in ask_the_game("fields"):
+        if "\t" not in line:
+            fields.setdefault(line.strip(), {})  # a type's own line
+            continue
+        name, kind, *flags = line.split("\t")
+        type_name, _, field = name.partition(".")
+        fields.setdefault(type_name, {})[field] = None if "process-wide" in flags else kind
+    return fields
