@@ -15,10 +15,8 @@ def ph_call(method, argument=None):
     return b
 
 
-
 def calls(*bindings):
     return list(bindings)
-
 
 
 def num(x, places=3):
@@ -26,10 +24,8 @@ def num(x, places=3):
     return int(x) if x == int(x) else x
 
 
-
 def r3(v, places=3):
     return [num(x, places) for x in v]
-
 
 
 def obj(name, id=None, pos=None, rot=None, active=None, tag=None, layer=None, comps=None,
@@ -63,7 +59,6 @@ def obj(name, id=None, pos=None, rot=None, active=None, tag=None, layer=None, co
     return o
 
 
-
 def mesh(shape, color, size=None):
     m = {"type": "MeshRenderer", "shape": shape, "color": r3(color) if len(color) == 3 else
          [round(c, 3) for c in color]}
@@ -72,11 +67,9 @@ def mesh(shape, color, size=None):
     return m
 
 
-
 def steps_on(clip, size):
     """The footsteps heard on a box of ground (`size`, centred on its object)."""
     return {"type": "FootstepSurface", "size": r3(size), "footsteps": clip}
-
 
 
 def boxcol(size, center=None, trigger=False):
@@ -87,7 +80,6 @@ def boxcol(size, center=None, trigger=False):
     if center is not None:
         c["center"] = r3(center)
     return c
-
 
 
 def look(model, color, size, color2=None, material=None, cutaway=None):
@@ -104,14 +96,12 @@ def look(model, color, size, color2=None, material=None, cutaway=None):
     return m
 
 
-
 def dressing(name, model, pos, size, color, color2=None, yaw=0, material=None, id=None,
              cutaway=None, active=None, children=None):
     """A visual model standing on pos (its base), turned by yaw; nothing solid."""
     return obj(name, id=id, active=active, pos=[pos[0], pos[1] + size[1] / 2, pos[2]],
                rot=[0, yaw, 0] if yaw else None,
                comps=[look(model, color, size, color2, material, cutaway)], children=children)
-
 
 
 def furniture(ctx, name, model, pos, size, color, color2=None, yaw=0, box=None, origin=(0, 0, 0),
@@ -134,15 +124,12 @@ def furniture(ctx, name, model, pos, size, color, color2=None, yaw=0, box=None, 
     return o
 
 
-
 CHAIR_BOX = ([0.44, 0.9, 0.44], [0, 0.45, 0])
-
 
 
 def trunk(size):
     """A tree's collider: its trunk, as high as the crown starts."""
     return ([0.6, size[1] * 0.45, 0.6], [0, size[1] * 0.225, 0])
-
 
 
 def covers(kind, color, sits_up=False):
@@ -156,7 +143,6 @@ def covers(kind, color, sits_up=False):
         head_end = -0.08 if child else -0.12
     return obj("Covers", pos=[0, top / 2, (head_end + foot_end) / 2],
                comps=[mesh("box", color, [width, top, foot_end - head_end])])
-
 
 
 def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=False, size=None,
@@ -177,15 +163,12 @@ def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=Fa
                + ([covers(kind, bedclothes)] if bedclothes else []))
 
 
-
 def boy(name, pos, **kw):
     return figure(name, "boy", pos, *BOY_CLOTHES, **kw)
 
 
-
 def girl(name, pos, **kw):
     return figure(name, "girl", pos, *GIRL_CLOTHES, **kw)
-
 
 
 def solid(ctx, name, lo, hi, color, collide=True, id=None, model=None, color2=None, yaw=0,
@@ -212,14 +195,12 @@ def solid(ctx, name, lo, hi, color, collide=True, id=None, model=None, color2=No
     return obj(name, id=id, pos=c, comps=comps, children=children)
 
 
-
 def prop(name, pos, size, color, shape="box", id=None, active=None, rot=None, children=None,
          model=None, color2=None):
     """A visual prop without a collider, standing on pos (its base); a model when given."""
     drawn = look(model, color, size, color2) if model else mesh(shape, color, size)
     return obj(name, id=id, pos=pos, rot=rot, active=active, children=[
         obj("Mesh", pos=[0, size[1] / 2, 0], comps=[drawn])] + (children or []))
-
 
 
 def ramp(name, a, b, width, thick, color):
@@ -237,7 +218,6 @@ def ramp(name, a, b, width, thick, color):
     return obj(name, pos=mid, rot=[pitch, yaw, 0], comps=[mesh("box", color, size), boxcol(size)])
 
 
-
 def camera(name, id, pos, look_at, depth=3, active=False):
     d = [look_at[i] - pos[i] for i in range(3)]
     yaw = math.degrees(math.atan2(d[0], d[2]))
@@ -246,11 +226,9 @@ def camera(name, id, pos, look_at, depth=3, active=False):
                comps=[{"type": "Camera", "depth": depth}])
 
 
-
 def rect(anchor, pos, size):
     return {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor,
             "anchoredPosition": pos, "sizeDelta": size}
-
 
 
 def label(text, size=30, color=None):
@@ -259,7 +237,6 @@ def label(text, size=30, color=None):
         t["color"] = color
     return obj("Label", comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                 "sizeDelta": [0, 0]}, t])
-
 
 
 def button(name, id, anchor, pos, size, text, color, active=False, click=None, down=None, up=None):
@@ -277,7 +254,6 @@ def button(name, id, anchor, pos, size, text, color, active=False, click=None, d
                comps=[rect(anchor, pos, size),
                       {"type": "Image", "color": [1, 1, 1], "sprite": "rounded"}, b],
                children=[label(text, 32, [1, 1, 1])])
-
 
 
 def trigger(ctx, field, tag, pos, level, active=False, size=None, comment=None):

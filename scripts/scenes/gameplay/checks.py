@@ -16,7 +16,6 @@ def walk_tree(objects, path=""):
         yield from walk_tree(o.get("children", []), p)
 
 
-
 def bindings_of(value):
     """Every {target, method} binding inside a component's fields."""
     if isinstance(value, dict):
@@ -28,7 +27,6 @@ def bindings_of(value):
     elif isinstance(value, list):
         for v in value:
             yield from bindings_of(v)
-
 
 
 def unresolved_bindings(scene, methods):
@@ -53,10 +51,8 @@ def unresolved_bindings(scene, methods):
     return problems
 
 
-
 def inside(p, lo, hi, r=0.0):
     return all(lo[i] - r <= p[i] <= hi[i] + r for i in range(3))
-
 
 
 def body_hits(ctx, p, radius=0.36, height=1.7, skin=0.05):
@@ -74,11 +70,9 @@ def body_hits(ctx, p, radius=0.36, height=1.7, skin=0.05):
     return hits
 
 
-
 def floor_at(x, z):
     """Height of the walking surface under a point, by the house's layout (for the checks)."""
     return None
-
 
 
 def check_leg(ctx, a, b, what, problems):
@@ -91,7 +85,6 @@ def check_leg(ctx, a, b, what, problems):
         if hits:
             problems.append(f"{what}: body at {r3(p)} hits {hits}")
             return
-
 
 
 def checks(ctx):

@@ -6,7 +6,8 @@ import json
 import os
 
 from .builders import camera
-from .layout import FLOORS, LEVEL_STARTS, OPENING_SHOTS, ROAD_STOPS, SLAB, STORY_OPENING_SHOTS, U
+from .layout import (FLOORS, LEVEL_STARTS, OPENING_SHOTS, ROAD_STOPS, SLAB, STORY_OPENING_SHOTS,
+                     U)
 from .paths import dist
 
 # The hand-kept level frame, next to the generator's entry point.
@@ -49,7 +50,10 @@ def aim_opening_views(ctx, cutscenes):
     """Each cut scene shows its level's own place and people; the rest look at where the level
     starts (once the town's walls are known)."""
     for k, cs in enumerate(cutscenes["children"]):
-        own = OPENING_SHOTS.get(k) if ctx.starts[k] == LEVEL_STARTS[k] else STORY_OPENING_SHOTS.get(ctx.story)
+        if ctx.starts[k] == LEVEL_STARTS[k]:
+            own = OPENING_SHOTS.get(k)
+        else:
+            own = STORY_OPENING_SHOTS.get(ctx.story)
         pos, at = own or opening_view(ctx, ctx.starts[k][0])
         view = camera("View", None, pos, at)
         cs["children"][0]["position"] = view["position"]
@@ -65,7 +69,6 @@ def sight_clear(ctx, a, b):
             if name not in FLOORS and all(lo[k] <= p[k] <= hi[k] for k in range(3)):
                 return False
     return True
-
 
 
 def opening_view(ctx, start):

@@ -118,7 +118,6 @@ def house(ctx):
                        "is 4.28 m up; a ramp climbs from the lounge to the landing.")
 
 
-
 def windows_along(prefix, x0, x1, z, face_yaw, sills, size=(1.3, 1.3), step=4.0, frame=TRIM,
                   skip=()):
     """Windows on a wall running along x at z (or along z at x when face_yaw is +-90)."""
@@ -134,7 +133,6 @@ def windows_along(prefix, x0, x1, z, face_yaw, sills, size=(1.3, 1.3), step=4.0,
                                 frame, yaw=face_yaw, cutaway=True,
                                 children=[lit_pane(size[0], size[1])]))
     return out
-
 
 
 def house_dressing(ctx, H):

@@ -11,7 +11,6 @@ def lighting():
             "fogColor": [0.8, 0.89, 0.97], "fogDensity": 0.004, "shadowStrength": 0.35}
 
 
-
 # Each level's hour, from its mission: the school run, the office and the hospital are mornings,
 # cleaning, lunch, the gym and the return from hospital are middays, the homework and television
 # after the park an evening, bedtime the middle of the night.
@@ -43,7 +42,6 @@ HOUR_LIGHT = {
 }
 
 
-
 def level_lighting(ctx, index):
     """The light of a level's hour, on its root: it overrides the town's while the level runs.
     The pet shop story shares the evening's root but plays by day."""
@@ -51,9 +49,7 @@ def level_lighting(ctx, index):
     return dict({"type": "Lighting", "lampsLit": False}, **HOUR_LIGHT[hour], priority=1)
 
 
-
 WARM_LIGHT = [1.0, 0.84, 0.5]
-
 
 
 def lit_pane(w, h, z=-0.015):
@@ -61,7 +57,6 @@ def lit_pane(w, h, z=-0.015):
     return obj("Lit", pos=[0, 0, z],
                comps=[dict(mesh("box", WARM_LIGHT + [0.92], [w * 0.86, h * 0.86, 0.01]),
                            material="lamp", cutaway=True)])
-
 
 
 def lamp_glow(y, z=0.0, radius=0.45, pool=0.0, ground=0.0):

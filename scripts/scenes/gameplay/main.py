@@ -31,7 +31,6 @@ SCENES = [
 ]
 
 
-
 def build(story, fields):
     """The scene for `story` (None: the gameplay scene), and what its checks found."""
     ctx = Build(story)
@@ -82,7 +81,6 @@ def build(story, fields):
     aim_opening_views(ctx, frame["CutScenes"])
     wire_by_id(rig["components"][0], scene, fields.get("PlayerHandler", {}))
     return scene, checks(ctx)
-
 
 
 def main():

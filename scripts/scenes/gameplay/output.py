@@ -7,7 +7,6 @@ import os
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 
 
-
 def dump(v, indent=0, key_prefix=""):
     pad = "  " * indent
     one = json.dumps(v, separators=(", ", ": "), ensure_ascii=False)
@@ -45,7 +44,6 @@ def dump(v, indent=0, key_prefix=""):
         kp = json.dumps(k) + ": "
         lines.append(pad + "  " + kp + dump(x, indent + 1, kp))
     return out + ",\n".join(lines) + "\n" + pad + "}"
-
 
 
 def wrap(text, width):

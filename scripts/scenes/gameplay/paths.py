@@ -12,15 +12,12 @@ def wnode(ctx, id, x, y, z):
     ctx.walk[id] = (x, y, z)
 
 
-
 def wlink(ctx, a, b):
     ctx.walk_links.append((a, b))
 
 
-
 def dist(a, b):
     return math.sqrt(sum((a[i] - b[i]) ** 2 for i in range(3)))
-
 
 
 def walk_graph(ctx):
@@ -31,10 +28,8 @@ def walk_graph(ctx):
     return g
 
 
-
 def nearest_node(ctx, p):
     return min(ctx.walk, key=lambda k: dist(ctx.walk[k], p))
-
 
 
 def shortest(ctx, a, b):
@@ -63,7 +58,6 @@ def shortest(ctx, a, b):
     return path[::-1]
 
 
-
 def walk_route(ctx, start, goal):
     """Points from start to goal as the bot walks them: nearest node, path, nearest node, goal."""
     a, b = nearest_node(ctx, start), nearest_node(ctx, goal)
@@ -73,7 +67,6 @@ def walk_route(ctx, start, goal):
     return [start] + [ctx.walk[n] for n in path] + [goal]
 
 
-
 def surface_height(x, z, y):
     """The floor under a point on a walking leg: the stairs and the porch slope."""
     if -9.5 <= x <= -0.5 and 4 <= z <= 6 and y > G - 0.01:
@@ -81,7 +74,6 @@ def surface_height(x, z, y):
     if 10.5 <= x <= 13.5 and 6 <= z <= 9.6:
         return G * (9.6 - z) / 3.7
     return y
-
 
 
 def footsteps(field, points, level, active=False, spacing=1.0, last_gap=1.2):
@@ -118,7 +110,6 @@ def footsteps(field, points, level, active=False, spacing=1.0, last_gap=1.2):
         side = -side
         s += spacing
     return obj(field, id=field, active=active, children=prints)
-
 
 
 def define_walks(ctx):
@@ -234,7 +225,6 @@ def define_walks(ctx):
         ("walkPetShopDoor", "walkPetShopFloor"), ("walkPetShopPen", "walkPetShopFloor"),
         ("walkPetShopFloor", "walkPetShopCounter")]:
         wlink(ctx, a, b)
-
 
 
 def walk_objects(ctx):

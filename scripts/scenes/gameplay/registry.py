@@ -17,7 +17,6 @@ def option(name, default=None):
     return default
 
 
-
 def ask_the_game(listing):
     """The lines of `familyday validate --list-LISTING`."""
     binary = option("--familyday", os.path.join(REPO, "build/default/src/familyday"))

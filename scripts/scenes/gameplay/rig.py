@@ -19,7 +19,6 @@ def objective_arrow(name, id, height, scale=1.0):
         obj("Head", pos=[0, 0, 0.45 * k])])
 
 
-
 def hand_hold(hand, offset, rotation=None, follow=False, holder="#mother"):
     """Drawn in the hands of the first figure shown under `holder`."""
     h = {"type": "HandHold", "holder": holder, "hand": hand, "offset": r3(offset)}
@@ -28,7 +27,6 @@ def hand_hold(hand, offset, rotation=None, follow=False, holder="#mother"):
     if follow:
         h["followHand"] = True
     return h
-
 
 
 def mother():
@@ -157,7 +155,6 @@ def mother():
                ], children=children)
 
 
-
 def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, comment=None,
         horn=False):
     """A car; `driven` has its controller on and its body held until a routine lets it go."""
@@ -204,7 +201,6 @@ def car(name, id, pos, yaw, color, active=True, passengers=False, driven=False, 
         children.append(obj("PassengerSit", children=seats))
     return obj(name, id=id, active=active, layer=8, pos=pos, rot=[0, yaw, 0], comps=comps,
                children=children + sounds, comment=comment)
-
 
 
 def driving_canvas():

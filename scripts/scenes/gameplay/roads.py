@@ -13,10 +13,8 @@ def rnode(ctx, id, x, z):
     ctx.roads[id] = (x, 0, z)
 
 
-
 def rlink(ctx, a, b):
     ctx.road_links.append((a, b))
-
 
 
 def define_roads(ctx):
@@ -48,7 +46,6 @@ def define_roads(ctx):
                  ("roadHospitalJunction", "roadParkJunction"), ("roadParkJunction", "roadPark"),
                  ("roadParkJunction", "roadHospital"), ("roadGymJunction", "roadGym")]:
         rlink(ctx, a, b)
-
 
 
 def roads_objects(ctx):
@@ -114,7 +111,6 @@ def roads_objects(ctx):
                        "each RoadNode lists the roads from it once.")
 
 
-
 def seg_dist(p, a, b):
     """Distance on the ground from p to the segment a-b."""
     ax, az, bx, bz = a[0], a[2], b[0], b[2]
@@ -122,7 +118,6 @@ def seg_dist(p, a, b):
     L = dx * dx + dz * dz
     t = 0 if L == 0 else max(0, min(1, ((p[0] - ax) * dx + (p[1] - az) * dz) / L))
     return math.hypot(p[0] - ax - dx * t, p[1] - az - dz * t)
-
 
 
 def clear_of_places(ctx, x, z, r):

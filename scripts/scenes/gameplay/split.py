@@ -5,9 +5,7 @@ class SplitError(Exception):
     pass
 
 
-
 OBJECT_PARTS = ("children", "components", "__comment")
-
 
 
 def shared(nodes):
@@ -24,7 +22,6 @@ def shared(nodes):
     else:
         out["children"] = []
     return out
-
 
 
 def differences(base, node, path, addressable, overrides):
@@ -68,7 +65,6 @@ def differences(base, node, path, addressable, overrides):
         if node.get("__comment") and node.get("__comment") != base.get("__comment"):
             ov = {"__comment": node["__comment"], **ov}
         overrides[path[1:]] = ov
-
 
 
 def split_town(scenes):

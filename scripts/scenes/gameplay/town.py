@@ -47,7 +47,6 @@ def building(ctx, name, id, lo, hi, door_side, door_lo, door_hi, color, height=7
     return parts
 
 
-
 def scenery(ctx):
     """Dressing round the places: other houses along the streets, roadside trees, a meadow
     wider than the playing field and hills on the horizon."""
@@ -110,7 +109,6 @@ def scenery(ctx):
                                     obj("Trees", children=trees), obj("Hills", children=hills)])
 
 
-
 def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, floor, glass_sides=(),
           sills=(1.2,), window=(1.6, 1.4), step=4.0, roof_height=None, awning=TRIM):
     """A place's floor, its roof (hidden while the camera or the body is inside), windows on its
@@ -154,7 +152,6 @@ def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, flo
     return out
 
 
-
 def sign(name, pos, size, color, color2, yaw=0, children=None):
     """A panel on a wall over pos (its lower edge), framed in color2; thin along its local z."""
     w, h, d = size if yaw in (0, 180) else (size[2], size[1], size[0])
@@ -164,14 +161,12 @@ def sign(name, pos, size, color, color2, yaw=0, children=None):
                + (children or []))
 
 
-
 def ambience(clip, centre, size, fade, volume):
     """A place's sound, heard while the camera is inside the box (fading out over `fade` m)."""
     return obj("Ambience", pos=centre, comps=[
         {"type": "AudioSource", "clip": clip, "loop": True, "bus": "ambience"},
         {"type": "PlaceAmbience", "source": "#" + clip, "size": r3(size), "fade": fade,
          "volume": volume}], id=clip)
-
 
 
 def town(ctx):
@@ -408,7 +403,6 @@ def town(ctx):
     return obj("Town", comps=[lighting()], children=kids)
 
 
-
 def park_dressing(ctx):
     """Trees round the lawn, benches, the slide and the swings (positions from the park's
     centre, 72, 180)."""
@@ -430,7 +424,6 @@ def park_dressing(ctx):
         furniture(ctx, "Hedge", "bush", (12, 0, -13.4), [10, 1.0, 0.9], HEDGE, origin=PARK),
     ]
     return out
-
 
 
 def town_props(ctx):

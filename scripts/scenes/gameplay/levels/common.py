@@ -10,7 +10,6 @@ HOUR_MUSIC = {"morning": "music_morning", "noon": "music_afternoon", "evening": 
               "night": "music_evening"}
 
 
-
 def level_music(ctx, index):
     """The loop of the level's hour, quieter than the menu's tune, from the level's start."""
     hour = "noon" if index == 6 and ctx.story_plays("pet-shop") else LEVEL_HOURS[index]
@@ -18,12 +17,10 @@ def level_music(ctx, index):
             "playOnAwake": True, "bus": "music", "volume": 0.3}
 
 
-
 def viewpoint(name, pos, look_at):
     """A conversation viewpoint at pos looking at look_at."""
     v = camera(name, name, pos, look_at)
     return obj(name, id=name, pos=v["position"], rot=v["rotation"])
-
 
 
 def over_shoulder(name, listener, speaker, side=-0.75, back=1.5, aim=1.4):
@@ -38,12 +35,10 @@ def over_shoulder(name, listener, speaker, side=-0.75, back=1.5, aim=1.4):
     return viewpoint(name, pos, at)
 
 
-
 # Who stands where in each conversation (feet): the father, then the one he talks to.
 TALKS = {"manager": ((95, 0, 77.5), (91.2, 0, 77.5)),
          "shop": ((-241.77, 0, 120.02), (-245.2, 0, 120)),
          "hospital": ((31.6, 0, 219), (31.6, 0.03, 222.3))}
-
 
 
 def talk_views(prefix, talk):
