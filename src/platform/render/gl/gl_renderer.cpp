@@ -186,7 +186,7 @@ void GlRenderer::DrawWorld(const MeshLibrary& library, RenderFrame& frame, int w
         return;
     }
     glBindVertexArray(meshVao_);
-    instancesAt_ = instances_.Fill(frame.instances);
+    instances_.Fill(frame.instances);
     state_.UseProgram(lit_.id());
     glUniformMatrix4fv(litAt_.viewProjection, 1, GL_FALSE, frame.view.viewProjection.m);
     SetLightUniforms(frame);
@@ -251,7 +251,7 @@ Expected<void> GlRenderer::RenderIds(const MeshLibrary& library, const RenderFra
         return Ok();
     }
     glBindVertexArray(idVao_);
-    instancesAt_ = instances_.Fill(frame.instances);
+    instances_.Fill(frame.instances);
     const std::vector<uint32_t>* objects = &frame.instanceObjects;
     if (objects->size() != frame.instances.size()) {
         // A frame made by hand names no objects: its instances draw as nothing.
@@ -260,7 +260,7 @@ Expected<void> GlRenderer::RenderIds(const MeshLibrary& library, const RenderFra
                     std::min(frame.instanceObjects.size(), paddedIds_.size()), paddedIds_.begin());
         objects = &paddedIds_;
     }
-    objectIdsAt_ = objectIds_.Fill(*objects);
+    objectIds_.Fill(*objects);
     state_.UseProgram(ids_.id());
     glUniformMatrix4fv(idViewProjection_, 1, GL_FALSE, frame.view.viewProjection.m);
     state_.Apply(kOpaquePass);
@@ -283,9 +283,8 @@ void GlRenderer::DrawIdBatches(const std::vector<DrawBatch>& batches) {
         }
         PointInstances(batch.firstInstance);
         objectIds_.Bind();
-        glVertexAttribIPointer(
-            kInstanceObject, 1, GL_UNSIGNED_INT, sizeof(uint32_t),
-            reinterpret_cast<void*>(objectIdsAt_ + size_t{batch.firstInstance} * 4));
+        glVertexAttribIPointer(kInstanceObject, 1, GL_UNSIGNED_INT, sizeof(uint32_t),
+                               reinterpret_cast<void*>(size_t{batch.firstInstance} * 4));
         const MeshRange& r = ranges_[batch.mesh];
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<size_t>(r.firstIndex) * 4),
@@ -325,7 +324,7 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
 void GlRenderer::PointInstances(uint32_t firstInstance) {
     instances_.Bind();
     const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
-    const size_t base = instancesAt_ + firstInstance * sizeof(DrawInstance);
+    const size_t base = firstInstance * sizeof(DrawInstance);
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(kInstanceModel + column, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
@@ -368,11 +367,7 @@ void GlRenderer::DrawShadows(const RenderFrame& frame) {
         s.strength *= frame.light.shadowStrength;
         s.position.y += 0.03f;  // above the ground it lies on, below anything standing there
     }
-    const size_t at = blobInstances_.Fill(shadows_);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BlobShadow),
-                          reinterpret_cast<void*>(at));
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(BlobShadow),
-                          reinterpret_cast<void*>(at + offsetof(BlobShadow, strength)));
+    blobInstances_.Fill(shadows_);
     state_.UseProgram(blob_.id());
     glUniformMatrix4fv(blobViewProjection_, 1, GL_FALSE, frame.view.viewProjection.m);
     state_.Apply(kSeeThroughPass);

@@ -77,12 +77,10 @@ private:
     unsigned meshVao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     unsigned skyVao_ = 0, blobVao_ = 0, blobCorners_ = 0;
     StreamBuffer instances_, blobInstances_;
-    size_t instancesAt_ = 0;  // where this frame's instances start in their buffer
     std::vector<BlobShadow> shadows_;
     std::vector<MeshRange> ranges_;
     unsigned idVao_ = 0;  // made with the ID pass's first use
     StreamBuffer objectIds_;
-    size_t objectIdsAt_ = 0;
     std::vector<uint32_t> paddedIds_;  // for frames built without instanceObjects
     RenderStats* stats_ = nullptr;
     // The world at a lower resolution (frame.renderScale below 1), stretched onto the target.

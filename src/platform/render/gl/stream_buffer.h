@@ -1,6 +1,7 @@
 #pragma once
-// A vertex buffer refilled every frame (instances, shadows, UI quads). Each fill gives the buffer
-// new storage (orphaning), so GL never waits for draws still reading the last frame's data.
+// A vertex buffer refilled every frame (instances, shadows, UI quads, object ids). Each fill gives
+// the buffer new storage (orphaning) at the largest size asked for so far, so GL never waits for
+// draws still reading the last data, and nothing is mapped (WebGL 2 cannot map a buffer).
 
 #include <cstddef>
 #include <vector>
@@ -14,21 +15,18 @@ public:
     StreamBuffer& operator=(const StreamBuffer&) = delete;
     ~StreamBuffer();
 
-    /// Binds the buffer as GL_ARRAY_BUFFER (made on first use) and fills it with `bytes` of
-    /// `data`; returns the byte offset at which they start.
-    size_t Fill(const void* data, size_t bytes);
+    /// Binds the buffer as GL_ARRAY_BUFFER and fills it from its start with `bytes` of `data`.
+    void Fill(const void* data, size_t bytes);
     template <class T>
-    size_t Fill(const std::vector<T>& items) {
-        return Fill(items.data(), items.size() * sizeof(T));
+    void Fill(const std::vector<T>& items) {
+        Fill(items.data(), items.size() * sizeof(T));
     }
-    /// Binds the buffer as GL_ARRAY_BUFFER.
+    /// Binds the buffer as GL_ARRAY_BUFFER (made on first use).
     void Bind();
-    unsigned id() const { return buffer_; }
 
 private:
     unsigned buffer_ = 0;
     size_t capacity_ = 0;
-    size_t cursor_ = 0;
 };
 
 }  // namespace fd::gl

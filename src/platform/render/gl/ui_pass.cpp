@@ -97,7 +97,7 @@ void UiPass::PointInstances(size_t first) {
     instances_.Bind();
     for (int a = 0; a < kAttributes; ++a) {
         glVertexAttribPointer(static_cast<GLuint>(a + 1), 4, GL_FLOAT, GL_FALSE, sizeof(GpuQuad),
-                              reinterpret_cast<void*>(instancesAt_ + first * sizeof(GpuQuad) +
+                              reinterpret_cast<void*>(first * sizeof(GpuQuad) +
                                                       static_cast<size_t>(a) * 4 * sizeof(float)));
     }
 }
@@ -123,7 +123,7 @@ bool UiPass::Upload(const UiFrame& frame) {
         const GpuQuad quad = Pack(frame.quads[i]);
         std::memcpy(packed_.data() + i * kFloats, &quad, sizeof quad);
     }
-    instancesAt_ = instances_.Fill(packed_);
+    instances_.Fill(packed_);
     return true;
 }
 

@@ -54,7 +54,6 @@ private:
     int uiId_ = -1;
     unsigned vao_ = 0, corners_ = 0, atlas_ = 0;
     StreamBuffer instances_;
-    size_t instancesAt_ = 0;     // where this frame's quads start in their buffer
     std::vector<float> packed_;  // the quads as the shader reads them
 };
 
