@@ -25,6 +25,7 @@ GlShot::GlShot(const std::string& scenario, int width, int height)
     options.dataDir = data_.path();
     options.logLevel = "warn";
     host_ = std::make_unique<app::GameHost>(options, /*logToConsole=*/false);
+    host_->SetScreenSize(width, height);
     const auto file = kGlTests / "scenarios" / (scenario + ".scenario");
     std::ostringstream out;
     driver::ScenarioRunner runner(*host_, out,
