@@ -60,7 +60,7 @@ const ModelCase kCases[] = {
     {Model::Vacuum, 300, true, true},       {Model::Tray, 300, true, true},
     {Model::Dish, 300, true, true},         {Model::TrashBag, 300, true, true},
     {Model::Garbage, 300, true, true},      {Model::Toothbrush, 200, true, true},
-    {Model::Footprint, 100, false, false},  {Model::GlowRing, 200, false, false},
+    {Model::Footprint, 100, true, false},   {Model::GlowRing, 200, true, false},
     {Model::Arrow, 100, true, true},
 };
 
