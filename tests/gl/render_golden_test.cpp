@@ -152,8 +152,8 @@ TEST(HudLayout, TheHudInPlayLeavesTheMiddleToTheGame) {
         SafeInsets insets;
     };
     for (auto [width, height, insets] :
-         {Phone{1280, 720, {}}, Phone{2340, 1080, {}}, Screen{2340, 1080, {132, 0, 0, 63}},
-          Screen{1024, 768, {}}}) {
+         {Phone{1280, 720, {}}, Phone{2340, 1080, {}}, Phone{2340, 1080, {132, 0, 0, 63}},
+          Phone{1024, 768, {}}}) {
         GlShot shot("hud_in_play", width, height, insets);
         ASSERT_TRUE(shot.ok());
         shot.Render();
