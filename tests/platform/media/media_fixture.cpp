@@ -10,6 +10,7 @@
 #include "platform/core/type_builder.h"
 #include "platform/media/animator.h"
 #include "platform/media/media_types.h"
+#include "support/game_lookups.h"
 
 namespace fd::test {
 
@@ -93,19 +94,11 @@ SceneObject& MediaTest::ById(const std::string& id) {
 }
 
 int MediaTest::LogCount(const std::string& text) const {
-    int n = 0;
-    for (const std::string& line : game_->process().log().Lines()) {
-        n += line.find(text) != std::string::npos ? 1 : 0;
-    }
-    return n;
+    return test::CountLines(game_->process().log().Lines(), text);
 }
 
 std::string MediaTest::LogText() const {
-    std::string out;
-    for (const std::string& line : game_->process().log().Lines()) {
-        out += line + "\n";
-    }
-    return out;
+    return test::JoinLines(game_->process().log().Lines());
 }
 
 HeadlessAudioSink& MediaTest::Sink() {
