@@ -85,22 +85,6 @@ void MediaTest::Load(const std::string& scene) {
     game_->process().scenes().LoadNow(scene);
 }
 
-SceneObject& MediaTest::ById(const std::string& id) {
-    SceneObject* o = game_->process().scenes().activeScene().FindById(id);
-    if (o == nullptr) {
-        throw std::runtime_error("no object #" + id);
-    }
-    return *o;
-}
-
-int MediaTest::LogCount(const std::string& text) const {
-    return test::CountLines(game_->process().log().Lines(), text);
-}
-
-std::string MediaTest::LogText() const {
-    return test::JoinLines(game_->process().log().Lines());
-}
-
 HeadlessAudioSink& MediaTest::Sink() {
     HeadlessAudioSink* sink = HeadlessAudioSink::Of(game_->process());
     if (sink == nullptr) {
