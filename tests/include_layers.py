@@ -49,12 +49,15 @@ def sub_folder(path):
 def ranked(tree, ranks, source, included):
     """Why a file of `tree`/ may not include another of it, by their folders' ranks, or None."""
     mine, theirs = sub_folder(source), sub_folder(included)
+
+    def shown(folder):
+        return f"{tree}/{folder}/" if folder else f"{tree}/"
+
     for folder in (mine, theirs):
         if folder not in ranks:
-            return f"{tree}/{folder}/ has no rank in the layer check"
+            return f"{shown(folder)} has no rank in the layer check"
     if mine != theirs and ranks[theirs] >= ranks[mine]:
-        return (f"{tree}/{mine + '/' if mine else ''} includes {tree}/{theirs + '/' if theirs else ''}"
-                ", which is not below it")
+        return f"{shown(mine)} includes {shown(theirs)}, which is not below it"
     return None
 
 
