@@ -88,7 +88,9 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
                                               std::to_string(kMaxSide) + ", like 1280x720; got \"" +
                                               args.size + "\"");
     }
-    const auto [width, height] = *size;
+    // Plain names, not a structured binding: the browser's compiler cannot capture those.
+    const int width = size->first;
+    const int height = size->second;
     for (const std::string& path : {args.out, args.ids}) {
         if (path.empty()) {
             continue;
