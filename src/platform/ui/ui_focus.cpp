@@ -1,0 +1,173 @@
+#include "platform/ui/ui_focus.h"
+
+#include <algorithm>
+
+#include "platform/core/process.h"
+#include "platform/device/screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_input.h"
+
+namespace fd {
+
+namespace {
+
+// The modal drawn on top (the highest canvas, then the last in scene order), or none.
+ObjectRef TopLayer(Process& process) {
+    ObjectRef top;
+    int topOrder = 0;
+    for (const ObjectRef& layer : UiInput::ModalLayers(process)) {
+        const SceneObject* object = layer.Get();
+        const Canvas* canvas = object != nullptr ? NearestCanvas(*object) : nullptr;
+        const int order = canvas != nullptr ? canvas->sortOrder() : 0;
+        if (!top || order >= topOrder) {
+            top = layer;
+            topOrder = order;
+        }
+    }
+    return top;
+}
+
+std::vector<Rect> RectsOf(const std::vector<FocusTarget>& targets) {
+    std::vector<Rect> rects;
+    rects.reserve(targets.size());
+    for (const FocusTarget& t : targets) {
+        rects.push_back(t.rect);
+    }
+    return rects;
+}
+
+std::optional<size_t> IndexOf(const std::vector<FocusTarget>& targets, const Button* button) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].button == button) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+UiFocus& UiFocus::Of(Process& process) {
+    return process.services().GetOrCreate<UiFocus>();
+}
+
+std::vector<FocusTarget> UiFocus::Targets(Process& process) {
+    const Screen& screen = Screen::Of(process);
+    const Rect screenRect{0, 0, static_cast<float>(screen.width()),
+                          static_cast<float>(screen.height())};
+    std::vector<Button*> buttons;
+    ForEachComponentOnCanvases(process, [&](Component& c) {
+        if (auto* button = dynamic_cast<Button*>(&c); button != nullptr && button->CanPress()) {
+            buttons.push_back(button);
+        }
+    });
+    std::vector<FocusTarget> targets;
+    for (Button* button : buttons) {
+        const SceneObject& object = button->gameObject();
+        const Canvas* canvas = NearestCanvas(object);
+        if (canvas == nullptr || object.GetComponent<RectTransform>() == nullptr) {
+            continue;
+        }
+        const float scale = canvas->ScaleFor(screen.width(), screen.height());
+        const Rect r = ComputeRect(object, canvas->SizeOn(screen.width(), screen.height()));
+        const Rect pixels{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+        // Off the screen (a card scrolled away) or under something drawn over it: out of reach.
+        if (!screenRect.Contains(pixels.center()) || !UiInput::Reachable(process, *button)) {
+            continue;
+        }
+        targets.push_back({button, pixels});
+    }
+    return targets;
+}
+
+Button* UiFocus::focused() const {
+    return focused_.Get();
+}
+
+void UiFocus::Place(Button* button) {
+    focused_ = button != nullptr ? button->SelfRef<Button>() : Ref<Button>{};
+    std::erase_if(memory_, [&](const Memory& m) {
+        return m.layer == layer_ || (m.layer.Get() == nullptr && !m.layer.IsNull());
+    });
+    memory_.push_back({layer_, focused_});
+}
+
+Button* UiFocus::Recalled(const ObjectRef& layer) const {
+    for (const Memory& m : memory_) {
+        if (m.layer == layer) {
+            return m.button.Get();
+        }
+    }
+    return nullptr;
+}
+
+void UiFocus::Refresh(Process& process) {
+    Settle(process);
+}
+
+std::vector<FocusTarget> UiFocus::Settle(Process& process) {
+    std::vector<FocusTarget> targets = Targets(process);
+    const ObjectRef layer = TopLayer(process);
+    Button* now = focused();
+    if (!(layer == layer_)) {
+        // A modal opened or closed: focus goes to what that layer had last.
+        layer_ = layer;
+        now = Recalled(layer);
+    }
+    if (IndexOf(targets, now)) {
+        Place(now);
+    } else if (Button* recalled = Recalled(layer); IndexOf(targets, recalled)) {
+        Place(recalled);
+    } else {
+        const Screen& screen = Screen::Of(process);
+        const Vec2 centre{static_cast<float>(screen.width()) / 2,
+                          static_cast<float>(screen.height()) / 2};
+        const std::optional<size_t> start = StartingControl(RectsOf(targets), centre);
+        Place(start ? targets[*start].button : nullptr);
+    }
+    return targets;
+}
+
+void UiFocus::Show(Process& process) {
+    shown_ = true;
+    Refresh(process);
+}
+
+bool UiFocus::Move(Process& process, FocusDirection direction) {
+    const std::vector<FocusTarget> targets = Settle(process);
+    const std::optional<size_t> from = IndexOf(targets, focused());
+    if (!from) {
+        return false;
+    }
+    const std::optional<size_t> to = NearestInDirection(RectsOf(targets), *from, direction);
+    if (!to) {
+        return false;
+    }
+    Place(targets[*to].button);
+    return true;
+}
+
+bool UiFocus::Step(Process& process, bool backwards) {
+    const std::vector<FocusTarget> targets = Settle(process);
+    const std::optional<size_t> from = IndexOf(targets, focused());
+    if (!from) {
+        return false;
+    }
+    const std::vector<size_t> order = ReadingOrder(RectsOf(targets));
+    const auto at =
+        static_cast<size_t>(std::find(order.begin(), order.end(), *from) - order.begin());
+    const size_t n = order.size();
+    Place(targets[order[(at + (backwards ? n - 1 : 1)) % n]].button);
+    return true;
+}
+
+bool UiFocus::Focus(Process& process, Button& button) {
+    if (!IndexOf(Settle(process), &button)) {
+        return false;
+    }
+    Place(&button);
+    return true;
+}
+
+}  // namespace fd
