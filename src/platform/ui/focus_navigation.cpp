@@ -35,16 +35,24 @@ std::vector<size_t> ReadingOrder(const std::vector<Rect>& controls) {
     return order;
 }
 
-std::optional<size_t> StartingControl(const std::vector<Rect>& controls, Vec2 centre) {
+std::optional<size_t> StartingControl(const std::vector<Rect>& controls,
+                                      const std::vector<bool>& backsOut) {
+    auto area = [&](size_t i) { return controls[i].width * controls[i].height; };
+    float largest = 0;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        largest = std::max(largest, area(i));
+    }
     std::optional<size_t> best;
-    float bestDistance = 0;
     for (size_t i : ReadingOrder(controls)) {
-        const Vec2 d = controls[i].center() - centre;
-        const float distance = std::sqrt(d.x * d.x + d.y * d.y);
-        // Half a pixel of slack: mirrored buttons tie however the layout rounds.
-        if (!best || distance < bestDistance - 0.5f) {
+        // Slack: buttons of one size tie however the layout rounds.
+        if (area(i) < largest * 0.95f) {
+            continue;
+        }
+        if (i < backsOut.size() && backsOut[i]) {
+            return i;
+        }
+        if (!best) {
             best = i;
-            bestDistance = distance;
         }
     }
     return best;
@@ -62,6 +70,8 @@ std::optional<size_t> NearestInDirection(const std::vector<Rect>& controls, size
                                                          : Vec2{1, 0};
     // Crossing a row or column costs more than going along it.
     constexpr float kAcrossWeight = 2.5f;
+    // Within about 63 degrees of the move's line.
+    constexpr float kWidestAcross = 2;
     std::optional<size_t> best;
     float bestScore = 0;
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -71,8 +81,8 @@ std::optional<size_t> NearestInDirection(const std::vector<Rect>& controls, size
         const Vec2 d = controls[i].center() - origin;
         const float along = d.x * way.x + d.y * way.y;
         const float across = std::fabs(d.x * way.y - d.y * way.x);
-        if (along < 1) {
-            continue;  // beside or behind: not that way
+        if (along < 1 || across > kWidestAcross * along) {
+            continue;  // behind, beside or too far off to the side: not that way
         }
         const float score = along + kAcrossWeight * across;
         if (!best || score < bestScore) {

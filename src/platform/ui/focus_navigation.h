@@ -18,14 +18,16 @@ enum class FocusDirection { Up, Down, Left, Right };
 /// share its row.
 std::vector<size_t> ReadingOrder(const std::vector<Rect>& controls);
 
-/// Where focus starts on a screen or modal: the control nearest `centre` (the screen's), so the
-/// main action, which layouts put in the middle, comes first; of equally near ones the first in
-/// reading order. nullopt when there are none.
-std::optional<size_t> StartingControl(const std::vector<Rect>& controls, Vec2 centre);
+/// Where focus starts on a screen or modal: the main action, which layouts draw largest. Of the
+/// largest controls (within a twentieth of the area) one that backs out (`backsOut`, as Escape
+/// would: Resume, No, Save), as the safe choice, else the first in reading order. nullopt when
+/// there are none.
+std::optional<size_t> StartingControl(const std::vector<Rect>& controls,
+                                      const std::vector<bool>& backsOut);
 
-/// The control a move from `from` in `direction` lands on: of those whose centre lies that way,
-/// the nearest, distance along the move counting less than distance across it, so focus keeps
-/// to its row or column. nullopt when none lies that way.
+/// The control a move from `from` in `direction` lands on: of those whose centre lies that way
+/// (within about 63 degrees of the move's line), the nearest, distance along the move counting less
+/// than distance across it, so focus keeps to its row or column. nullopt when none lies that way.
 std::optional<size_t> NearestInDirection(const std::vector<Rect>& controls, size_t from,
                                          FocusDirection direction);
 

@@ -13,10 +13,10 @@ namespace fd {
 namespace {
 
 // The modal drawn on top (the highest canvas, then the last in scene order), or none.
-ObjectRef TopLayer(Process& process) {
+ObjectRef TopLayer(const std::vector<ObjectRef>& layers) {
     ObjectRef top;
     int topOrder = 0;
-    for (const ObjectRef& layer : UiInput::ModalLayers(process)) {
+    for (const ObjectRef& layer : layers) {
         const SceneObject* object = layer.Get();
         const Canvas* canvas = object != nullptr ? NearestCanvas(*object) : nullptr;
         const int order = canvas != nullptr ? canvas->sortOrder() : 0;
@@ -87,16 +87,26 @@ Button* UiFocus::focused() const {
 
 void UiFocus::Place(Button* button) {
     focused_ = button != nullptr ? button->SelfRef<Button>() : Ref<Button>{};
-    std::erase_if(memory_, [&](const Memory& m) {
-        return m.layer == layer_ || (m.layer.Get() == nullptr && !m.layer.IsNull());
+    if (button == nullptr) {
+        return;
+    }
+    std::erase_if(history_, [&](const Memory& m) {
+        const Button* b = m.button.Get();
+        return b == nullptr || b == button;
     });
-    memory_.push_back({layer_, focused_});
+    history_.push_back({layer_, focused_});
+    if (history_.size() > kHistory) {
+        history_.erase(history_.begin());
+    }
 }
 
-Button* UiFocus::Recalled(const ObjectRef& layer) const {
-    for (const Memory& m : memory_) {
-        if (m.layer == layer) {
-            return m.button.Get();
+Button* UiFocus::Recalled(const std::vector<FocusTarget>& targets) const {
+    for (auto m = history_.rbegin(); m != history_.rend(); ++m) {
+        Button* b = m->button.Get();
+        // Controls of a screen that has gone are passed over; the latest one still shown is it,
+        // once it can take focus (a panel sliding away may cover it for a few frames).
+        if (m->layer == layer_ && b != nullptr && b->CanPress()) {
+            return IndexOf(targets, b) ? b : nullptr;
         }
     }
     return nullptr;
@@ -108,24 +118,36 @@ void UiFocus::Refresh(Process& process) {
 
 std::vector<FocusTarget> UiFocus::Settle(Process& process) {
     std::vector<FocusTarget> targets = Targets(process);
-    const ObjectRef layer = TopLayer(process);
-    Button* now = focused();
-    if (!(layer == layer_)) {
-        // A modal opened or closed: focus goes to what that layer had last.
-        layer_ = layer;
-        now = Recalled(layer);
+    std::vector<ObjectRef> layers = UiInput::ModalLayers(process);
+    const ObjectRef top = TopLayer(layers);
+    if (!(top == layer_)) {
+        // A modal opening starts afresh; closing one, or a screen changing within a layer, goes
+        // back to the control the layer had last.
+        if (top && std::find(openLayers_.begin(), openLayers_.end(), top) == openLayers_.end()) {
+            std::erase_if(history_, [&](const Memory& m) { return m.layer == top; });
+        }
+        layer_ = top;
+        started_ = false;
     }
-    if (IndexOf(targets, now)) {
-        Place(now);
-    } else if (Button* recalled = Recalled(layer); IndexOf(targets, recalled)) {
+    openLayers_ = std::move(layers);
+    if (!started_ && IndexOf(targets, focused())) {
+        return targets;
+    }
+    if (Button* recalled = Recalled(targets)) {
+        // Even a few frames late: a panel sliding away uncovers it.
         Place(recalled);
-    } else {
-        const Screen& screen = Screen::Of(process);
-        const Vec2 centre{static_cast<float>(screen.width()) / 2,
-                          static_cast<float>(screen.height()) / 2};
-        const std::optional<size_t> start = StartingControl(RectsOf(targets), centre);
-        Place(start ? targets[*start].button : nullptr);
+        started_ = false;
+        return targets;
     }
+    // Until the player moves it, the start is picked again each time (a panel sliding in shows
+    // its controls one by one) and kept out of the history.
+    std::vector<bool> backsOut;
+    for (const FocusTarget& t : targets) {
+        backsOut.push_back(t.button->HasShortcut("Escape"));
+    }
+    const std::optional<size_t> start = StartingControl(RectsOf(targets), backsOut);
+    focused_ = start ? targets[*start].button->SelfRef<Button>() : Ref<Button>{};
+    started_ = true;
     return targets;
 }
 
@@ -144,6 +166,7 @@ bool UiFocus::Move(Process& process, FocusDirection direction) {
     if (!to) {
         return false;
     }
+    started_ = false;
     Place(targets[*to].button);
     return true;
 }
@@ -158,6 +181,7 @@ bool UiFocus::Step(Process& process, bool backwards) {
     const auto at =
         static_cast<size_t>(std::find(order.begin(), order.end(), *from) - order.begin());
     const size_t n = order.size();
+    started_ = false;
     Place(targets[order[(at + (backwards ? n - 1 : 1)) % n]].button);
     return true;
 }
@@ -166,6 +190,7 @@ bool UiFocus::Focus(Process& process, Button& button) {
     if (!IndexOf(Settle(process), &button)) {
         return false;
     }
+    started_ = false;
     Place(&button);
     return true;
 }

@@ -60,15 +60,23 @@ private:
         ObjectRef layer;  // empty for the screen beneath every modal
         Ref<Button> button;
     };
+    static constexpr size_t kHistory = 32;
     // Refresh, giving the controls that can take focus now.
     std::vector<FocusTarget> Settle(Process& process);
+    // Gives focus to `button` and remembers it, last, in the history.
     void Place(Button* button);
-    Button* Recalled(const ObjectRef& layer) const;
+    // The control of the current layer that had focus last, of those still shown, when it can
+    // take focus now; else nullptr.
+    Button* Recalled(const std::vector<FocusTarget>& targets) const;
 
     Ref<Button> focused_;
-    ObjectRef layer_;
+    ObjectRef layer_;  // the modal on top when focus was last settled
+    std::vector<ObjectRef> openLayers_;
     bool shown_ = false;
-    std::vector<Memory> memory_;
+    bool started_ = false;  // the focus is where the layer starts, not where the player put it
+    // Where focus has been, oldest first: screens that replace each other within a layer (the
+    // shop over the main panel) and modals closing give it back from here.
+    std::vector<Memory> history_;
 };
 
 }  // namespace fd
