@@ -155,8 +155,10 @@ void UiInput::DeliverFocusKeys(Process& process) {
             continue;
         }
         if (!steering) {
-            // In play the keys walk or drive; a modal over the controls takes them back.
-            steering = input.Steering(process.time().frameCount()) && ModalLayers(process).empty();
+            // In play the keys walk or drive; with play stopped (paused) or a modal over the
+            // controls they move the focus again.
+            steering = input.Steering(process.time().frameCount()) &&
+                       process.time().timeScale() > 0 && ModalLayers(process).empty();
         }
         if (*steering) {
             nextRepeat_[i] = kNotHeld;

@@ -11,9 +11,9 @@
 //   (a panel, an ad) is not reached by its shortcut.
 // - focus (see UiFocus): arrows (or W A S D, or a controller's stick and pad) move it to the
 //   nearest control that way, repeating while held, unless a walking stick or pedals steer with
-//   them and no modal is open; Tab and Shift-Tab (a controller's shoulders) step it in reading
-//   order; Return and Space press the focused control as a finger would. The first of these keys
-//   only shows the focus; a finger going down hides it.
+//   them while play runs and no modal is open; Tab and Shift-Tab (a controller's shoulders) step it
+//   in reading order; Return and Space press the focused control as a finger would. The first of
+//   these keys only shows the focus; a finger going down hides it.
 // A press that opens or closes a modal (a full-screen panel or ad that takes presses) is the last
 // one its frame and the next give to the UI: fingers and keys going down in them are swallowed,
 // so the press never also reaches what the modal covered or uncovered.
