@@ -78,6 +78,15 @@ std::vector<FocusTarget> UiFocus::Targets(Process& process) {
         }
         targets.push_back({button, pixels});
     }
+    // A button spanning the screen catches stray presses (a full-screen ad); it takes focus
+    // only when nothing else can.
+    auto spansScreen = [&](const FocusTarget& t) {
+        return t.rect.xMin() <= 1 && t.rect.yMin() <= 1 && t.rect.xMax() >= screenRect.xMax() - 1 &&
+               t.rect.yMax() >= screenRect.yMax() - 1;
+    };
+    if (!std::all_of(targets.begin(), targets.end(), spansScreen)) {
+        std::erase_if(targets, spansScreen);
+    }
     return targets;
 }
 
@@ -145,7 +154,14 @@ std::vector<FocusTarget> UiFocus::Settle(Process& process) {
     for (const FocusTarget& t : targets) {
         backsOut.push_back(t.button->HasShortcut("Escape"));
     }
-    const std::optional<size_t> start = StartingControl(RectsOf(targets), backsOut);
+    std::optional<size_t> start = StartingControl(RectsOf(targets), backsOut);
+    // Scene data may name the start; the layout's guess is only for screens that do not.
+    for (size_t i : ReadingOrder(RectsOf(targets))) {
+        if (targets[i].button->focusFirst()) {
+            start = i;
+            break;
+        }
+    }
     focused_ = start ? targets[*start].button->SelfRef<Button>() : Ref<Button>{};
     started_ = true;
     return targets;

@@ -1,7 +1,8 @@
 #pragma once
 // Which control has keyboard and controller focus. Only buttons a press would reach can take it:
 // shown, interactable, on screen, and not covered by anything drawn over their centre, so an open
-// modal (a full-screen layer that takes presses) keeps focus among its own controls. Each layer
+// modal (a full-screen layer that takes presses) keeps focus among its own controls; a button
+// spanning the whole screen (a full-screen ad) only when nothing else can. Each layer
 // remembers its focused control: opening a modal moves focus into it, closing it gives focus
 // back to the control that had it before.
 //
