@@ -1,6 +1,7 @@
 #include "platform/render/ui_builder.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/process.h"
 #include "platform/core/scene.h"
@@ -153,7 +154,7 @@ struct Walk {
         const float band = std::max(5.0f, 8 * scale);
         const float edge = std::max(2.0f, 3 * scale);
         const Image* image = o.GetComponent<Image>();
-        const std::string_view sprite = image != nullptr ? image->sprite() : "";
+        const std::string sprite = image != nullptr ? std::string(image->sprite()) : "";
         const bool round = sprite == "circle" || sprite == "pill" || sprite == "coin";
         const float corner = round ? std::min(half.x, half.y) : std::min(half.x, half.y) * 0.45f;
         auto ring = [&](float inset, float width, Color color) {
