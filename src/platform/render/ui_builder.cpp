@@ -1,6 +1,7 @@
 #include "platform/render/ui_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/process.h"
@@ -8,6 +9,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/device/screen.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -114,15 +116,15 @@ struct Walk {
                    {rect.width * scale, rect.height * scale}, scale * textScale, out);
     }
 
-    void Visit(const SceneObject& o, const Rect& parentRect) {
+    void Visit(const SceneObject& o, const LayoutBox& parentBox) {
         if (!o.activeInHierarchy()) {
             return;
         }
-        const RectTransform* rt = o.GetComponent<RectTransform>();
-        Draw(o, rt != nullptr ? rt->RectIn(parentRect) : parentRect);
+        Draw(o, ChildBox(o, parentBox));
     }
 
-    void Draw(const SceneObject& o, const Rect& rect) {
+    void Draw(const SceneObject& o, const LayoutBox& box) {
+        const Rect& rect = box.whole;
         if (const Canvas* c = o.GetComponent<Canvas>(); c != nullptr && !c->enabled()) {
             return;
         }
@@ -138,7 +140,7 @@ struct Walk {
             DrawText(*text, o, rect);
         }
         for (int i = 0; i < o.transform().childCount(); ++i) {
-            Visit(o.transform().GetChild(i).gameObject(), rect);
+            Visit(o.transform().GetChild(i).gameObject(), box);
         }
         if (&o == focused) {
             AppendFocusRing(o, rect);
@@ -173,6 +175,15 @@ struct Walk {
     }
 };
 
+// The screen's insets on a drawable of another size (a screenshot, a high-density window).
+SafeInsets DrawnInsets(const Screen& screen, int width, int height) {
+    const SafeInsets& s = screen.safeArea();
+    const float sx = static_cast<float>(width) / static_cast<float>(screen.width());
+    const float sy = static_cast<float>(height) / static_cast<float>(screen.height());
+    auto scaled = [](int v, float k) { return static_cast<int>(std::lround(v * k)); };
+    return {scaled(s.left, sx), scaled(s.top, sy), scaled(s.right, sx), scaled(s.bottom, sy)};
+}
+
 void GatherCanvases(const SceneObject& o, std::vector<const SceneObject*>& out) {
     if (!o.activeInHierarchy()) {
         return;
@@ -196,6 +207,7 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
         return;
     }
     const float textScale = DisplayPreferences::Of(process).textScale;
+    const SafeInsets insets = DrawnInsets(Screen::Of(process), width, height);
     const Button* ring = UiFocus::Of(process).ring();
     const SceneObject* focused = ring != nullptr ? &ring->gameObject() : nullptr;
     canvases_.clear();
@@ -213,14 +225,13 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
         if (!canvas.enabled()) {
             continue;
         }
-        const Vec2 size = canvas.SizeOn(width, height);
         Walk walk{atlas_,
                   canvas.ScaleFor(width, height),
                   static_cast<float>(height),
                   frame.quads,
                   textScale,
                   focused};
-        walk.Draw(*o, Rect{0, 0, size.x, size.y});
+        walk.Draw(*o, canvas.BoxOn(width, height, insets));
     }
 }
 
