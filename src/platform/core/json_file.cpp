@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "platform/core/json_binary.h"
 #include "platform/core/scene_data_error.h"
 
 namespace fd {
@@ -34,14 +36,32 @@ nlohmann::json ParseJsonText(const std::string& text, const std::string& display
     }
 }
 
-nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+std::string ReadTextFile(const std::filesystem::path& file, const std::string& displayName) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw SceneDataError({displayName + ": cannot read the file"});
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseJsonText(text.str(), displayName);
+    return std::move(text).str();
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+    return ParseJsonText(ReadTextFile(file, displayName), displayName);
+}
+
+nlohmann::json ParseJsonData(const std::string& text, const std::string& displayName,
+                             const std::filesystem::path& bakedFile) {
+    std::error_code ec;
+    if (!bakedFile.empty() && std::filesystem::is_regular_file(bakedFile, ec)) {
+        std::ifstream in(bakedFile, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (auto data = DecodeJsonBinary(bytes.view(), text)) {
+            return std::move(*data);
+        }
+    }
+    return ParseJsonText(text, displayName);
 }
 
 }  // namespace fd
