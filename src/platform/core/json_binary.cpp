@@ -222,12 +222,9 @@ private:
                 return false;
             }
             // Keys were written in the map's order, so each goes in at the end in constant time;
-            // a repeated or out-of-order key means the file is damaged.
-            if (!members.empty() && !(members.rbegin()->first < key)) {
-                return false;
-            }
+            // a repeated key means the file is damaged.
             auto it = members.emplace_hint(members.end(), std::string(key), nullptr);
-            if (!Value(it->second, depth + 1)) {
+            if (members.size() != i + 1 || !Value(it->second, depth + 1)) {
                 return false;
             }
         }
