@@ -13,8 +13,10 @@
 #include "platform/core/environment.h"
 #include "platform/core/json_binary.h"
 #include "platform/core/json_file.h"
+#include "platform/core/process.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene_data_error.h"
+#include "platform/core/scene_manager.h"
 #include "support/test_game.h"
 
 namespace fd::test {
@@ -175,6 +177,33 @@ TEST_F(BakedSceneFiles, BadTextGivesItsErrorWhateverWasBaked) {
         EXPECT_EQ(e.Messages(),
                   std::vector<std::string>{SceneFile().string() + ": cannot read the file"});
     }
+}
+
+// The scene builder's messages name file, object and field the same from either form.
+TEST_F(BakedSceneFiles, BadDataGivesTheSameMessagesFromTheBakedForm) {
+    const std::string text = R"({"objects": [{"name": "Root", "children": [
+        {"name": "Leaf", "components": [{"type": "Nowhere", "speed": 2}]},
+        {"name": "Other", "parent": "#missing"}]}]})";
+    const auto messages = [this] {
+        auto env = Env();
+        Process process(*env);
+        try {
+            process.scenes().LoadNow("A");
+        } catch (const SceneDataError& e) {
+            return e.Messages();
+        }
+        return std::vector<std::string>{"loaded"};
+    };
+    WriteScene(text);
+    const std::vector<std::string> fromText = messages();
+    ASSERT_FALSE(fromText.empty());
+    EXPECT_NE(fromText[0].find(SceneFile().string() + ":/Root/Leaf"), std::string::npos)
+        << fromText[0];
+    // The same data under a new text (a comment added), read from its baked form.
+    const std::string edited = text + "\n// edited\n";
+    WriteScene(edited);
+    Bake(ParseJsonText(edited, "edited"), edited);
+    EXPECT_EQ(messages(), fromText);
 }
 
 TEST_F(BakedSceneFiles, GamesOfOneRunShareTheDataUntilTheTextChanges) {
