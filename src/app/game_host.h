@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
+#include "app/common/options.h"
 #include "platform/core/environment.h"
 #include "platform/core/process.h"
 #include "platform/core/reflection.h"

@@ -32,6 +32,7 @@
 #include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/engine_sound.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::test {
@@ -102,7 +103,7 @@ int Bursts(const std::vector<float>& s) {
     return bursts;
 }
 
-class GameSoundTest : public ::testing::Test {
+class GameSoundTest : public ::testing::Test, public test::GameLookups<GameSoundTest> {
 public:
     // The gameplay scene at `level`, its sound going to a disk file.
     void Start(int level) {
@@ -123,13 +124,6 @@ public:
     Process& process() { return game_->process(); }
     void Frames(int n) { game_->RunFrames(n); }
     AudioListener& listener() { return AudioListener::Of(process()); }
-    SceneObject& Object(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            throw std::runtime_error("no #" + id + " in the gameplay scene");
-        }
-        return *o;
-    }
     // Frames until `done`, at most `limit`; false on a time-out.
     bool FramesUntil(int limit, const std::function<bool()>& done,
                      const std::function<void()>& each = {}) {

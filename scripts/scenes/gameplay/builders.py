@@ -135,14 +135,14 @@ def trunk(size):
 def covers(kind, color, sits_up=False):
     """The bedclothes over a sleeper from the chest to past the feet (lying, head to -z, on a
     mattress at the figure's feet place); `sits_up` leaves the trunk free to sit up."""
-    # a duvet as wide as the bed, raised over the body, down to the bed's foot
+    # a duvet as wide as the bed, humped over the body, from the shoulders to the bed's foot
     child = kind in ("boy", "girl")
-    width, top = (1.5, 0.2) if child else (1.7, 0.28)
-    head_end, foot_end = (-0.25, 1.5) if child else (-0.32, 1.15)
+    width, top = (1.5, 0.3) if child else (1.7, 0.42)
+    head_end, foot_end = (-0.3, 1.5) if child else (-0.42, 1.15)
     if sits_up:
         head_end = -0.08 if child else -0.12
-    return obj("Covers", pos=[0, top / 2, (head_end + foot_end) / 2],
-               comps=[mesh("box", color, [width, top, foot_end - head_end])])
+    return obj("Covers", pos=[0, top / 2 - 0.06, (head_end + foot_end) / 2],
+               comps=[look("duvet", color, [width, top, foot_end - head_end])])
 
 
 def figure(name, kind, pos, top, trousers, id=None, active=None, yaw=0, lying=False, size=None,

@@ -8,6 +8,7 @@ import os
 from .builders import camera
 from .layout import (FLOORS, LEVEL_STARTS, OPENING_SHOTS, ROAD_STOPS, SLAB, STORY_OPENING_SHOTS,
                      U)
+from .lighting import LEVEL_HOURS
 from .paths import dist
 
 # The hand-kept level frame, next to the generator's entry point.
@@ -32,18 +33,59 @@ def load_base():
     return {o["name"]: o for o in json.loads("\n".join(kept))["objects"]}
 
 
-def fit_frame(ctx, frame):
+def fit_frame(ctx, frame, level_count):
     """What the scene being built changes in the frame before the levels are made."""
-    # Arriving at a task's place on foot turns the walking camera towards it.
-    walk_places = ["#" + f for f, (tag, _, _, _) in ctx.triggers.items() if tag not in ROAD_STOPS]
-    for c in frame["FirstCamera"]["components"]:
-        if c["type"] == "CameraFollow":
-            c["places"] = walk_places
+    check_level_tables(level_count)
+    fit_to_levels(frame, level_count)
     # The stories play one chain of tasks: no list of the level's tasks.
     hud = next(o for o in frame["Canvas"]["children"] if o["name"] == "HUD")
     for c in hud["components"]:
         if c["type"] == "HudLayout":
             c["TaskLinesShown"] = ctx.story is None
+
+
+def check_level_tables(level_count):
+    """Every level in LEVELS has its start marker and its hour of the day."""
+    missing = [f"layout.LEVEL_STARTS[{k}]" for k in range(level_count) if k not in LEVEL_STARTS]
+    missing += [f"lighting.LEVEL_HOURS[{k}]" for k in range(len(LEVEL_HOURS), level_count)]
+    if missing:
+        raise SystemExit(f"{level_count} levels, but no " + ", ".join(missing) +
+                         ": give the new level its start and its hour")
+
+
+def fit_to_levels(frame, level_count):
+    """The frame's lists by level index (the levels' roots, their opening cut scenes and start
+    markers) and one cut scene per level, so a level added to LEVELS needs none of them by hand.
+    The time limits stay in the base: fair_limits.py measures and writes them."""
+    ids = {"Levels": "level", "CutScene": "cut", "StartPosition": "start", "CutSceneLevels": "cut"}
+    for manager in frame["Managers"]["children"]:
+        for c in manager["components"]:
+            for field, prefix in ids.items():
+                if field in c:
+                    c[field] = [f"#{prefix}{k}" for k in range(level_count)]
+            limits = c.get("timeToCompleteLevels")
+            if limits is not None and len(limits) != level_count:
+                raise SystemExit(
+                    f"Gameplay.base.scene.json: TimeController.timeToCompleteLevels holds "
+                    f"{len(limits)} limits for {level_count} levels: give every level a first "
+                    f"guess, then scripts/scenes/fair_limits.py --write measures fair ones")
+    frame["CutScenes"]["children"] = [
+        {"name": f"CutScene{k}", "id": f"cut{k}", "active": False,
+         "components": [{"type": "CutScenePlayer", "duration": 12}],
+         "children": [{"name": "CutCamera", "position": [0, 6, -8], "rotation": [15, 0, 0],
+                       "components": [{"type": "Camera", "depth": 1}]}]}
+        for k in range(level_count)]
+
+
+def aim_walking_camera(ctx, frame):
+    """Arriving at a task's place on foot turns the walking camera towards it: the places are
+    the task triggers the levels made, so this runs after them."""
+    walk_places = ["#" + f for f, (tag, _, _, _) in ctx.triggers.items() if tag not in ROAD_STOPS]
+    if not walk_places:
+        raise SystemExit("the walking camera has no task places: build the levels first")
+    for c in frame["FirstCamera"]["components"]:
+        if c["type"] == "CameraFollow":
+            c["places"] = walk_places
 
 
 def aim_opening_views(ctx, cutscenes):

@@ -6,7 +6,7 @@ import sys
 from .builders import obj
 from .checks import checks, unregistered_fields, unresolved_bindings
 from .context import Build
-from .frame import aim_opening_views, fit_frame, load_base
+from .frame import aim_opening_views, aim_walking_camera, fit_frame, load_base
 from .layout import CAR_PARKED, NEW_CAR_AT_PET_SHOP, NEW_CAR_START
 from .levels import LEVELS
 from .levels.common import level_music
@@ -37,7 +37,7 @@ def build(story, fields):
     define_roads(ctx)
     define_walks(ctx)
     frame = load_base()
-    fit_frame(ctx, frame)
+    fit_frame(ctx, frame, len(LEVELS))
     starts = obj("StartPositions", children=[
         obj(f"Start{k}", id=f"start{k}", pos=p, rot=[0, yaw, 0]) for k, (p, yaw) in ctx.starts.items()])
     levels = obj("Levels", children=[obj(f"Level {k}", id=f"level{k}", active=False,
@@ -46,6 +46,7 @@ def build(story, fields):
                  comment="One root per level index; the level manager shows the running one. Each "
                          "level's first task trigger (and its footsteps) starts active, the rest "
                          "wait for their step.")
+    aim_walking_camera(ctx, frame)
     if story == "pet-shop":
         # The story drives the bought car without a routine that hands it over: it stands
         # ready, held until the walk to it ends, and the chase camera follows it.

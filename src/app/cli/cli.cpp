@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/autoplay/autoplay.h"
-#include "app/cli/options.h"
 #include "app/cli/validate_command.h"
 #include "app/cli/window_loader.h"
-#include "app/cli/window_size.h"
+#include "app/common/options.h"
+#include "app/common/window_size.h"
 #include "app/driver/scenario_runner.h"
 #include "app/headless_play.h"
 #include "app/window/offscreen_probe.h"

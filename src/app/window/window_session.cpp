@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/baked_data.h"
-#include "app/cli/window_size.h"
+#include "app/common/window_size.h"
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
 #include "platform/core/process.h"
