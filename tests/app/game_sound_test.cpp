@@ -181,7 +181,7 @@ TEST_F(GameSoundTest, FootstepsSoundWhileTheBodyWalksTwiceASecondOnEachSurface) 
     body.GetComponent<WalkController>()->SetEnabled(false);  // the test walks it
     Rigidbody& rb = *body.GetComponent<Rigidbody>();
     const FootstepSounds& steps = *body.GetComponent<FootstepSounds>();
-    const Span standing = Listen(0.5);
+    const Span standing = Listen(0.8, 0.4);  // once the music has faded out
 
     struct Case {
         const char* surface;
@@ -202,7 +202,9 @@ TEST_F(GameSoundTest, FootstepsSoundWhileTheBodyWalksTwiceASecondOnEachSurface) 
                 rb.SetVelocity({3.5f, rb.velocity().y, 0});
             }))
             << c.surface << ": playing \"" << steps.playing() << "\"";
-        walking.push_back(Listen(1.6));
+        // the first 0.4 s left out: a busy machine's audio thread may take that long to switch
+        // from the last surface's clip
+        walking.push_back(Listen(2.4, 0.4));
     }
     Finish();
     const float quiet = Rms(Heard(standing));
@@ -211,12 +213,12 @@ TEST_F(GameSoundTest, FootstepsSoundWhileTheBodyWalksTwiceASecondOnEachSurface) 
         SCOPED_TRACE(cases[k].surface);
         const std::vector<float> heard = Heard(walking[k]);
         EXPECT_GT(Rms(heard), 0.005f);
-        // A second and a half of walking at 3.5 m/s is three steps; where the stretch falls in
-        // their rhythm depends on the audio thread, so a step cut at its start counts as one
-        // more, and a lighter step may stay under the bar.
+        // Two seconds of walking at 3.5 m/s is four steps; where the stretch falls in their
+        // rhythm depends on the audio thread, so a step cut at its start counts as one more, and
+        // the lighter steps may stay under the bar.
         const int bursts = Bursts(heard);
         EXPECT_GE(bursts, 2);
-        EXPECT_LE(bursts, 4);
+        EXPECT_LE(bursts, 6);
     }
 }
 

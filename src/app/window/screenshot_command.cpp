@@ -111,6 +111,8 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
     std::unique_ptr<GameHost> host;
     const int started = RunGuarded(report, [&]() -> int {
         host = std::make_unique<GameHost>(options, /*logToConsole=*/false);
+        // The game lays out for the screen the picture shows (--safe-area is in its pixels).
+        host->SetScreenSize(width, height);
         if (args.scenario.empty()) {
             host->Start(host->env().settings().scenes().front());
             host->RunFrames(1);
