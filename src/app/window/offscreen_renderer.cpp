@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/baked_data.h"
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/gl_renderer.h"
 
@@ -17,7 +18,7 @@ std::filesystem::path FontFolder() {
 
 Expected<std::unique_ptr<FontAtlas>> BuildFontAtlas() {
     auto atlas = std::make_unique<FontAtlas>();
-    if (Expected<void> built = atlas->Build(FontFolder()); !built) {
+    if (Expected<void> built = atlas->Load(FontFolder(), BakedFontAtlas()); !built) {
         return Fail(built.error());
     }
     return atlas;

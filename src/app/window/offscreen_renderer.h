@@ -21,7 +21,8 @@ namespace fd::app {
 
 /// Where the DejaVu fonts are: $FD_FONTS, else Debian's folder.
 std::filesystem::path FontFolder();
-/// The UI's font atlas from FontFolder(); fails when a font cannot be read.
+/// The UI's font atlas: the one baked at build time, else made from FontFolder(); fails when a
+/// font cannot be read.
 Expected<std::unique_ptr<FontAtlas>> BuildFontAtlas();
 
 class OffscreenRenderer {
