@@ -4,7 +4,7 @@
 
 #include <stdlib.h>
 
-#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <ostream>
 
@@ -28,11 +28,18 @@ constexpr Story kStories[] = {
     {"pet-shop", "PetShop", 6},
 };
 
+// A level index in decimal digits only: no sign, no blanks, nothing after it.
 std::optional<int> Level(std::string_view text) {
-    if (text.size() != 1 || !std::isdigit(static_cast<unsigned char>(text[0]))) {
+    int level = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
         return std::nullopt;
     }
-    return text[0] - '0';
+    const auto [stop, error] = std::from_chars(text.data(), end, level);
+    if (error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return level;
 }
 
 }  // namespace

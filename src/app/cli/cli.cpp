@@ -98,8 +98,14 @@ int Main(int argc, char** argv) {
 
     auto* validate = app.add_subcommand("validate", "Check every scene and prefab");
     bool listMethods = false;
-    validate->add_flag("--list-methods", listMethods,
-                       "Print every method callable by name, one Type.Method a line");
+    auto* listMethodsFlag =
+        validate->add_flag("--list-methods", listMethods,
+                           "Print every method callable by name, one Type.Method a line");
+    bool listFields = false;
+    validate
+        ->add_flag("--list-fields", listFields,
+                   "Print every registered field, one Type.field, a tab and its type a line")
+        ->excludes(listMethodsFlag);
 
     auto* bot = app.add_subcommand("autoplay", "Let the bot play levels headless");
     autoplay::AutoplayArgs play;
@@ -165,6 +171,9 @@ int Main(int argc, char** argv) {
         return driver::RunScenarioFiles(options, scenarios, probe);
     }
     if (*validate) {
+        if (listFields) {
+            return ListFields(std::cout);
+        }
         return listMethods ? ListMethods(std::cout) : RunValidate(options);
     }
     if (*bot) {

@@ -150,4 +150,22 @@ int ListMethods(std::ostream& out) {
     return kExitOk;
 }
 
+int ListFields(std::ostream& out) {
+    TypeCatalog catalog;
+    RegisterAllTypes(catalog);
+    for (const auto& type : catalog.All()) {
+        out << type->name << '\n';  // a type of no fields is known too
+        for (const FieldInfo& field : type->fields) {
+            out << field.qualifiedName << '\t' << field.typeName;
+            if (field.isStatic) {
+                out << "\tprocess-wide";
+            } else if (field.required) {
+                out << "\trequired";
+            }
+            out << '\n';
+        }
+    }
+    return kExitOk;
+}
+
 }  // namespace fd::app
