@@ -62,8 +62,8 @@ void RoofFlat(MeshBuilder& b) {
 }
 
 // Window for a wall, front +z: color the sill and lintel, color2 the frame, glass fixed light blue.
-// Its back stands against the wall and the lintel and sill cover the frame's top and bottom, so
-// only the sides that can be seen are built (48 triangles).
+// Its back stands against the wall, the lintel and sill cover the frame's top and bottom and their
+// own short ends show only along the wall: the sides left are 48 triangles.
 void Window(MeshBuilder& b) {
     using S = MeshBuilder::BoxSide;
     const float w = 1.2f, h = 1.4f, bar = 0.08f, d = 0.12f;
