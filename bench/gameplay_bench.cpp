@@ -12,6 +12,7 @@
 
 #include "app/game_host.h"
 #include "platform/core/json_file.h"
+#include "platform/ui/ui_focus.h"
 #include "support/real_game.h"
 
 namespace fd::bench {
@@ -29,6 +30,21 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameplayFrame)->ArgName("level")->DenseRange(0, 9);
+
+// Level 0 with the keyboard focus shown on the HUD: what keeping the focus on a control a press
+// would reach costs a frame, against BM_GameplayFrame/level:0.
+void BM_GameplayFrameFocusShown(benchmark::State& state) {
+    RealGame game;
+    if (!game.PlayLevel(state, 0)) {
+        return;
+    }
+    app::GameHost& host = game.host();
+    UiFocus::Of(host.process()).Show(host.process());
+    for (auto _ : state) {
+        host.RunFrames(1);
+    }
+}
+BENCHMARK(BM_GameplayFrameFocusShown);
 
 // Level 0 with N more live objects in the scene, idle ones as most of the town is: the frame
 // should not walk them. (time at N - time at 0) / N is the cost of one.

@@ -97,6 +97,10 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          {"--ads", "sometimes", "validate"},
          2,
          {"--ads: unknown ad policy \"sometimes\" (fill, fail or fail-first:N)"}},
+        {"a notch of three insets",
+         {"--safe-area", "96,0,0", "validate"},
+         2,
+         {"--safe-area: expected four insets L,T,R,B in pixels, like 96,0,0,0; got \"96,0,0\""}},
     };
     ExpectRunCases(cases);
     // Assets that cannot be read at all are one message, with no count of problems after it.

@@ -67,8 +67,8 @@ def fit_to_levels(frame, level_count):
             if limits is not None and len(limits) != level_count:
                 raise SystemExit(
                     f"Gameplay.base.scene.json: TimeController.timeToCompleteLevels holds "
-                    f"{len(limits)} limits for {level_count} levels: give every level its "
-                    f"limit (scripts/scenes/fair_limits.py --write measures them)")
+                    f"{len(limits)} limits for {level_count} levels: give every level a first "
+                    f"guess, then scripts/scenes/fair_limits.py --write measures fair ones")
     frame["CutScenes"]["children"] = [
         {"name": f"CutScene{k}", "id": f"cut{k}", "active": False,
          "components": [{"type": "CutScenePlayer", "duration": 12}],

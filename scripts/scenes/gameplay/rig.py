@@ -13,9 +13,10 @@ def objective_arrow(name, id, height, scale=1.0):
     # or a task's fixed shot, where it would loom over the people.
     shown = {"type": "ShownWith", "cameras": ["#firstCamera", "#DrivoCamera"]}
     return obj(name, id=id, pos=[0, height, 0], comps=[{"type": "ArrowController"}, shown], children=[
-        # Lit and tipped a little towards the camera, so its cone shades and reads as an arrow.
-        obj("Shaft", pos=[0, 0, 0.25 * k], rot=[15, 0, 0],
-            comps=[look("arrow", [1, 0.82, 0.2], [0.45 * k, 0.45 * k, 0.95 * k], [1, 0.55, 0.1])]),
+        # A flat arrow on a darker rim, lit and tipped towards the camera behind the player, so
+        # its face and outline read as an arrow from there.
+        obj("Shaft", pos=[0, 0, 0.25 * k], rot=[25, 0, 0],
+            comps=[look("arrow", [1, 0.82, 0.2], [0.8 * k, 0.13 * k, 0.9 * k], [0.62, 0.3, 0.05])]),
         obj("Head", pos=[0, 0, 0.45 * k])])
 
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/cli/options.h"
+#include "app/common/options.h"
 
 namespace fd::app {
 

@@ -25,10 +25,11 @@ using Verb =
                  Start, Load, Frames, Wait, Click, Down, Up, Enter, Exit, Place, Activate, Call,
                  Set, ExpectActive, ExpectVisible, ExpectOnscreen, ExpectOffscreen, ExpectText,
                  ExpectKinematic, ExpectPosition, ExpectRotation, ExpectAnimBool, ExpectAnimState,
-                 ExpectSlider, ExpectFill, ExpectInteractable, ExpectField, ExpectPref,
+                 ExpectSlider, ExpectFill, ExpectInteractable, ExpectFocus, ExpectField, ExpectPref,
                  ExpectPrefString, ExpectScene, ExpectTimescale, ExpectLog, ExpectAds,
                  ExpectAnalytics, Dump, ExpectNo, ExpectCount, Mark, ExpectEnabled, ExpectColor,
-                 ExpectSound, Fps, TouchDown, TouchMove, TouchUp, Drag, Pinch, KeyDown, KeyUp>;
+                 ExpectSound, Fps, SafeArea, TouchDown, TouchMove, TouchUp, Drag, Pinch, KeyDown,
+                 KeyUp, KeyPress>;
 
 /// One parsed scenario line.
 struct Command {

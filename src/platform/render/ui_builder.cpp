@@ -1,12 +1,15 @@
 #include "platform/render/ui_builder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/core/process.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/device/screen.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_focus.h"
 
 namespace fd {
 
@@ -32,7 +36,8 @@ struct Walk {
     float scale;
     float screenHeight;
     std::vector<UiQuad>& out;
-    float textScale = 1;  // the player's text size
+    float textScale = 1;                   // the player's text size
+    const SceneObject* focused = nullptr;  // the control the focus ring goes around
 
     // Canvas units (y up, origin lower left) to pixels (y down, origin top left).
     Vec2 TopLeft(const Rect& r) const {
@@ -111,15 +116,15 @@ struct Walk {
                    {rect.width * scale, rect.height * scale}, scale * textScale, out);
     }
 
-    void Visit(const SceneObject& o, const Rect& parentRect) {
+    void Visit(const SceneObject& o, const LayoutBox& parentBox) {
         if (!o.activeInHierarchy()) {
             return;
         }
-        const RectTransform* rt = o.GetComponent<RectTransform>();
-        Draw(o, rt != nullptr ? rt->RectIn(parentRect) : parentRect);
+        Draw(o, ChildBox(o, parentBox));
     }
 
-    void Draw(const SceneObject& o, const Rect& rect) {
+    void Draw(const SceneObject& o, const LayoutBox& box) {
+        const Rect& rect = box.whole;
         if (const Canvas* c = o.GetComponent<Canvas>(); c != nullptr && !c->enabled()) {
             return;
         }
@@ -135,10 +140,49 @@ struct Walk {
             DrawText(*text, o, rect);
         }
         for (int i = 0; i < o.transform().childCount(); ++i) {
-            Visit(o.transform().GetChild(i).gameObject(), rect);
+            Visit(o.transform().GetChild(i).gameObject(), box);
+        }
+        if (&o == focused) {
+            AppendFocusRing(o, rect);
         }
     }
+
+    // A gold band edged in dark navy just outside the control: it reads on white panels, on
+    // coloured buttons and over the world alike.
+    void AppendFocusRing(const SceneObject& o, const Rect& rect) {
+        const Vec2 tl = TopLeft(rect);
+        const Vec2 half{rect.width * scale / 2, rect.height * scale / 2};
+        const float gap = std::max(3.0f, 5 * scale);
+        const float band = std::max(5.0f, 8 * scale);
+        const float edge = std::max(2.0f, 3 * scale);
+        const Image* image = o.GetComponent<Image>();
+        const std::string sprite = image != nullptr ? std::string(image->sprite()) : "";
+        const bool round = sprite == "circle" || sprite == "pill" || sprite == "coin";
+        const float corner = round ? std::min(half.x, half.y) : std::min(half.x, half.y) * 0.45f;
+        auto ring = [&](float inset, float width, Color color) {
+            UiQuad q;
+            q.shape = UiShape::RoundedRect;
+            q.center = tl + half;
+            q.halfSize = {half.x + inset, half.y + inset};
+            q.radius = corner + inset;
+            q.color = {color.r, color.g, color.b, 0};
+            q.outline = width;
+            q.outlineColor = color;
+            out.push_back(q);
+        };
+        ring(gap - edge, band + 2 * edge, {0.07f, 0.1f, 0.2f, 0.9f});
+        ring(gap, band, {1.0f, 0.8f, 0.16f, 1});
+    }
 };
+
+// The screen's insets on a drawable of another size (a screenshot, a high-density window).
+SafeInsets DrawnInsets(const Screen& screen, int width, int height) {
+    const SafeInsets& s = screen.safeArea();
+    const float sx = static_cast<float>(width) / static_cast<float>(screen.width());
+    const float sy = static_cast<float>(height) / static_cast<float>(screen.height());
+    auto scaled = [](int v, float k) { return static_cast<int>(std::lround(v * k)); };
+    return {scaled(s.left, sx), scaled(s.top, sy), scaled(s.right, sx), scaled(s.bottom, sy)};
+}
 
 void GatherCanvases(const SceneObject& o, std::vector<const SceneObject*>& out) {
     if (!o.activeInHierarchy()) {
@@ -163,6 +207,9 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
         return;
     }
     const float textScale = DisplayPreferences::Of(process).textScale;
+    const SafeInsets insets = DrawnInsets(Screen::Of(process), width, height);
+    const Button* ring = UiFocus::Of(process).ring();
+    const SceneObject* focused = ring != nullptr ? &ring->gameObject() : nullptr;
     canvases_.clear();
     for (Scene* scene : {&process.scenes().activeScene(), &process.scenes().persistentScene()}) {
         for (const SceneObject* root : scene->roots()) {
@@ -178,10 +225,13 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
         if (!canvas.enabled()) {
             continue;
         }
-        const Vec2 size = canvas.SizeOn(width, height);
-        Walk walk{atlas_, canvas.ScaleFor(width, height), static_cast<float>(height), frame.quads,
-                  textScale};
-        walk.Draw(*o, Rect{0, 0, size.x, size.y});
+        Walk walk{atlas_,
+                  canvas.ScaleFor(width, height),
+                  static_cast<float>(height),
+                  frame.quads,
+                  textScale,
+                  focused};
+        walk.Draw(*o, canvas.BoxOn(width, height, insets));
     }
 }
 

@@ -95,6 +95,8 @@ void Joystick::Poll() {
         d = *touch;
     } else if (keyboard_) {
         d = KeyDirection();
+        // The direction keys walk here; the UI leaves its focus alone.
+        Input::Of(process()).NoteSteering(frame);
     }
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     direction_ = len < deadZone_ ? Vec2{} : d;
@@ -111,7 +113,7 @@ std::optional<Vec2> Joystick::TouchDirection() {
     }
     const Screen& screen = Screen::Of(process());
     const float scale = canvas->ScaleFor(screen.width(), screen.height());
-    const Rect rect = ComputeRect(gameObject(), canvas->SizeOn(screen.width(), screen.height()));
+    const Rect rect = ComputeRectIn(gameObject(), canvas->BoxOn(screen));
     auto toCanvas = [scale](Vec2 p) { return Vec2{p.x / scale, p.y / scale}; };
 
     if (finger_) {

@@ -61,8 +61,8 @@ const ModelCase kCases[] = {
     {Model::CarSport, 600, true, false},   {Model::Vacuum, 300, true, true},
     {Model::Tray, 300, true, true},        {Model::Dish, 300, true, true},
     {Model::TrashBag, 300, true, true},    {Model::Garbage, 300, true, true},
-    {Model::Toothbrush, 200, true, true},  {Model::Footprint, 100, false, false},
-    {Model::GlowRing, 200, false, false},  {Model::Arrow, 100, true, true},
+    {Model::Toothbrush, 200, true, true},  {Model::Footprint, 100, true, false},
+    {Model::GlowRing, 200, true, false},   {Model::Arrow, 100, true, true},
 };
 
 std::string NameOf(Model model) {
