@@ -1,8 +1,9 @@
 #pragma once
-// Draws a UiFrame over the world: instanced quads, premultiplied alpha, no depth.
+// Draws a UiFrame over the world: indexed quads, premultiplied alpha, no depth.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/expected.h"
 #include "platform/render/font_atlas.h"
@@ -29,8 +30,27 @@ public:
     /// nothing is blended. The shader is built on first use; fails with its log.
     [[nodiscard]] Expected<void> DrawIds(const UiFrame& frame, uint32_t id);
 
+    /// What the vertex shader reads at each of a quad's four corners: the corner, then the quad.
+    /// Quads are plain indexed vertices, not instances: a software rasteriser may run every
+    /// instance as a draw of its own, and a frame of text is hundreds of quads.
+    struct Corner {
+        float corner[2];
+        float centerHalf[4];
+        float shape[4];
+        float extra[4];
+        float color[4];
+        float uv[4];
+        float outlineColor[4];
+    };
+
 private:
-    void PointInstances(size_t first);
+    void PointAttributes();
+    /// Adds the two triangles of the uploaded frame's quad number `quad` to indices_.
+    void AddQuad(size_t quad);
+    /// Streams indices_ into the index buffer of the bound vertex array.
+    void UploadIndices();
+    /// Draws `count` of the streamed indices from the `first`.
+    static void DrawIndices(size_t first, size_t count);
     void Use(ShaderProgram& program, const UiFrame& frame);
     /// Streams the frame's quads; false when there is nothing to draw.
     bool Upload(const UiFrame& frame);
@@ -39,8 +59,11 @@ private:
     ShaderProgram program_;  // every shape
     ShaderProgram plain_;    // rects, rounded rects and ellipses only: most of the area, cheaper
     ShaderProgram ids_;      // the object-ID pass, built when first asked for
-    unsigned vao_ = 0, corners_ = 0, instances_ = 0, atlas_ = 0;
-    size_t capacity_ = 0;
+    unsigned vao_ = 0, indexBuffer_ = 0, quads_ = 0, atlas_ = 0;
+    size_t capacity_ = 0;            // bytes of the vertex buffer
+    size_t indexCapacity_ = 0;       // bytes of the index buffer
+    std::vector<Corner> corners_;    // this frame's, kept to reuse its memory
+    std::vector<uint32_t> indices_;  // the quads drawn this frame, in order
 };
 
 }  // namespace fd::gl
