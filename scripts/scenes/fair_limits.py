@@ -22,16 +22,16 @@ FACTOR = 3.5
 LIMITS = re.compile(r'("timeToCompleteLevels":\s*)\[([0-9,\s]+)\]')
 
 
-def bot_times(familyday):
-    out = subprocess.run([familyday, "autoplay", "--levels", "0-9", "--walk"], check=False,
-                         capture_output=True, text=True)
+def bot_times(familyday, count):
+    out = subprocess.run([familyday, "autoplay", "--levels", f"0-{count - 1}", "--walk"],
+                         check=False, capture_output=True, text=True)
     times = {}
     for m in re.finditer(r"^level (\d+): completed in ([0-9.]+) game s", out.stdout, re.M):
         times[int(m.group(1))] = float(m.group(2))
-    if len(times) != 10:
+    if len(times) != count:
         sys.exit("fair_limits: the walking bot did not complete every level:\n" + out.stdout +
                  out.stderr)
-    return [times[i] for i in range(10)]
+    return [times[i] for i in range(count)]
 
 
 def main():
@@ -44,7 +44,8 @@ def main():
     if found is None:
         sys.exit("fair_limits: no timeToCompleteLevels in " + BASE)
     today = [int(v) for v in found.group(2).split(",")]
-    times = bot_times(args.familyday)
+    # one limit per level: the table's length is the number of levels
+    times = bot_times(args.familyday, len(today))
     fair = [max(t, int(math.ceil(FACTOR * b / 10.0)) * 10) for t, b in zip(today, times)]
     limits = fair if args.write else today
     print("| level | limit | bot time | share |")

@@ -6,11 +6,12 @@
 #include "app/type_registration.h"
 #include "platform/ads/ad_back_end.h"
 #include "platform/core/data_folder.h"
+#include "platform/device/screen.h"
 
 namespace fd::app {
 
 GameHost::GameHost(const CommonOptions& options, bool logToConsole)
-    : frameTime_(1.0 / options.fps) {
+    : frameTime_(1.0 / options.fps), safeArea_(options.safeArea) {
     RegisterAllTypes(catalog_);
     EnvironmentOptions envOptions;
     envOptions.assetsDir = ResolveAssetsDir(options);
@@ -49,7 +50,29 @@ Process& GameHost::process() {
 void GameHost::Start(const std::string& scene) {
     process_.reset();
     process_ = std::make_unique<Process>(*env_);
+    ApplyScreen();
     process_->scenes().LoadNow(scene);
+}
+
+void GameHost::SetScreenSize(int width, int height) {
+    screenSize_ = {width, height};
+    ApplyScreen();
+}
+
+void GameHost::SetSafeArea(const SafeInsets& insets) {
+    safeArea_ = insets;
+    ApplyScreen();
+}
+
+void GameHost::ApplyScreen() {
+    if (!process_) {
+        return;
+    }
+    Screen& screen = Screen::Of(*process_);
+    if (screenSize_) {
+        screen.SetSize(screenSize_->first, screenSize_->second);
+    }
+    screen.SetSafeArea(safeArea_);
 }
 
 void GameHost::RunFrames(int count) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
+#include "app/common/options.h"
 #include "platform/core/environment.h"
 #include "platform/core/process.h"
 #include "platform/core/reflection.h"
@@ -44,6 +44,10 @@ public:
     double frameTime() const { return frameTime_; }
     /// Frames of game time from here on; fps > 0.
     void SetFps(double fps) { frameTime_ = 1.0 / fps; }
+    /// The screen every process from here on (and the running one) draws on: its size in pixels
+    /// and the insets of its safe area. Without a size the screen keeps its own.
+    void SetScreenSize(int width, int height);
+    void SetSafeArea(const SafeInsets& insets);
     /// Set once the game must stop: a save could no longer be written (exit 3), or a scene
     /// failed to load during play (exit 2). Checked by the front ends after each frame.
     std::optional<GameStop> MustStop();
@@ -53,6 +57,10 @@ private:
     std::unique_ptr<Environment> env_;
     std::unique_ptr<Process> process_;
     double frameTime_;
+    std::optional<std::pair<int, int>> screenSize_;
+    SafeInsets safeArea_;
+
+    void ApplyScreen();
 };
 
 }  // namespace fd::app

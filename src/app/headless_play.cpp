@@ -5,14 +5,13 @@
 #include <iostream>
 #include <string>
 
+#include "app/common/run_guarded.h"
 #include "app/game_host.h"
-#include "platform/core/data_folder.h"
-#include "platform/core/scene_data_error.h"
 
 namespace fd::app {
 
 int RunHeadlessPlay(const CommonOptions& options, double seconds, const PlayStart& start) {
-    try {
+    return RunGuarded({std::cerr}, [&]() -> int {
         GameHost host(options, /*logToConsole=*/true);
         const auto& scenes = host.env().settings().scenes();
         std::string scene = start.scene.empty() ? scenes.front() : start.scene;
@@ -58,13 +57,7 @@ int RunHeadlessPlay(const CommonOptions& options, double seconds, const PlayStar
                   << " s of game time); the active scene is \"" << p.scenes().activeScene().name()
                   << "\".\n";
         return kExitOk;
-    } catch (const SceneDataError& e) {
-        std::cerr << e.what() << "\n";
-        return kExitBadInput;
-    } catch (const DataFolderError& e) {
-        std::cerr << "familyday: " << e.what() << "\n";
-        return kExitNoDataDir;
-    }
+    });
 }
 
 }  // namespace fd::app

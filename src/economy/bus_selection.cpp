@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_builder.h"
@@ -69,12 +70,8 @@ int BusSelection::Price(int i) const {
 
 void BusSelection::SetLabelText(const ObjectRef& label, const char* field, std::string text) {
     Transform& child = label->transform().GetChild(0);
-    Text* t = child.gameObject().GetComponent<Text>();
-    if (t == nullptr) {
-        throw MissingReference(std::string("BusSelection.") + field + "/0 (Text)",
-                               MissingReference::Why::NotSet);
-    }
-    t->SetText(std::move(text));
+    Require<Text>(child.gameObject(), std::string("BusSelection.") + field + "/0")
+        .SetText(std::move(text));
 }
 
 void BusSelection::LogOffer(int index, int price) {

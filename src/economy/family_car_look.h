@@ -6,8 +6,8 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
+#include "platform/core/model_names.h"
 #include "platform/core/reflection.h"
-#include "platform/render/model_names.h"
 
 namespace fd::game {
 

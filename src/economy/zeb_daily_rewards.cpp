@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/type_builder.h"
 #include "platform/ui/button.h"
@@ -96,14 +97,9 @@ Button& Zeb_DailyRewards::DayButton(int index) const {
 }
 
 Zeb_DailyRewardButton& Zeb_DailyRewards::DayReward(int index) const {
-    Zeb_DailyRewardButton* day =
-        DayButton(index).gameObject().GetComponent<Zeb_DailyRewardButton>();
-    if (day == nullptr) {
-        throw MissingReference(
-            "Zeb_DailyRewards.rewardsButton[" + std::to_string(index) + "] (Zeb_DailyRewardButton)",
-            MissingReference::Why::NotSet);
-    }
-    return *day;
+    return Require<Zeb_DailyRewardButton>(
+        DayButton(index).gameObject(),
+        "Zeb_DailyRewards.rewardsButton[" + std::to_string(index) + "]");
 }
 
 void Zeb_DailyRewards::OnEnable() {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "level/level_manager.h"
-#include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/type_builder.h"
 #include "platform/media/animator.h"
@@ -72,10 +72,7 @@ void Dance::Update() {
                           {hiphop, "Hiphop", hiphopButton, s.third},
                           {irish, "irish", irishButton, s.forth}};
 
-    Animator* animator = PlayerDance->GetComponent<Animator>();
-    if (animator == nullptr) {
-        throw MissingReference("Dance.PlayerDance (Animator)", MissingReference::Why::NotSet);
-    }
+    Animator& animator = Require<Animator>(PlayerDance, "Dance.PlayerDance");
     const Move* playing = nullptr;
     for (const Move& m : moves) {
         if (m.held) {
@@ -84,13 +81,13 @@ void Dance::Update() {
         }
     }
     if (playing != nullptr) {
-        animator->Play(playing->state);
+        animator.Play(playing->state);
         FillObject->SetActive(true);
         const float f = FillingBar->fillAmount();
         FillingBar->SetFillAmount(f + kStep);
         FillValue = f + kStep;
     } else {
-        animator->Play("HumanoidIdle");
+        animator.Play("HumanoidIdle");
         FillingBar->SetFillAmount(0);
         FillValue = 0;
         FillObject->SetActive(false);
@@ -101,7 +98,7 @@ void Dance::Update() {
             m.button->SetActive(false);
             FillObject->SetActive(false);
             m.held = false;
-            animator->Play("HumanoidIdle");
+            animator.Play("HumanoidIdle");
             m.done = true;
         }
     }

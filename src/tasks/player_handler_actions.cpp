@@ -7,8 +7,8 @@
 #include "level/game_play.h"
 #include "level/level_manager.h"
 #include "platform/core/log.h"
-#include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/animator.h"
 #include "platform/media/audio_source.h"
@@ -258,12 +258,7 @@ const std::vector<Row>& Rows() {
 }  // namespace
 
 void PlayerHandler::TakeAction() {
-    auto* sound = TriggerSound->GetComponent<AudioSource>();
-    if (sound == nullptr) {
-        throw MissingReference("PlayerHandler.TriggerSound (AudioSource)",
-                               MissingReference::Why::NotSet);
-    }
-    sound->Play();
+    Require<AudioSource>(TriggerSound, "PlayerHandler.TriggerSound").Play();
     Game_Play::Game(process())->ActionButtonOff();
     PlayerHandlerStatics& s = Statics(process());
     for (const Row& row : Rows()) {
@@ -294,12 +289,8 @@ void PlayerHandler::TakeAction() {
                     ShowTextNote(step.text);
                     break;
                 case Step::Op::MotherBool: {
-                    auto* animator = Mother->GetComponent<Animator>();
-                    if (animator == nullptr) {
-                        throw MissingReference("PlayerHandler.Mother (Animator)",
-                                               MissingReference::Why::NotSet);
-                    }
-                    animator->SetBool(step.text, step.value);
+                    Require<Animator>(Mother, "PlayerHandler.Mother")
+                        .SetBool(step.text, step.value);
                     break;
                 }
                 case Step::Op::Log:

@@ -2,13 +2,13 @@
 // manager (player_handler_conversations.cpp) leads from the first step to the second; the drive
 // ends at the home trigger.
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "tasks/player_handler.h"
-#include "tasks/player_handler_parts.h"
 
 namespace fd::game {
 
@@ -50,7 +50,7 @@ void PlayerHandler::CarBuyWait() {
     PlayerNewCar->transform().SetPosition(start.position());
     PlayerNewCar->transform().SetRotation(start.rotation());
     BodyOf(PlayerNewCar, "PlayerHandler.PlayerNewCar").SetKinematic(false);
-    ComponentOf<CarController>(PlayerNewCar, "PlayerHandler.PlayerNewCar").SetEnabled(true);
+    Require<CarController>(PlayerNewCar, "PlayerHandler.PlayerNewCar").SetEnabled(true);
     DrivoVehicleCamera().SetTarget(PlayerNewCar);
     Level4TriggerPoint6->SetActive(true);
     ShowTextNote("Well Done Mom ,Back to the Home");

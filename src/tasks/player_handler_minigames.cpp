@@ -2,13 +2,13 @@
 // end of the vacuum game. The bars grow by a fixed amount per frame, not per second.
 #include "platform/core/log.h"
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/media/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "tasks/player_handler.h"
-#include "tasks/player_handler_parts.h"
 
 namespace fd::game {
 
@@ -21,7 +21,7 @@ constexpr float kExerciseStep = 0.001f;
 
 void PlayerHandler::BrushingBlock() {
     PlayerHandlerStatics& s = Statics(process());
-    auto& slider = ComponentOf<Slider>(ProgressBar, "PlayerHandler.ProgressBar");
+    auto& slider = Require<Slider>(ProgressBar, "PlayerHandler.ProgressBar");
     auto& animator = MotherAnimator();
     if (s.BurshPres) {
         const float v = slider.value();
@@ -60,8 +60,8 @@ void PlayerHandler::BrushingBlock() {
 
 void PlayerHandler::ExerciseBlock() {
     PlayerHandlerStatics& s = Statics(process());
-    auto& father = ComponentOf<Animator>(FatherExcersice, "PlayerHandler.FatherExcersice");
-    auto& fill = ComponentOf<Image>(FillBar1, "PlayerHandler.FillBar1");
+    auto& father = Require<Animator>(FatherExcersice, "PlayerHandler.FatherExcersice");
+    auto& fill = Require<Image>(FillBar1, "PlayerHandler.FillBar1");
     // The completions look at last frame's sum, so the button must still be held.
     if (JumpValue >= 1 && s.First1 && s.FirstExcersice) {
         FillBar1->SetActive(false);

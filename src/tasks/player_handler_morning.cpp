@@ -1,10 +1,10 @@
 // The morning: brush the teeth, wake the children, cook breakfast and serve it.
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/media/animator.h"
 #include "tasks/player_handler.h"
-#include "tasks/player_handler_parts.h"
 
 namespace fd::game {
 
@@ -24,8 +24,8 @@ void PlayerHandler::WashRoom() {
 
 void PlayerHandler::ChildWake() {
     Statics(process()).Kids = false;
-    ComponentOf<Animator>(Child, "PlayerHandler.Child").Play("Getting Up");
-    ComponentOf<Animator>(Girl, "PlayerHandler.Girl").Play("Getting Up");
+    Require<Animator>(Child, "PlayerHandler.Child").Play("Getting Up");
+    Require<Animator>(Girl, "PlayerHandler.Girl").Play("Getting Up");
     StartSequence(Wait());
 }
 

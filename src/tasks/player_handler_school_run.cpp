@@ -7,7 +7,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/car_controller.h"
 #include "tasks/player_handler.h"
-#include "tasks/player_handler_parts.h"
 
 namespace fd::game {
 

@@ -6,6 +6,7 @@
 #include "level/running_level.h"
 #include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/media/animator.h"
@@ -14,12 +15,11 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "tasks/player_handler.h"
-#include "tasks/player_handler_parts.h"
 
 namespace fd::game {
 
 Rigidbody& BodyOf(const ObjectRef& object, const char* field) {
-    return ComponentOf<Rigidbody>(object, field);
+    return Require<Rigidbody>(object, field);
 }
 
 Transform& ChildOf(const Transform& parent, int index, const std::string& field) {
@@ -146,7 +146,7 @@ int PlayerHandler::StoredLevel() const {
 }
 
 Animator& PlayerHandler::MotherAnimator() {
-    return ComponentOf<Animator>(Mother, "PlayerHandler.Mother");
+    return Require<Animator>(Mother, "PlayerHandler.Mother");
 }
 
 void PlayerHandler::ReleaseMother() {
@@ -159,11 +159,11 @@ void PlayerHandler::PlaceMother(Vec3 position, float yaw) {
 }
 
 CarController& PlayerHandler::PlayerCarController() {
-    return ComponentOf<CarController>(PlayerCar, "PlayerHandler.PlayerCar");
+    return Require<CarController>(PlayerCar, "PlayerHandler.PlayerCar");
 }
 
 VehicleCamera& PlayerHandler::DrivoVehicleCamera() {
-    return ComponentUnder<VehicleCamera>(DrivoCamera, "PlayerHandler.DrivoCamera");
+    return RequireUnder<VehicleCamera>(DrivoCamera, "PlayerHandler.DrivoCamera");
 }
 
 }  // namespace fd::game

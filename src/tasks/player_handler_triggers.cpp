@@ -7,6 +7,7 @@
 
 #include "level/game_play.h"
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -164,12 +165,7 @@ void PlayerHandler::OnTriggerEnter(Collider& other) {
                 break;
             case Enter::ChildHomeDrop: {
                 BodyOf(PlayerCar, "PlayerHandler.PlayerCar").SetKinematic(true);
-                auto* controller = PlayerCar->GetComponent<CarController>();
-                if (controller == nullptr) {
-                    throw MissingReference("PlayerHandler.PlayerCar (CarController)",
-                                           MissingReference::Why::NotSet);
-                }
-                controller->SetEnabled(false);
+                Require<CarController>(PlayerCar, "PlayerHandler.PlayerCar").SetEnabled(false);
                 FadeImage->SetActive(true);
                 Level5TriggerPoint4->SetActive(false);
                 Level5FootSetp3->SetActive(true);

@@ -1,8 +1,8 @@
 #include "tasks/vacume_cleaner.h"
 
 #include "platform/core/log.h"
-#include "platform/core/missing_reference.h"
 #include "platform/core/process.h"
+#include "platform/core/require.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/type_builder.h"
 #include "platform/media/audio_source.h"
@@ -43,12 +43,7 @@ void VacumeCleaner::OnTriggerEnter(Collider& other) {
     PlayerHandler& player = *PlayerHandler::Instance(process());
     ValueCheck = player.GarbageValue;
     player.GarbageValue = ValueCheck + 1;
-    AudioSource* sound = VacumeCollectSound->GetComponent<AudioSource>();
-    if (sound == nullptr) {
-        throw MissingReference("VacumeCleaner.VacumeCollectSound (AudioSource)",
-                               MissingReference::Why::NotSet);
-    }
-    sound->Play();
+    Require<AudioSource>(VacumeCollectSound, "VacumeCleaner.VacumeCollectSound").Play();
 }
 
 void VacumeCleaner::GarbageDone() {

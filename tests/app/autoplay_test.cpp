@@ -12,6 +12,7 @@
 
 #include "app/autoplay/autoplay.h"
 #include "app/game_host.h"
+#include "shell/level_plan.h"
 #include "support/run_familyday.h"
 #include "support/test_game.h"
 
@@ -26,17 +27,35 @@ std::string Walk() {
     return std::string(FD_TEST_FIXTURES) + "/autoplay/walk";
 }
 
-TEST(AutoplayLevels, OneLevelOrARangeWithinZeroToNine) {
+TEST(AutoplayLevels, OneLevelOrARangeOfTheCareersLevels) {
     struct Case {
-        const char* text;
+        std::string text;
         bool ok;
         int first, last;
     };
+    const std::string last = std::to_string(fd::game::kLevelCount - 1);
+    const std::string past = std::to_string(fd::game::kLevelCount);
     const Case cases[] = {
-        {"0", true, 0, 0},     {"9", true, 9, 9},   {"0-2", true, 0, 2},  {"4-4", true, 4, 4},
-        {"0-9", true, 0, 9},   {"", false, 0, 0},   {"10", false, 0, 0},  {"2-1", false, 0, 0},
-        {"0-10", false, 0, 0}, {"-1", false, 0, 0}, {"1-", false, 0, 0},  {"0-2-3", false, 0, 0},
-        {" 1", false, 0, 0},   {"a", false, 0, 0},  {"1,2", false, 0, 0},
+        {"0", true, 0, 0},
+        {last, true, fd::game::kLevelCount - 1, fd::game::kLevelCount - 1},
+        {"0-2", true, 0, 2},
+        {"4-4", true, 4, 4},
+        {"0-" + last, true, 0, fd::game::kLevelCount - 1},
+        {"03", true, 3, 3},
+        {"", false, 0, 0},
+        {past, false, 0, 0},
+        {"2-1", false, 0, 0},
+        {"0-" + past, false, 0, 0},
+        {"-1", false, 0, 0},
+        {"+1", false, 0, 0},
+        {"1-", false, 0, 0},
+        {"0-2-3", false, 0, 0},
+        {" 1", false, 0, 0},
+        {"1 ", false, 0, 0},
+        {"3x", false, 0, 0},
+        {"a", false, 0, 0},
+        {"1,2", false, 0, 0},
+        {"99999999999", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -46,7 +65,7 @@ TEST(AutoplayLevels, OneLevelOrARangeWithinZeroToNine) {
             EXPECT_EQ(range->first, c.first);
             EXPECT_EQ(range->last, c.last);
         } else {
-            EXPECT_THAT(range.error(), HasSubstr("--levels \"" + std::string(c.text) + "\""));
+            EXPECT_THAT(range.error(), HasSubstr("--levels \"" + c.text + "\""));
         }
     }
 }

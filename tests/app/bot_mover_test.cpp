@@ -39,7 +39,7 @@ TEST_F(BotMoverTest, WalksTheCharacterToAPointThroughThePhysics) {
     Load("Walk");
     Frames(10);
     const Vec3 target{6, 0, -8};  // behind the camera and to the right
-    bot.WalkTo(ById("mother"), target);
+    bot.WalkTo(Object("mother"), target);
     EXPECT_EQ(bot.status(), MoveStatus::Moving);
     // Ten metres at four a second: about 150 frames.
     const int frames = Run(200);
@@ -59,7 +59,7 @@ TEST_F(BotMoverTest, DrivesTheCarAlongTheRoadsToAPointWithinAFrameLimit) {
     Frames(10);
     const RoadNetwork roads = RoadNetwork::Of(process());
     const Vec3 target{45, 0, 60};  // round the corner of the L
-    bot.DriveTo(ById("car"), target, roads);
+    bot.DriveTo(Object("car"), target, roads);
     ASSERT_EQ(bot.status(), MoveStatus::Moving) << bot.problem();
     // From A: the corner B, then the target itself, which is on the road B-C.
     ASSERT_EQ(bot.route().size(), 2u);
@@ -83,7 +83,7 @@ TEST_F(BotMoverTest, DrivesTheCarAlongTheRoadsToAPointWithinAFrameLimit) {
 TEST_F(BotMoverTest, ADriveStaysOnTheRoadRoundTheBend) {
     Load("Roads");
     Frames(10);
-    bot.DriveTo(ById("car"), {50, 0, 60}, RoadNetwork::Of(process()));
+    bot.DriveTo(Object("car"), {50, 0, 60}, RoadNetwork::Of(process()));
     float widest = 0;  // furthest from the L's two legs
     while (bot.Tick() == MoveStatus::Moving && process().time().frameCount() < 30 * 60) {
         Frames(1);
@@ -100,18 +100,18 @@ TEST_F(BotMoverTest, FastModePlacesTheBodyAtRest) {
     Frames(10);
     Rigidbody& body = Get<Rigidbody>("mother");
     body.SetVelocity({3, 0, 0});
-    BotMover::PlaceAt(ById("mother"), {20, 1, 20});
+    BotMover::PlaceAt(Object("mother"), {20, 1, 20});
     EXPECT_EQ(PositionOf("mother"), (Vec3{20, 1, 20}));
     EXPECT_EQ(body.velocity(), (Vec3{}));
     Frames(5);
     EXPECT_NEAR(FlatDistance(PositionOf("mother"), {20, 1, 20}), 0, 1e-3f);
     // A car with a heading, and a body without physics.
     Load("Roads");
-    BotMover::PlaceAt(ById("car"), {50, 0.5f, 60}, Quat::AngleAxis(90, Vec3::Up()));
+    BotMover::PlaceAt(Object("car"), {50, 0.5f, 60}, Quat::AngleAxis(90, Vec3::Up()));
     Frames(1);
     EXPECT_NEAR(FlatDistance(PositionOf("car"), {50, 0, 60}), 0, 1e-3f);
-    EXPECT_NEAR(HeadingOf(ById("car").transform().forward()), 90, 0.01f);
-    BotMover::PlaceAt(ById("c"), {1, 2, 3});
+    EXPECT_NEAR(HeadingOf(Object("car").transform().forward()), 90, 0.01f);
+    BotMover::PlaceAt(Object("c"), {1, 2, 3});
     EXPECT_EQ(PositionOf("c"), (Vec3{1, 2, 3}));
 }
 
@@ -121,7 +121,7 @@ TEST_F(BotMoverTest, AHeldBodyIsStuckAfterTheGameSecondsAllowed) {
     Get<Rigidbody>("mother").SetKinematic(true);
     MoveOptions options;
     options.stuckSeconds = 2;
-    bot.WalkTo(ById("mother"), {10, 0, 0}, options);
+    bot.WalkTo(Object("mother"), {10, 0, 0}, options);
     // Paused, no game time passes and nothing is stuck.
     process().time().SetTimeScale(0);
     EXPECT_EQ(Run(600), 600);
@@ -137,8 +137,8 @@ TEST_F(BotMoverTest, AHeldBodyIsStuckAfterTheGameSecondsAllowed) {
 TEST_F(BotMoverTest, HiddenControlsCannotMoveTheBody) {
     Load("Roads");
     Frames(10);
-    ById("drivo").SetActive(false);
-    bot.DriveTo(ById("car"), {0, 0, 50}, RoadNetwork::Of(process()));
+    Object("drivo").SetActive(false);
+    bot.DriveTo(Object("car"), {0, 0, 50}, RoadNetwork::Of(process()));
     Run(10 * 60);
     EXPECT_EQ(bot.status(), MoveStatus::Stuck);
     EXPECT_NEAR(FlatDistance(PositionOf("car"), {0, 0, 0}), 0, 0.01f);
@@ -154,25 +154,25 @@ TEST_F(BotMoverTest, MovesThatCannotStartAreStuckAtOnce) {
     const Case cases[] = {
         {"walking a car",
          [&] {
-             bot.WalkTo(ById("car"), {1, 0, 1});
+             bot.WalkTo(Object("car"), {1, 0, 1});
          },
          "/PlayerCar has no WalkController"},
         {"driving a road node",
          [&] {
-             bot.DriveTo(ById("a"), {1, 0, 1}, RoadNetwork());
+             bot.DriveTo(Object("a"), {1, 0, 1}, RoadNetwork());
          },
          "/Roads/A has no CarController"},
         {"no road there",
          [&] {
              RoadNetwork roads = RoadNetwork::Of(process());
              roads.AddNode({900, 0, 900});
-             bot.DriveTo(ById("car"), {901, 0, 900}, roads);
+             bot.DriveTo(Object("car"), {901, 0, 900}, roads);
          },
          "no road leads from /PlayerCar to the target"},
         {"controls left out",
          [&] {
              Get<CarController>("car").SetControls({});
-             bot.DriveTo(ById("car"), {0, 0, 50}, RoadNetwork());
+             bot.DriveTo(Object("car"), {0, 0, 50}, RoadNetwork());
          },
          "/PlayerCar: its CarController has no driving controls"},
     };
@@ -187,8 +187,8 @@ TEST_F(BotMoverTest, MovesThatCannotStartAreStuckAtOnce) {
 
 TEST_F(BotMoverTest, ABodyThatGoesAwayEndsTheMove) {
     Load("Walk");
-    bot.WalkTo(ById("mother"), {10, 0, 0});
-    process().Destroy(ById("mother"));
+    bot.WalkTo(Object("mother"), {10, 0, 0});
+    process().Destroy(Object("mother"));
     Frames(1);
     EXPECT_EQ(bot.Tick(), MoveStatus::Stuck);
     EXPECT_THAT(bot.problem(), HasSubstr("gone"));

@@ -80,11 +80,27 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          {"validate", "--list-methods"},
          0,
          {"PlayerHandler.PressDown\n", "DrivingControls.ThrottleDown\n"}},
+        // ...and the fields components may set, with their value types and what binds them.
+        {"list fields",
+         {"validate", "--list-fields"},
+         0,
+         {"\nPlayerHandler.Mother\tobject reference\trequired\n",
+          "\nPlayerHandler.CameraViewPosition\tlist of object reference\n",
+          "\nPlayerHandler.Instance\treference to PlayerHandler\tprocess-wide\n",
+          "\nMeshRenderer.color\tcolour\n", "\nDuckWhileShown\n"}},
+        {"one list at a time",
+         {"validate", "--list-fields", "--list-methods"},
+         2,
+         {"--list-methods excludes --list-fields"}},
         {"unknown log level", {"--log-level", "loud", "validate"}, 2, {"unknown level \"loud\""}},
         {"unknown ad policy",
          {"--ads", "sometimes", "validate"},
          2,
          {"--ads: unknown ad policy \"sometimes\" (fill, fail or fail-first:N)"}},
+        {"a notch of three insets",
+         {"--safe-area", "96,0,0", "validate"},
+         2,
+         {"--safe-area: expected four insets L,T,R,B in pixels, like 96,0,0,0; got \"96,0,0\""}},
     };
     ExpectRunCases(cases);
     // Assets that cannot be read at all are one message, with no count of problems after it.

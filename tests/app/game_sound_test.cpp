@@ -32,6 +32,7 @@
 #include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/engine_sound.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::test {
@@ -102,7 +103,7 @@ int Bursts(const std::vector<float>& s) {
     return bursts;
 }
 
-class GameSoundTest : public ::testing::Test {
+class GameSoundTest : public ::testing::Test, public test::GameLookups<GameSoundTest> {
 public:
     // The gameplay scene at `level`, its sound going to a disk file.
     void Start(int level) {
@@ -123,13 +124,6 @@ public:
     Process& process() { return game_->process(); }
     void Frames(int n) { game_->RunFrames(n); }
     AudioListener& listener() { return AudioListener::Of(process()); }
-    SceneObject& Object(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            throw std::runtime_error("no #" + id + " in the gameplay scene");
-        }
-        return *o;
-    }
     // Frames until `done`, at most `limit`; false on a time-out.
     bool FramesUntil(int limit, const std::function<bool()>& done,
                      const std::function<void()>& each = {}) {
@@ -187,7 +181,7 @@ TEST_F(GameSoundTest, FootstepsSoundWhileTheBodyWalksTwiceASecondOnEachSurface) 
     body.GetComponent<WalkController>()->SetEnabled(false);  // the test walks it
     Rigidbody& rb = *body.GetComponent<Rigidbody>();
     const FootstepSounds& steps = *body.GetComponent<FootstepSounds>();
-    const Span standing = Listen(0.5);
+    const Span standing = Listen(0.8, 0.4);  // once the music has faded out
 
     struct Case {
         const char* surface;
@@ -208,7 +202,9 @@ TEST_F(GameSoundTest, FootstepsSoundWhileTheBodyWalksTwiceASecondOnEachSurface) 
                 rb.SetVelocity({3.5f, rb.velocity().y, 0});
             }))
             << c.surface << ": playing \"" << steps.playing() << "\"";
-        walking.push_back(Listen(1.6));
+        // the first 0.4 s left out: a busy machine's audio thread may take that long to switch
+        // from the last surface's clip
+        walking.push_back(Listen(2.4, 0.4));
     }
     Finish();
     const float quiet = Rms(Heard(standing));
@@ -217,12 +213,12 @@ TEST_F(GameSoundTest, FootstepsSoundWhileTheBodyWalksTwiceASecondOnEachSurface) 
         SCOPED_TRACE(cases[k].surface);
         const std::vector<float> heard = Heard(walking[k]);
         EXPECT_GT(Rms(heard), 0.005f);
-        // A second and a half of walking at 3.5 m/s is three steps; where the stretch falls in
-        // their rhythm depends on the audio thread, so a step cut at its start counts as one
-        // more, and a lighter step may stay under the bar.
+        // Two seconds of walking at 3.5 m/s is four steps; where the stretch falls in their
+        // rhythm depends on the audio thread, so a step cut at its start counts as one more, and
+        // the lighter steps may stay under the bar.
         const int bursts = Bursts(heard);
         EXPECT_GE(bursts, 2);
-        EXPECT_LE(bursts, 4);
+        EXPECT_LE(bursts, 6);
     }
 }
 

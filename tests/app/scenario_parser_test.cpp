@@ -131,6 +131,9 @@ public:
             v_.count = static_cast<int>(n.at(0));
         } else if constexpr (std::is_same_v<V, Fps>) {
             v_.fps = n.at(0);
+        } else if constexpr (std::is_same_v<V, SafeArea>) {
+            v_ = {static_cast<int>(n.at(0)), static_cast<int>(n.at(1)), static_cast<int>(n.at(2)),
+                  static_cast<int>(n.at(3))};
         } else if constexpr (requires { v_.point; }) {
             v_.point = {n.at(0), n.at(1), n.at(2)};
         } else if constexpr (requires { v_.euler; }) {
@@ -302,6 +305,7 @@ std::vector<GoodLine> GoodLines() {
         {"clock advance -1h30m", Want<ClockAdvance>().Numbers({-5400.0})},
         {"fps 30", Want<Fps>().Numbers({30})},
         {"fps 12.5", Want<Fps>().Numbers({12.5})},
+        {"safe-area 132 0 0 63", Want<SafeArea>().Numbers({132, 0, 0, 63})},
         // touches, gestures, keys
         {"touch down 0 640 360", Want<TouchDown>().Numbers({0, 640, 360})},
         {"touch move 3 -10 800.5", Want<TouchMove>().Numbers({3, -10, 800.5})},
@@ -571,6 +575,10 @@ const BadLine kBadLines[] = {
     {"fps 0", "fps needs a frame rate from 1 to 1000, got \"0\""},
     {"fps 5000", "fps needs a frame rate from 1 to 1000, got \"5000\""},
     {"fps fast", "fps needs a frame rate, got \"fast\""},
+    {"safe-area 96 0 0", "safe-area needs LEFT TOP RIGHT BOTTOM insets in pixels"},
+    {"safe-area 96 -4 0 0",
+     "safe-area needs LEFT TOP RIGHT BOTTOM insets in pixels >= 0, got \"-4\""},
+    {"safe-area 96 0 0 20000", "safe-area insets are 0 to 10000 pixels, got \"20000\""},
     {"touch", "touch needs one of down, move or up"},
     {"touch tap 0 1 2", "unknown command \"touch tap\"; touch takes down, move or up"},
     {"touch down 0 640", "touch down needs X Y in layout units"},

@@ -16,6 +16,7 @@
 #include "platform/device/wall_clock.h"
 #include "platform/media/headless_audio_sink.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::economytest {
@@ -23,7 +24,7 @@ namespace fd::economytest {
 /// 2026-03-01 08:00:00, a Sunday morning.
 inline constexpr CivilTime kMorning{2026, 3, 1, 8, 0, 0};
 
-class EconomyGame {
+class EconomyGame : public test::GameLookups<EconomyGame> {
 public:
     explicit EconomyGame(const std::filesystem::path& assets = test::FixtureAssets("economy"))
         : game_(assets, app::RegisterAllTypes, app::InstallPlatform) {
@@ -47,41 +48,8 @@ public:
     /// The frames of `s` game seconds.
     void Seconds(double s) { game_.RunFrames(static_cast<int>(s * 60 + 0.5)); }
 
-    /// The active scene's object with scene id `id`.
-    SceneObject& Object(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            ADD_FAILURE() << "no object #" << id;
-            throw std::runtime_error("missing fixture object " + id);
-        }
-        return *o;
-    }
-    bool Active(const std::string& id) { return Object(id).activeSelf(); }
-    template <class T>
-    T& Get(const std::string& id) {
-        T* c = Object(id).GetComponent<T>();
-        if (c == nullptr) {
-            ADD_FAILURE() << "#" << id << " has no " << T::kTypeName;
-            throw std::runtime_error("missing fixture component");
-        }
-        return *c;
-    }
     /// Click sounds started so far.
     int Clicks() { return HeadlessAudioSink::Of(process())->Count("click"); }
-    /// Log lines containing `part`.
-    int CountLog(std::string_view part) {
-        const auto& lines = env().log().Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.find(part) != std::string::npos;
-        }));
-    }
-    std::string LogText() {
-        std::string out;
-        for (const auto& l : env().log().Lines()) {
-            out += l + "\n";
-        }
-        return out;
-    }
 
 private:
     test::TestGame game_;

@@ -19,12 +19,14 @@ const std::filesystem::path kGlTests = std::filesystem::path(FD_TEST_FIXTURES).p
 
 }  // namespace
 
-GlShot::GlShot(const std::string& scenario, int width, int height)
+GlShot::GlShot(const std::string& scenario, int width, int height, const SafeInsets& safeArea)
     : width_(width), height_(height) {
     app::CommonOptions options;
     options.dataDir = data_.path();
     options.logLevel = "warn";
     host_ = std::make_unique<app::GameHost>(options, /*logToConsole=*/false);
+    host_->SetScreenSize(width, height);
+    host_->SetSafeArea(safeArea);
     const auto file = kGlTests / "scenarios" / (scenario + ".scenario");
     std::ostringstream out;
     driver::ScenarioRunner runner(*host_, out,

@@ -16,9 +16,10 @@ namespace fd::test {
 /// The game after a scenario, with a renderer of `width` x `height` over it.
 class GlShot {
 public:
-    /// Runs tests/gl/scenarios/NAME.scenario; fails the test (and leaves ok() false) when the
-    /// scenario or the GL context fails.
-    GlShot(const std::string& scenario, int width = 640, int height = 360);
+    /// Runs tests/gl/scenarios/NAME.scenario on a screen of that size and safe area; fails the
+    /// test (and leaves ok() false) when the scenario or the GL context fails.
+    GlShot(const std::string& scenario, int width = 640, int height = 360,
+           const SafeInsets& safeArea = {});
     bool ok() const { return renderer_ != nullptr; }
     app::GameHost& host() { return *host_; }
     /// Renders the process's current frame and returns its pixels.

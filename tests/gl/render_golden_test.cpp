@@ -144,16 +144,25 @@ HudCover MeasureHud(const UiFrame& ui) {
     return cover;
 }
 
-// In play the HUD keeps to the edges, on a wide phone, the reference screen and a tablet alike.
+// In play the HUD keeps to the edges, on a wide phone (with and without a notch on the left), the
+// reference screen and a tablet alike.
 TEST(HudLayout, TheHudInPlayLeavesTheMiddleToTheGame) {
-    for (auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
-        GlShot shot("hud_in_play", width, height);
+    struct Phone {
+        int width, height;
+        SafeInsets insets;
+    };
+    for (auto [width, height, insets] :
+         {Phone{1280, 720, {}}, Phone{2340, 1080, {}}, Phone{2340, 1080, {132, 0, 0, 63}},
+          Phone{1024, 768, {}}}) {
+        GlShot shot("hud_in_play", width, height, insets);
         ASSERT_TRUE(shot.ok());
         shot.Render();
         const HudCover cover = MeasureHud(shot.ui());
-        RecordProperty("cover_" + std::to_string(width) + "x" + std::to_string(height),
+        const std::string notch = insets.Empty() ? "" : "_notch";
+        RecordProperty("cover_" + std::to_string(width) + "x" + std::to_string(height) + notch,
                        std::to_string(cover.screen));
-        std::printf("HUD covers %.1f%% of %dx%d\n", cover.screen * 100, width, height);
+        std::printf("HUD covers %.1f%% of %dx%d%s\n", cover.screen * 100, width, height,
+                    notch.c_str());
         EXPECT_LE(cover.screen, 0.20f) << width << "x" << height;
         EXPECT_EQ(cover.centre, 0.0f) << width << "x" << height << ": a panel in the middle";
     }

@@ -13,6 +13,7 @@
 #include "level/level_manager.h"
 #include "platform/ui/text.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::game {
@@ -22,12 +23,12 @@ constexpr const char* kLevel0Mission =
     "Good Morning Wake Up Go to The Wash Room and Make Breakfast for her Child";
 
 // The LevelFrame fixture, loaded, with the HUD and the level manager of index `level` published.
-class LevelFrame {
+class LevelFrame : public test::GameLookups<LevelFrame> {
 public:
     explicit LevelFrame(int level, bool publishHud = true)
         : game_(test::FixtureAssets("cut_scenes"), app::RegisterAllTypes, app::InstallPlatform) {
         process().scenes().LoadNow("LevelFrame");
-        SceneObject& frame = Object("/Frame");
+        SceneObject& frame = ObjectAt("/Frame");
         if (publishHud) {
             Game_Play::Game(process()) = frame.GetComponent<Game_Play>()->SelfRef<Game_Play>();
         }
@@ -38,15 +39,8 @@ public:
 
     Process& process() { return game_.process(); }
     void Frames(int n) { game_.RunFrames(n); }
-    SceneObject& Object(const char* path) {
-        SceneObject* o = process().scenes().activeScene().FindByPath(path);
-        if (o == nullptr) {
-            throw std::runtime_error(std::string("no object ") + path);
-        }
-        return *o;
-    }
-    bool Active(const char* path) { return Object(path).activeSelf(); }
-    std::string BarText() { return Object("/DialogueBar/Text").GetComponent<Text>()->text(); }
+    bool Active(const char* path) { return ObjectAt(path).activeSelf(); }
+    std::string BarText() { return ObjectAt("/DialogueBar/Text").GetComponent<Text>()->text(); }
     bool& CutSceneActive() { return CutScene::CutSceneActive(process()); }
 
 private:
@@ -122,7 +116,7 @@ TEST(CutSceneOffice, TheEndOfTheOfficeClipCompletesTheLevel) {
     LevelFrame level(3);
     SavedProgress saves(level.process().prefs());
     level.Frames(1);
-    level.Object("/OfficeCutScene").SetActive(true);
+    level.ObjectAt("/OfficeCutScene").SetActive(true);
     level.Frames(179);  // the clip lasts 3 s
     EXPECT_FALSE(level.Active("/CompletePenal"));
     EXPECT_EQ(saves.Unlock(), 0);

@@ -14,12 +14,13 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::game {
 namespace {
 
-class Course {
+class Course : public test::GameLookups<Course> {
 public:
     Course()
         : game_(test::FixtureAssets("cut_scenes"), app::RegisterAllTypes, app::InstallPlatform) {}
@@ -31,13 +32,8 @@ public:
     Process& process() { return game_.process(); }
     SavedProgress saves() { return SavedProgress(process().prefs()); }
     void Frames(int n) { game_.RunFrames(n); }
-    SceneObject& Object(const std::string& name) {
-        SceneObject* o = process().scenes().activeScene().FindByPath("/" + name);
-        if (o == nullptr) {
-            throw std::runtime_error("no object " + name);
-        }
-        return *o;
-    }
+    /// The scene's root object `name`.
+    SceneObject& Object(const std::string& name) { return ObjectAt("/" + name); }
     Level_CompleteStunt& finish() { return *Object("Finish").GetComponent<Level_CompleteStunt>(); }
     /// `body` enters the finish; the report arrives in the next frame, which this runs.
     void Enter(const std::string& body) {

@@ -15,6 +15,7 @@
 #include "platform/core/process.h"
 #include "platform/media/headless_audio_sink.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::leveltest {
@@ -23,7 +24,7 @@ namespace fd::leveltest {
 inline constexpr double kFrame = 1.0 / 60.0;
 
 /// The gameplay fixture at a stored level index (none stored when negative), one frame run.
-class LevelFrame {
+class LevelFrame : public test::GameLookups<LevelFrame> {
 public:
     explicit LevelFrame(int levels = -1, std::string_view scene = "Gameplay")
         : game_(test::FixtureAssets("level_frame"), app::RegisterAllTypes, app::InstallPlatform) {
@@ -42,47 +43,19 @@ public:
     /// Runs the frames of `s` seconds at time scale 1.
     void Seconds(double s) { game_.RunFrames(static_cast<int>(std::ceil(s / kFrame - 1e-6))); }
 
-    /// The active scene's object with scene id `id`.
-    SceneObject& Object(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            ADD_FAILURE() << "no object #" << id << " in "
-                          << process().scenes().activeScene().name();
-            throw std::runtime_error("missing fixture object " + id);
-        }
-        return *o;
-    }
-    bool Active(const std::string& id) { return Object(id).activeSelf(); }
     std::string SceneName() { return process().scenes().activeScene().name(); }
     float TimeScale() { return process().time().timeScale(); }
 
-    /// Log lines containing `part`.
-    int CountLog(std::string_view part) { return Count(env().log().Lines(), part); }
     /// Ad record lines containing `part`.
-    int CountAds(std::string_view part) { return Count(AdBackEnd::Of(env()).record(), part); }
+    int CountAds(std::string_view part) {
+        return test::CountLines(AdBackEnd::Of(env()).record(), part);
+    }
     /// Click sounds started so far.
     int Clicks() { return HeadlessAudioSink::Of(process())->Count("click"); }
-    /// Every log line, for failure messages.
-    std::string LogText() { return Join(env().log().Lines()); }
     /// Every ad record line, for failure messages.
-    std::string AdsText() { return Join(AdBackEnd::Of(env()).record()); }
+    std::string AdsText() { return test::JoinLines(AdBackEnd::Of(env()).record()); }
 
 private:
-    template <class L>
-    static int Count(const L& lines, std::string_view part) {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.find(part) != std::string::npos;
-        }));
-    }
-    template <class L>
-    static std::string Join(const L& lines) {
-        std::string out;
-        for (const auto& l : lines) {
-            out += l + "\n";
-        }
-        return out;
-    }
-
     test::TestGame game_;
 };
 

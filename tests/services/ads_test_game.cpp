@@ -155,21 +155,6 @@ int AdsTestGame::CountRecord(std::string_view part) const {
     return static_cast<int>(Record(part).size());
 }
 
-int AdsTestGame::CountLog(std::string_view part) const {
-    const auto& lines = env_->log().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(part) != std::string::npos;
-    }));
-}
-
-std::string AdsTestGame::LogText() const {
-    std::string out;
-    for (const auto& l : env_->log().Lines()) {
-        out += l + "\n";
-    }
-    return out;
-}
-
 std::string AdsTestGame::RecordText() const {
     std::string out;
     for (const auto& l : AdBackEnd::Of(*env_).record()) {

@@ -22,6 +22,7 @@
 #include "platform/videoads/video_ad_network.h"
 #include "platform/videoads/video_ad_session.h"
 #include "services/ads_manager.h"
+#include "support/game_lookups.h"
 
 namespace fd::adtest {
 
@@ -59,7 +60,7 @@ public:
 };
 
 /// Catalog, environment and process with the ad stand-ins; see the file comment.
-class AdsTestGame {
+class AdsTestGame : public test::GameLookups<AdsTestGame> {
 public:
     /// Over tests/fixtures/`fixture`; `beforeProcess` runs on the environment before the first
     /// process starts (to add installers or change the back end). Loads `firstScene` if given.
@@ -102,10 +103,6 @@ public:
     std::vector<std::string> Record(std::string_view part) const;
     /// How many record lines contain `part`.
     int CountRecord(std::string_view part) const;
-    /// How many log lines contain `part`.
-    int CountLog(std::string_view part) const;
-    /// Every log line, for failure messages.
-    std::string LogText() const;
     /// Every record line, for failure messages.
     std::string RecordText() const;
 

@@ -14,6 +14,7 @@
 #include "platform/ui/slider.h"
 #include "shell/loading_manager.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::game {
@@ -38,7 +39,7 @@ void Types(TypeCatalog& catalog) {
 }
 
 // Two small scenes with an overlay each; starts in MenuStub and runs its first frame.
-class Overlay {
+class Overlay : public test::GameLookups<Overlay> {
 public:
     explicit Overlay(int gameSound = 0)
         : game_(test::FixtureAssets("cut_scenes"), Types, app::InstallPlatform) {
@@ -50,9 +51,6 @@ public:
     void Frames(int n) { game_.RunFrames(n); }
     bool In(const char* scene) {
         return process().scenes().activeScene().FindByPath(std::string("/") + scene) != nullptr;
-    }
-    SceneObject& Object(const char* path) {
-        return *process().scenes().activeScene().FindByPath(path);
     }
     LoadingManager& manager() { return *LoadingManager::instance(process()); }
     AdBackEnd& ads() { return AdBackEnd::Of(game_.env()); }
@@ -84,8 +82,8 @@ TEST(LoadingManager, LoadSceneShowsTheOverlayAtOnce) {
         EXPECT_EQ(overlay.manager().SceneName, "GameplayStub");
         EXPECT_FLOAT_EQ(overlay.process().time().timeScale(), 1);
         EXPECT_EQ(AudioListener::Of(overlay.process()).pause(), c.paused);
-        EXPECT_TRUE(overlay.Object("/Loading/LoadingPanel").activeSelf());
-        EXPECT_FALSE(overlay.Object("/Loading/LoadingPanel/Bar").activeSelf());
+        EXPECT_TRUE(overlay.ObjectAt("/Loading/LoadingPanel").activeSelf());
+        EXPECT_FALSE(overlay.ObjectAt("/Loading/LoadingPanel/Bar").activeSelf());
         EXPECT_EQ(overlay.ads().CountRecord("load banner live/custom_hf"), 1)
             << "the medium rectangle is asked for";
     }
@@ -136,7 +134,7 @@ TEST(LoadingManager, TheBarShowsTheLoadsProgress) {
     SceneObject& probeObject = overlay.process().CreateObject("Probe");
     auto& probe = overlay.process().AddComponent<BarProbe>(probeObject);
     probe.bar =
-        overlay.Object("/Loading/LoadingPanel/Bar").GetComponent<Slider>()->SelfRef<Slider>();
+        overlay.ObjectAt("/Loading/LoadingPanel/Bar").GetComponent<Slider>()->SelfRef<Slider>();
     probe.values = &values;
     overlay.manager().LoadScene("GameplayStub");
     overlay.Frames(300);

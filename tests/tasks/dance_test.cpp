@@ -16,6 +16,7 @@
 #include "platform/media/animator.h"
 #include "platform/ui/image.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 #include "tasks/dance.h"
 
@@ -26,7 +27,7 @@ namespace {
 constexpr int kFull = 334;
 
 // The companions fixture, one frame run.
-class Panel {
+class Panel : public test::GameLookups<Panel> {
 public:
     explicit Panel(int levels = 0)
         : game_(test::FixtureAssets("task_companions"), app::RegisterAllTypes,
@@ -38,18 +39,10 @@ public:
     Process& process() { return game_.process(); }
     SavedProgress saves() { return SavedProgress(game_.env().prefs()); }
     void Frames(int n) { game_.RunFrames(n); }
-    SceneObject& Object(const std::string& id) {
-        return *process().scenes().activeScene().FindById(id);
-    }
     Dance& dance() { return *Object("DancePanel").GetComponent<Dance>(); }
     DanceStatics& done() { return Dance::Statics(process()); }
     float Fill() { return Object("FillingBar").GetComponent<Image>()->fillAmount(); }
     std::string State() { return Object("Dancer").GetComponent<Animator>()->currentState(); }
-    bool Logged(const std::string& part) {
-        const auto& lines = game_.env().log().Lines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
 
 private:
     test::TestGame game_;

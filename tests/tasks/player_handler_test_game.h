@@ -26,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 #include "tasks/player_handler.h"
 
@@ -66,7 +67,7 @@ private:
 };
 
 /// The gameplay fixture at a stored level index (none stored when negative), one frame run.
-class TaskGame {
+class TaskGame : public test::GameLookups<TaskGame> {
 public:
     explicit TaskGame(int levels = -1,
                       const std::filesystem::path& assets = test::FixtureAssets("tasks"))
@@ -93,20 +94,6 @@ public:
     game::PlayerHandler& handler() { return *game::PlayerHandler::Instance(process()); }
     game::PlayerHandlerStatics& statics() { return game::PlayerHandler::Statics(process()); }
 
-    /// The active scene's object with scene id `id`.
-    SceneObject& Object(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            ADD_FAILURE() << "no object #" << id;
-            throw std::runtime_error("missing fixture object " + id);
-        }
-        return *o;
-    }
-    bool Exists(const std::string& id) {
-        SceneObject* o = process().scenes().activeScene().FindById(id);
-        return o != nullptr && !o->IsDestroyPending();
-    }
-    bool Active(const std::string& id) { return Object(id).activeSelf(); }
     bool Kinematic(const std::string& id) {
         return Object(id).GetComponent<Rigidbody>()->isKinematic();
     }
@@ -152,35 +139,10 @@ public:
 
     /// Sounds started so far of clip `clip`.
     int Sounds(std::string_view clip) { return HeadlessAudioSink::Of(process())->Count(clip); }
-    /// Log lines containing `part`.
-    int CountLog(std::string_view part) {
-        const auto& lines = env().log().Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.find(part) != std::string::npos;
-        }));
-    }
     /// True while a delayed call of the handler's method `name` is waiting.
     bool Pending(std::string_view name) { return handler().IsInvoking(name); }
     /// Calls ended by a missing reference so far.
     int Faults() { return CountLog("that call was ended"); }
-    /// Index of the first log line containing `part`, or -1.
-    int LogIndex(std::string_view part) {
-        const auto& lines = env().log().Lines();
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].find(part) != std::string::npos) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-    /// Every log line, for failure messages.
-    std::string LogText() {
-        std::string out;
-        for (const auto& l : env().log().Lines()) {
-            out += l + "\n";
-        }
-        return out;
-    }
 
 private:
     test::TestGame game_;

@@ -14,6 +14,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "shell/saved_progress.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 #include "tasks/player.h"
 
@@ -23,7 +24,7 @@ namespace {
 constexpr int kSeats = 19;
 
 // The companions fixture at a stored level index, one frame run.
-class Car {
+class Car : public test::GameLookups<Car> {
 public:
     explicit Car(int levels)
         : game_(test::FixtureAssets("task_companions"), app::RegisterAllTypes,
@@ -51,16 +52,8 @@ public:
             Seat(i).SetActive(on);
         }
     }
-    bool Logged(const std::string& part) {
-        const auto& lines = game_.env().log().Lines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
 
 private:
-    SceneObject& Object(const std::string& id) {
-        return *process().scenes().activeScene().FindById(id);
-    }
     test::TestGame game_;
 };
 

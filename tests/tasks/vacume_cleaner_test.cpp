@@ -17,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/text.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 #include "tasks/player_handler.h"
 #include "tasks/vacume_cleaner.h"
@@ -25,7 +26,7 @@ namespace fd::game {
 namespace {
 
 // The companions fixture, one frame run.
-class Room {
+class Room : public test::GameLookups<Room> {
 public:
     Room()
         : game_(test::FixtureAssets("task_companions"), app::RegisterAllTypes,
@@ -41,7 +42,6 @@ public:
     SceneObject* Find(const std::string& id) {
         return process().scenes().activeScene().FindById(id);
     }
-    SceneObject& Object(const std::string& id) { return *Find(id); }
     VacumeCleaner& cleaner() { return *Object("Vacume").GetComponent<VacumeCleaner>(); }
     PlayerHandler& player() { return *Object("Mother").GetComponent<PlayerHandler>(); }
     /// Object `id` touches the cleaner's trigger; the report goes out in the next frame.
@@ -56,12 +56,6 @@ public:
     }
     int Sounds() { return HeadlessAudioSink::Of(process())->Count("collect"); }
     std::string Counter() { return Object("TotalTrashCount").GetComponent<Text>()->text(); }
-    int CountLog(const std::string& part) {
-        const auto& lines = game_.env().log().Lines();
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(),
-                          [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-    }
 
 private:
     test::TestGame game_;

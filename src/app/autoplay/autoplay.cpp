@@ -4,16 +4,15 @@
 
 #include <stdlib.h>
 
-#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <ostream>
 
 #include "app/autoplay/autoplay_report.h"
+#include "app/common/run_guarded.h"
 #include "app/game_host.h"
 #include "app/process_memory.h"
 #include "app/process_time.h"
-#include "platform/core/data_folder.h"
-#include "platform/core/scene_data_error.h"
 #include "shell/level_plan.h"
 
 namespace fd::autoplay {
@@ -28,11 +27,18 @@ constexpr Story kStories[] = {
     {"pet-shop", "PetShop", 6},
 };
 
+// A level index in decimal digits only: no sign, no blanks, nothing after it.
 std::optional<int> Level(std::string_view text) {
-    if (text.size() != 1 || !std::isdigit(static_cast<unsigned char>(text[0]))) {
+    int level = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
         return std::nullopt;
     }
-    return text[0] - '0';
+    const auto [stop, error] = std::from_chars(text.data(), end, level);
+    if (error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return level;
 }
 
 }  // namespace
@@ -118,7 +124,7 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
     const int count = perPass * args.repeat;
     const char* how =
         args.walk ? "walking and driving through the physics" : "placing the body at each target";
-    try {
+    const int played = app::RunGuarded({err}, [&]() -> int {
         app::GameHost host(options, /*logToConsole=*/false);
         for (int pass = 1; pass <= args.repeat && !stop; ++pass) {
             if (args.repeat > 1) {
@@ -153,12 +159,10 @@ int RunAutoplay(const app::CommonOptions& given, const AutoplayArgs& args, std::
                     << app::FormatMemory(memory.current) << "\n";
             }
         }
-    } catch (const SceneDataError& e) {
-        err << e.what() << "\n";
-        return app::kExitBadInput;
-    } catch (const DataFolderError& e) {
-        err << "familyday: " << e.what() << "\n";
-        return app::kExitNoDataDir;
+        return app::kExitOk;
+    });
+    if (played != app::kExitOk) {
+        return played;
     }
     if (stop) {
         for (const std::string& line : stop->messages) {

@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "app/autoplay/level_result.h"
-#include "app/cli/options.h"
+#include "app/common/options.h"
 #include "app/game_host.h"
 #include "platform/core/expected.h"
 #include "shell/level_plan.h"

@@ -43,7 +43,7 @@ bool Hands::TouchPoint(Process& process, SceneObject& button, Vec2& point) {
     }
     const Screen& screen = Screen::Of(process);
     const float scale = canvas->ScaleFor(screen.width(), screen.height());
-    const Rect rect = ComputeRect(button, canvas->SizeOn(screen.width(), screen.height()));
+    const Rect rect = ComputeRectIn(button, canvas->BoxOn(screen));
     point = {(rect.x + rect.width / 2) * scale, (rect.y + rect.height / 2) * scale};
     return UiInput::ButtonAt(process, point) == b;
 }

@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/autoplay/autoplay.h"
-#include "app/cli/options.h"
 #include "app/cli/validate_command.h"
 #include "app/cli/window_loader.h"
-#include "app/cli/window_size.h"
+#include "app/common/options.h"
+#include "app/common/window_size.h"
 #include "app/driver/scenario_runner.h"
 #include "app/headless_play.h"
 #include "app/window/offscreen_probe.h"
@@ -51,6 +51,12 @@ void AddCommonOptions(CLI::App& app, CommonOptions& o) {
             // CLI11 takes "" for a valid value; error() is "" when the text parsed.
             return AdPolicy::Parse(policy).error();
         });
+    app.add_option_function<std::string>(
+           "--safe-area",
+           [&o](const std::string& text) { o.safeArea = ParseSafeInsets(text).value(); },
+           "Pixels the phone keeps at each edge (a notch, rounded corners), L,T,R,B like "
+           "96,0,0,0: the HUD and menus keep out of them [default: none]")
+        ->check([](const std::string& text) { return ParseSafeInsets(text).error(); });
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
         ->capture_default_str()
         ->check([](const std::string& level) {
@@ -98,8 +104,14 @@ int Main(int argc, char** argv) {
 
     auto* validate = app.add_subcommand("validate", "Check every scene and prefab");
     bool listMethods = false;
-    validate->add_flag("--list-methods", listMethods,
-                       "Print every method callable by name, one Type.Method a line");
+    auto* listMethodsFlag =
+        validate->add_flag("--list-methods", listMethods,
+                           "Print every method callable by name, one Type.Method a line");
+    bool listFields = false;
+    validate
+        ->add_flag("--list-fields", listFields,
+                   "Print every registered field, one Type.field, a tab and its type a line")
+        ->excludes(listMethodsFlag);
 
     auto* bot = app.add_subcommand("autoplay", "Let the bot play levels headless");
     autoplay::AutoplayArgs play;
@@ -165,6 +177,9 @@ int Main(int argc, char** argv) {
         return driver::RunScenarioFiles(options, scenarios, probe);
     }
     if (*validate) {
+        if (listFields) {
+            return ListFields(std::cout);
+        }
         return listMethods ? ListMethods(std::cout) : RunValidate(options);
     }
     if (*bot) {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/cli/control_overlap.h"
+#include "app/common/run_guarded.h"
 #include "app/game_host.h"
 #include "app/type_registration.h"
-#include "platform/core/data_folder.h"
 #include "platform/core/scene_builder.h"
 #include "platform/core/scene_data_error.h"
 
@@ -79,56 +79,57 @@ int RunValidate(const CommonOptions& options) {
     // Checking must not touch the player's saves: a throw-away data folder, removed however the
     // check ends.
     ScratchFolder scratch;
-    try {
-        CommonOptions quiet = options;
-        quiet.dataDir = scratch.Make("familyday-validate");
-        if (!quiet.dataDir) {
-            std::cerr << "familyday validate: cannot make a scratch data folder\n";
-            return kExitNoDataDir;
-        }
-        GameHost host(quiet, /*logToConsole=*/false);
-        Environment& env = host.env();
-        Process process(env);  // builds the autoloads, so their errors show here too
-        for (const std::string& name : env.settings().scenes()) {
-            ++scenes;
-            try {
-                Scene scratchScene(name, -1);
-                SceneBuilder builder(process, scratchScene, env.SceneFileName(name));
-                builder.BuildScene(env.SceneData(name));
-                const auto overlaps = OverlappingControls(scratchScene, env.SceneFileName(name));
-                problems.Add(overlaps);
-            } catch (const SceneDataError& e) {
-                problems.Add(e.Messages());
+    const int checked = RunGuarded({std::cerr}, [&]() -> int {
+        try {
+            CommonOptions quiet = options;
+            quiet.dataDir = scratch.Make("familyday-validate");
+            if (!quiet.dataDir) {
+                std::cerr << "familyday validate: cannot make a scratch data folder\n";
+                return kExitNoDataDir;
             }
-        }
-        for (const std::string& name : PrefabNames(env.assetsDir())) {
-            ++prefabs;
-            try {
-                Scene scratchScene(name, -1);
-                SceneBuilder builder(process, scratchScene, env.PrefabFileName(name));
-                if (env.PrefabData(name).contains("objects")) {
-                    // A group stands only in a scene: checked as a scene of its own.
-                    builder.BuildScene({{"objects", {{{"prefab", name}}}}});
-                } else {
-                    builder.BuildPrefab(name, nullptr);
+            GameHost host(quiet, /*logToConsole=*/false);
+            Environment& env = host.env();
+            Process process(env);  // builds the autoloads, so their errors show here too
+            for (const std::string& name : env.settings().scenes()) {
+                ++scenes;
+                try {
+                    Scene scratchScene(name, -1);
+                    SceneBuilder builder(process, scratchScene, env.SceneFileName(name));
+                    builder.BuildScene(env.SceneData(name));
+                    const auto overlaps =
+                        OverlappingControls(scratchScene, env.SceneFileName(name));
+                    problems.Add(overlaps);
+                } catch (const SceneDataError& e) {
+                    problems.Add(e.Messages());
                 }
-            } catch (const SceneDataError& e) {
-                problems.Add(e.Messages());
             }
-        }
-    } catch (const SceneDataError& e) {
-        // Nothing could be checked (no assets, bad settings, an autoload that does not build):
-        // the message says what, and no count of problems follows it.
-        if (scenes == 0 && prefabs == 0) {
-            for (const std::string& message : e.Messages()) {
-                std::cerr << message << "\n";
+            for (const std::string& name : PrefabNames(env.assetsDir())) {
+                ++prefabs;
+                try {
+                    Scene scratchScene(name, -1);
+                    SceneBuilder builder(process, scratchScene, env.PrefabFileName(name));
+                    if (env.PrefabData(name).contains("objects")) {
+                        // A group stands only in a scene: checked as a scene of its own.
+                        builder.BuildScene({{"objects", {{{"prefab", name}}}}});
+                    } else {
+                        builder.BuildPrefab(name, nullptr);
+                    }
+                } catch (const SceneDataError& e) {
+                    problems.Add(e.Messages());
+                }
             }
-            return kExitBadInput;
+        } catch (const SceneDataError& e) {
+            // Nothing could be checked (no assets, bad settings, an autoload that does not build):
+            // the guard says what, and no count of problems follows it.
+            if (scenes == 0 && prefabs == 0) {
+                throw;
+            }
+            problems.Add(e.Messages());
         }
-        problems.Add(e.Messages());
-    } catch (const DataFolderError& e) {
-        std::cerr << "familyday: " << e.what() << "\n";
-        return kExitNoDataDir;
+        return kExitOk;
+    });
+    if (checked != kExitOk) {
+        return checked;
     }
     problems.Print(std::cerr);
     if (!problems.empty()) {
@@ -145,6 +146,24 @@ int ListMethods(std::ostream& out) {
     for (const auto& type : catalog.All()) {
         for (const MethodInfo& method : type->methods) {
             out << method.qualifiedName << "\n";
+        }
+    }
+    return kExitOk;
+}
+
+int ListFields(std::ostream& out) {
+    TypeCatalog catalog;
+    RegisterAllTypes(catalog);
+    for (const auto& type : catalog.All()) {
+        out << type->name << '\n';  // a type of no fields is known too
+        for (const FieldInfo& field : type->fields) {
+            out << field.qualifiedName << '\t' << field.typeName;
+            if (field.isStatic) {
+                out << "\tprocess-wide";
+            } else if (field.required) {
+                out << "\trequired";
+            }
+            out << '\n';
         }
     }
     return kExitOk;

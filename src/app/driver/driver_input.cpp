@@ -42,7 +42,7 @@ Vec2 LayoutCenter(Process& process, const SceneObject& object, const std::string
                           "\" is not on screen: a gesture needs a RectTransform under a Canvas");
     }
     const Screen& screen = Screen::Of(process);
-    const Rect rect = ComputeRect(object, canvas->SizeOn(screen.width(), screen.height()));
+    const Rect rect = ComputeRectIn(object, canvas->BoxOn(screen));
     const float pixels = canvas->ScaleFor(screen.width(), screen.height());
     return rect.center() * (pixels / LayoutScale(process));
 }

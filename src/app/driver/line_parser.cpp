@@ -56,7 +56,7 @@ NumberStatus ParseInteger(std::string_view text, long long& out) {
 }  // namespace
 
 ScenarioError::ScenarioError(std::string file, int line, std::string message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message),
+    : app::BadInputError(file + ":" + std::to_string(line) + ": " + message),
       file(std::move(file)),
       line(line),
       message(std::move(message)) {}

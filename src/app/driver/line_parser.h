@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/common/bad_input_error.h"
 #include "app/driver/scenario_target.h"
 
 namespace fd::driver {
@@ -22,7 +23,7 @@ namespace fd::driver {
 using Value = std::variant<bool, long long, double, std::string>;
 
 /// A malformed scenario line or an unreadable file; what() is "file:line: message".
-struct ScenarioError : std::runtime_error {
+struct ScenarioError : app::BadInputError {
     ScenarioError(std::string file, int line, std::string message);
 
     /// The file name as given to the parser.

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/common/run_guarded.h"
 #include "app/driver/driver_error.h"
 #include "app/game_host.h"
 #include "app/scratch_folder.h"
-#include "platform/core/data_folder.h"
 #include "platform/core/scene_data_error.h"
 
 namespace fd::driver {
@@ -34,7 +34,7 @@ namespace {
 // Runs one file in a fresh game; the exit code its own faults call for (0 when it ran through).
 int RunOneFile(const app::CommonOptions& options, const std::string& file,
                const ProbeMaker& makeProbe, int& passed, int& failed) {
-    try {
+    return app::RunGuarded({std::cerr}, [&]() -> int {
         std::vector<Command> commands = LoadScenarioFile(file);
         app::GameHost host(options, /*logToConsole=*/false);
         ScenarioRunner runner(host, std::cout, makeProbe);
@@ -56,17 +56,7 @@ int RunOneFile(const app::CommonOptions& options, const std::string& file,
             return stop->exitCode;
         }
         return app::kExitOk;
-    } catch (const ScenarioError& e) {
-        std::cerr << e.what() << "\n";
-    } catch (const DriverError& e) {
-        std::cerr << e.what() << "\n";
-    } catch (const SceneDataError& e) {
-        std::cerr << e.what() << "\n";
-    } catch (const DataFolderError& e) {
-        std::cerr << "familyday: " << e.what() << "\n";
-        return app::kExitNoDataDir;
-    }
-    return app::kExitBadInput;
+    });
 }
 
 }  // namespace

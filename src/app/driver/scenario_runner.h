@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
+#include "app/common/options.h"
 #include "app/driver/scenario.h"
 #include "app/driver/verb_run.h"
 

@@ -212,6 +212,18 @@ Fps Fps::Parse(LineParser& p) {
     return {fps};
 }
 
+SafeArea SafeArea::Parse(LineParser& p) {
+    constexpr int kMaxInset = 10000;
+    SafeArea area;
+    for (int* side : {&area.left, &area.top, &area.right, &area.bottom}) {
+        *side = p.TakeCount("LEFT TOP RIGHT BOTTOM insets in pixels");
+        if (*side > kMaxInset) {
+            p.Fail("safe-area insets are 0 to 10000 pixels, got " + p.ShowLast());
+        }
+    }
+    return area;
+}
+
 Mark Mark::Parse(LineParser&) {
     return {};
 }

@@ -72,6 +72,10 @@ void Fps::Run(VerbRun& run) const {
     run.host().SetFps(fps);
 }
 
+void SafeArea::Run(VerbRun& run) const {
+    run.host().SetSafeArea({left, top, right, bottom});
+}
+
 void Mark::Run(VerbRun& run) const {
     run.MarkNow();
 }

@@ -125,6 +125,16 @@ struct Fps {
     bool operator==(const Fps&) const = default;
 };
 
+/// The insets of the phone's safe area in pixels (a simulated notch), for this process and every
+/// one started after.
+struct SafeArea {
+    static constexpr std::string_view kName = "safe-area";
+    int left = 0, top = 0, right = 0, bottom = 0;
+    static SafeArea Parse(LineParser& p);
+    void Run(VerbRun& run) const;
+    bool operator==(const SafeArea&) const = default;
+};
+
 /// Starts a new window for `expect no`, `expect count` and `expect sound`.
 struct Mark {
     static constexpr std::string_view kName = "mark";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/common/run_guarded.h"
 #include "app/game_host.h"
 #include "app/window/audio_device.h"
 #include "app/window/frame_cap.h"
@@ -14,19 +15,12 @@
 #include "app/window/window_icon.h"
 #include "app/window/window_session.h"
 #include "app/window/x_error_exit.h"
-#include "platform/core/data_folder.h"
 #include "platform/core/process.h"
-#include "platform/core/scene_data_error.h"
 #include "platform/media/audio_listener.h"
 
 namespace fd::app {
 
 namespace {
-
-int Fail(int code, const std::string& message) {
-    std::cerr << "familyday: " << message << "\n";
-    return code;
-}
 
 // Without a Wayland compositor SDL would still try Wayland after X, and the Wayland library
 // prints its own complaint about XDG_RUNTIME_DIR; a driver the player chose is kept.
@@ -102,27 +96,28 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
         return kWindowHadNoDisplay;
     }
     // Then the saves: an unusable data folder is the same error with or without a display.
+    const StopReport report{std::cerr, "familyday: "};
     std::unique_ptr<GameHost> host;
-    try {
+    const int made = RunGuarded(report, [&]() -> int {
         host = std::make_unique<GameHost>(options, /*logToConsole=*/false);
-    } catch (const SceneDataError& e) {
-        return Fail(kExitBadInput, e.what());
-    } catch (const DataFolderError& e) {
-        return Fail(kExitNoDataDir, e.what());
+        return kExitOk;
+    });
+    if (made != kExitOk) {
+        return made;
     }
     // The host has told the player of a save set aside. In the window the menu's links open
     // in the player's browser.
     host->env().SetOpensAddresses(true);
 
     if (!display) {
-        return Fail(kExitNoGraphics, std::string("no display to open the window on") +
-                                         (video.ok ? "" : " (" + video.error + ")") +
-                                         "; `familyday autoplay` plays the levels headless");
+        return report.Stop(kExitNoGraphics, std::string("no display to open the window on") +
+                                                (video.ok ? "" : " (" + video.error + ")") +
+                                                "; `familyday autoplay` plays the levels headless");
     }
     ExitOnXErrors();  // a broken GL driver shows as an X error while the window is made
     auto opened = WindowSession::Open(args.width, args.height, args.fullscreen);
     if (!opened) {
-        return Fail(kExitNoGraphics, opened.error());
+        return report.Stop(kExitNoGraphics, opened.error());
     }
     std::unique_ptr<WindowSession> session = std::move(*opened);
     session->PrintFrameRate(args.printFrameRate);
@@ -131,7 +126,12 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
         !why.empty()) {
         host->env().log().Warn(why);
     }
-    try {
+    // A fault once the window is open is shown in it too.
+    StopReport shown = report;
+    shown.show = [&session](const std::string& message) {
+        ShowError(session ? session->window() : nullptr, message);
+    };
+    return RunGuarded(shown, [&]() -> int {
         if (args.level) {
             host->env().prefs().SetInt("Levels", *args.level);
         }
@@ -189,13 +189,7 @@ int RunWindow(const CommonOptions& options, const WindowArgs& args) {
         }
         session.reset();
         return kExitOk;
-    } catch (const SceneDataError& e) {
-        ShowError(session ? session->window() : nullptr, e.what());
-        return Fail(kExitBadInput, e.what());
-    } catch (const DataFolderError& e) {
-        ShowError(session ? session->window() : nullptr, e.what());
-        return Fail(kExitNoDataDir, e.what());
-    }
+    });
 }
 
 }  // namespace fd::app

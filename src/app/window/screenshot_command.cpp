@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/driver/driver_error.h"
+#include "app/common/run_guarded.h"
 #include "app/driver/scenario.h"
 #include "app/driver/scenario_runner.h"
 #include "app/game_host.h"
@@ -15,9 +15,7 @@
 #include "app/window/id_colors.h"
 #include "app/window/offscreen_probe.h"
 #include "app/window/offscreen_renderer.h"
-#include "platform/core/data_folder.h"
 #include "platform/core/process.h"
-#include "platform/core/scene_data_error.h"
 #include "platform/core/settings.h"
 #include "platform/render/png_file.h"
 
@@ -27,11 +25,6 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 constexpr size_t kLegendLines = 20;
-
-int Fail(int code, const std::string& message) {
-    std::cerr << "familyday screenshot: " << message << "\n";
-    return code;
-}
 
 // The picture is written under this name beside OUT and renamed when it is whole, so a run that
 // fails leaves nothing at OUT (and keeps a picture that was there).
@@ -88,11 +81,12 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
 }
 
 int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
+    const StopReport report{std::cerr, "familyday screenshot: ", "familyday screenshot: "};
     const auto size = ParseSize(args.size);
     if (!size) {
-        return Fail(kExitBadInput, "--size: expected WxH with each side 1 to " +
-                                       std::to_string(kMaxSide) + ", like 1280x720; got \"" +
-                                       args.size + "\"");
+        return report.Stop(kExitBadInput, "--size: expected WxH with each side 1 to " +
+                                              std::to_string(kMaxSide) + ", like 1280x720; got \"" +
+                                              args.size + "\"");
     }
     const auto [width, height] = *size;
     for (const std::string& path : {args.out, args.ids}) {
@@ -100,7 +94,7 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
             continue;
         }
         if (auto writable = CanWrite(path); !writable) {
-            return Fail(kExitBadInput, writable.error());
+            return report.Stop(kExitBadInput, writable.error());
         }
     }
 
@@ -109,14 +103,16 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
     if (!options.dataDir) {
         options.dataDir = scratch.Make("familyday-screenshot");
         if (!options.dataDir) {
-            return Fail(kExitNoDataDir, "cannot make a scratch data folder");
+            return report.Stop(kExitNoDataDir, "cannot make a scratch data folder");
         }
     }
 
     int failed = 0;
     std::unique_ptr<GameHost> host;
-    try {
+    const int started = RunGuarded(report, [&]() -> int {
         host = std::make_unique<GameHost>(options, /*logToConsole=*/false);
+        // The game lays out for the screen the picture shows (--safe-area is in its pixels).
+        host->SetScreenSize(width, height);
         if (args.scenario.empty()) {
             host->Start(host->env().settings().scenes().front());
             host->RunFrames(1);
@@ -127,35 +123,32 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
             runner.Run(driver::LoadScenarioFile(args.scenario), args.scenario);
             failed = runner.failed();
         }
-    } catch (const driver::ScenarioError& e) {
-        return Fail(kExitBadInput, e.what());
-    } catch (const driver::DriverError& e) {
-        return Fail(kExitBadInput, e.what());
-    } catch (const SceneDataError& e) {
-        return Fail(kExitBadInput, e.what());
-    } catch (const DataFolderError& e) {
-        return Fail(kExitNoDataDir, e.what());
+        return kExitOk;
+    });
+    if (started != kExitOk) {
+        return started;
     }
     if (!host->hasProcess()) {
-        return Fail(kExitBadInput, "the scenario starts no scene, so there is nothing to draw");
+        return report.Stop(kExitBadInput,
+                           "the scenario starts no scene, so there is nothing to draw");
     }
 
     auto renderer = OffscreenRenderer::Create(width, height);
     if (!renderer) {
-        return Fail(kExitNoGraphics, renderer.error());
+        return report.Stop(kExitNoGraphics, renderer.error());
     }
     (*renderer)->Render(host->process());
     if (auto written = WritePngWhole(args.out, width, height, (*renderer)->ReadPixels());
         !written) {
-        return Fail(kExitBadInput, written.error());
+        return report.Stop(kExitBadInput, written.error());
     }
     if (!args.ids.empty()) {
         if (auto drawn = (*renderer)->DrawIds(); !drawn) {
-            return Fail(kExitNoGraphics, drawn.error());
+            return report.Stop(kExitNoGraphics, drawn.error());
         }
         const std::vector<uint32_t> ids = (*renderer)->ReadIds();
         if (auto written = WritePngWhole(args.ids, width, height, IdColors(ids)); !written) {
-            return Fail(kExitBadInput, written.error());
+            return report.Stop(kExitBadInput, written.error());
         }
         // The picture's key: which colour is which object, largest first.
         std::cout << args.ids << ": in front, by share of the frame:\n"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/cli/options.h"
+#include "app/common/options.h"
 
 namespace fd::app {
 

@@ -13,7 +13,7 @@
 // virtual functions) out. Built with FD_WINDOW_MODULE=OFF the program links the window in and
 // takes the same table without loading anything.
 
-#include "app/cli/options.h"
+#include "app/common/options.h"
 #include "app/driver/visibility_probe.h"
 #include "app/window/game_window.h"
 #include "app/window/screenshot_command.h"

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/cli/window_size.h"
+#include "app/common/window_size.h"
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
 #include "platform/core/process.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/cli/options.h"
+#include "app/common/options.h"
 
 namespace fd::app {
 

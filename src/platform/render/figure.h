@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/model_names.h"
 #include "platform/render/mat4.h"
-#include "platform/render/model_names.h"
 #include "platform/render/render_frame.h"
 
 namespace fd {

@@ -4,7 +4,7 @@
 // posed on its joints.
 
 #include "platform/core/math.h"
-#include "platform/render/model_names.h"
+#include "platform/core/model_names.h"
 
 namespace fd {
 

@@ -5,8 +5,8 @@
 
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
+#include "platform/core/model_names.h"
 #include "platform/core/scene_object.h"
-#include "platform/render/model_names.h"
 
 namespace fd {
 

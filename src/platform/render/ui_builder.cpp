@@ -1,12 +1,14 @@
 #include "platform/render/ui_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/process.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/device/screen.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -111,15 +113,15 @@ struct Walk {
                    {rect.width * scale, rect.height * scale}, scale * textScale, out);
     }
 
-    void Visit(const SceneObject& o, const Rect& parentRect) {
+    void Visit(const SceneObject& o, const LayoutBox& parentBox) {
         if (!o.activeInHierarchy()) {
             return;
         }
-        const RectTransform* rt = o.GetComponent<RectTransform>();
-        Draw(o, rt != nullptr ? rt->RectIn(parentRect) : parentRect);
+        Draw(o, ChildBox(o, parentBox));
     }
 
-    void Draw(const SceneObject& o, const Rect& rect) {
+    void Draw(const SceneObject& o, const LayoutBox& box) {
+        const Rect& rect = box.whole;
         if (const Canvas* c = o.GetComponent<Canvas>(); c != nullptr && !c->enabled()) {
             return;
         }
@@ -135,10 +137,19 @@ struct Walk {
             DrawText(*text, o, rect);
         }
         for (int i = 0; i < o.transform().childCount(); ++i) {
-            Visit(o.transform().GetChild(i).gameObject(), rect);
+            Visit(o.transform().GetChild(i).gameObject(), box);
         }
     }
 };
+
+// The screen's insets on a drawable of another size (a screenshot, a high-density window).
+SafeInsets DrawnInsets(const Screen& screen, int width, int height) {
+    const SafeInsets& s = screen.safeArea();
+    const float sx = static_cast<float>(width) / static_cast<float>(screen.width());
+    const float sy = static_cast<float>(height) / static_cast<float>(screen.height());
+    auto scaled = [](int v, float k) { return static_cast<int>(std::lround(v * k)); };
+    return {scaled(s.left, sx), scaled(s.top, sy), scaled(s.right, sx), scaled(s.bottom, sy)};
+}
 
 void GatherCanvases(const SceneObject& o, std::vector<const SceneObject*>& out) {
     if (!o.activeInHierarchy()) {
@@ -163,6 +174,7 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
         return;
     }
     const float textScale = DisplayPreferences::Of(process).textScale;
+    const SafeInsets insets = DrawnInsets(Screen::Of(process), width, height);
     canvases_.clear();
     for (Scene* scene : {&process.scenes().activeScene(), &process.scenes().persistentScene()}) {
         for (const SceneObject* root : scene->roots()) {
@@ -178,10 +190,9 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
         if (!canvas.enabled()) {
             continue;
         }
-        const Vec2 size = canvas.SizeOn(width, height);
         Walk walk{atlas_, canvas.ScaleFor(width, height), static_cast<float>(height), frame.quads,
                   textScale};
-        walk.Draw(*o, Rect{0, 0, size.x, size.y});
+        walk.Draw(*o, canvas.BoxOn(width, height, insets));
     }
 }
 

@@ -111,7 +111,7 @@ std::optional<Vec2> Joystick::TouchDirection() {
     }
     const Screen& screen = Screen::Of(process());
     const float scale = canvas->ScaleFor(screen.width(), screen.height());
-    const Rect rect = ComputeRect(gameObject(), canvas->SizeOn(screen.width(), screen.height()));
+    const Rect rect = ComputeRectIn(gameObject(), canvas->BoxOn(screen));
     auto toCanvas = [scale](Vec2 p) { return Vec2{p.x / scale, p.y / scale}; };
 
     if (finger_) {

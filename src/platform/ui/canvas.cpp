@@ -7,6 +7,7 @@
 #include "platform/core/process.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/type_builder.h"
+#include "platform/device/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -96,6 +97,30 @@ Vec2 Canvas::SizeOn(int screenWidth, int screenHeight) const {
     }
     float scale = ScaleFor(screenWidth, screenHeight);
     return {static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale};
+}
+
+LayoutBox Canvas::BoxOn(int screenWidth, int screenHeight, const SafeInsets& insets) const {
+    const Vec2 size = SizeOn(screenWidth, screenHeight);
+    const Rect canvas{0, 0, size.x, size.y};
+    if (insets.Empty() || screenWidth <= 0 || screenHeight <= 0) {
+        return LayoutBox::Full(canvas);
+    }
+    const float units = 1.0f / ScaleFor(screenWidth, screenHeight);
+    // A wrong inset never leaves the game without room: each pair keeps half the side free.
+    auto pair = [units](int a, int b, float side) {
+        const float wanted = static_cast<float>(a + b) * units;
+        const float keep = wanted > side / 2 ? side / 2 / wanted : 1.0f;
+        return std::pair{static_cast<float>(a) * units * keep,
+                         static_cast<float>(b) * units * keep};
+    };
+    const auto [left, right] = pair(insets.left, insets.right, size.x);
+    const auto [bottom, top] = pair(insets.bottom, insets.top, size.y);
+    return LayoutBox::Root(canvas,
+                           Rect{left, bottom, size.x - left - right, size.y - bottom - top});
+}
+
+LayoutBox Canvas::BoxOn(const Screen& screen) const {
+    return BoxOn(screen.width(), screen.height(), screen.safeArea());
 }
 
 Expected<void> Canvas::CheckFields() const {

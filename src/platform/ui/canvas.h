@@ -12,10 +12,13 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/reflection.h"
+#include "platform/ui/rect_transform.h"
 
 namespace fd {
 
 class SceneObject;
+class Screen;
+struct SafeInsets;
 
 /// Marks an object as the root of a UI layout.
 class Canvas : public Component {
@@ -37,6 +40,11 @@ public:
     float ScaleFor(int screenWidth, int screenHeight) const;
     /// The canvas's size in canvas units on a screen of that size.
     Vec2 SizeOn(int screenWidth, int screenHeight) const;
+    /// The canvas's root box on a screen of that size whose device keeps `insets` (pixels) at
+    /// its edges; the safe area keeps at least half the screen each way.
+    LayoutBox BoxOn(int screenWidth, int screenHeight, const SafeInsets& insets) const;
+    /// The same on the process's screen, with its own size and insets.
+    LayoutBox BoxOn(const Screen& screen) const;
 
     /// Reference sizes must be positive.
     Expected<void> CheckFields() const override;

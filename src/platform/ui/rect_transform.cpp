@@ -3,6 +3,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/type_builder.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 namespace fd {
 
@@ -33,6 +34,37 @@ Rect RectTransform::RectIn(const Rect& parent) const {
     return r;
 }
 
+Rect LayoutBox::SafePart(const Rect& r) const {
+    float x0 = r.xMin(), x1 = r.xMax(), y0 = r.yMin(), y1 = r.yMax();
+    // Only the edges the device insets cut; the others never clip (panels slide in from there).
+    if (area.xMin() > canvas.xMin() && x0 < area.xMin() && x1 > area.xMin()) {
+        x0 = area.xMin();
+    }
+    if (area.xMax() < canvas.xMax() && x1 > area.xMax() && x0 < area.xMax()) {
+        x1 = area.xMax();
+    }
+    if (area.yMin() > canvas.yMin() && y0 < area.yMin() && y1 > area.yMin()) {
+        y0 = area.yMin();
+    }
+    if (area.yMax() < canvas.yMax() && y1 > area.yMax() && y0 < area.yMax()) {
+        y1 = area.yMax();
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+LayoutBox RectTransform::BoxIn(const LayoutBox& parent, bool mayBleed) const {
+    const bool fillsX = mayBleed && anchorMin_.x == 0 && anchorMax_.x == 1 && sizeDelta_.x == 0 &&
+                        anchoredPosition_.x == 0;
+    const bool fillsY = mayBleed && anchorMin_.y == 0 && anchorMax_.y == 1 && sizeDelta_.y == 0 &&
+                        anchoredPosition_.y == 0;
+    const Rect& xFrom = fillsX ? parent.whole : parent.safe;
+    const Rect& yFrom = fillsY ? parent.whole : parent.safe;
+    LayoutBox box = parent;
+    box.whole = RectIn(Rect{xFrom.x, yFrom.y, xFrom.width, yFrom.height});
+    box.safe = parent.SafePart(box.whole);
+    return box;
+}
+
 Expected<void> RectTransform::CheckFields() const {
     if (anchorMin_.x > anchorMax_.x || anchorMin_.y > anchorMax_.y) {
         return Fail("anchorMin must not be above or right of anchorMax");
@@ -40,28 +72,33 @@ Expected<void> RectTransform::CheckFields() const {
     return Ok();
 }
 
-namespace {
+LayoutBox ChildBox(const SceneObject& object, const LayoutBox& parent) {
+    const auto* rt = object.GetComponent<RectTransform>();
+    if (rt == nullptr) {
+        return parent;
+    }
+    return rt->BoxIn(parent, object.GetComponent<Text>() == nullptr);
+}
 
-Rect RectOf(const SceneObject& object, Vec2 rootSize) {
-    const Rect root{0, 0, rootSize.x, rootSize.y};
+LayoutBox ComputeBox(const SceneObject& object, const LayoutBox& root) {
     if (object.GetComponent<Canvas>() != nullptr) {
         return root;
     }
     const Transform* parent = object.transform().parent();
-    Rect parentRect = parent != nullptr ? RectOf(parent->gameObject(), rootSize) : root;
-    const auto* rt = object.GetComponent<RectTransform>();
-    return rt != nullptr ? rt->RectIn(parentRect) : parentRect;
+    return ChildBox(object, parent != nullptr ? ComputeBox(parent->gameObject(), root) : root);
 }
 
-}  // namespace
+Rect ComputeRectIn(const SceneObject& object, const LayoutBox& root) {
+    return ComputeBox(object, root).whole;
+}
 
 Rect ComputeRect(const SceneObject& object, Vec2 rootSize) {
-    return RectOf(object, rootSize);
+    return ComputeRectIn(object, LayoutBox::Full(Rect{0, 0, rootSize.x, rootSize.y}));
 }
 
 Rect ComputeRect(const SceneObject& object) {
     const Canvas* canvas = NearestCanvas(object);
-    return RectOf(object, canvas != nullptr ? canvas->referenceSize() : Vec2{1280, 720});
+    return ComputeRect(object, canvas != nullptr ? canvas->referenceSize() : Vec2{1280, 720});
 }
 
 }  // namespace fd

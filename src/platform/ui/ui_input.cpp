@@ -37,7 +37,7 @@ std::optional<Vec2> ScreenCenter(Process& process, const SceneObject& object) {
     }
     const Screen& screen = Screen::Of(process);
     const float scale = canvas->ScaleFor(screen.width(), screen.height());
-    const Rect rect = ComputeRect(object, canvas->SizeOn(screen.width(), screen.height()));
+    const Rect rect = ComputeRectIn(object, canvas->BoxOn(screen));
     return Vec2{rect.center().x * scale, rect.center().y * scale};
 }
 
@@ -212,7 +212,7 @@ const SceneObject* UiInput::TopAt(Process& process, Vec2 screenPoint) {
         }
         float scale = canvas->ScaleFor(screen.width(), screen.height());
         Vec2 point{screenPoint.x / scale, screenPoint.y / scale};
-        Rect rect = ComputeRect(object, canvas->SizeOn(screen.width(), screen.height()));
+        Rect rect = ComputeRectIn(object, canvas->BoxOn(screen));
         if (!rect.Contains(point)) {
             return;
         }

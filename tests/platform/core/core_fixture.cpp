@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/game_lookups.h"
+
 namespace fd::test {
 
 std::filesystem::path CoreAssetsDir() {
@@ -116,18 +118,11 @@ void CoreTest::Once(std::string key, std::function<void(Probe&)> fn) {
 }
 
 int CoreTest::CountLog(std::string_view part) const {
-    const auto& lines = game_->env().log().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(part) != std::string::npos;
-    }));
+    return CountLines(game_->env().log().Lines(), part);
 }
 
 std::string CoreTest::LogText() const {
-    std::string out;
-    for (const auto& l : game_->env().log().Lines()) {
-        out += l + "\n";
-    }
-    return out;
+    return JoinLines(game_->env().log().Lines());
 }
 
 }  // namespace fd::test

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core_fixture.h"
+#include "platform/core/require.h"
 
 namespace fd::test {
 namespace {
@@ -57,6 +58,35 @@ TEST_F(CoreHandles, NeverSetHandleThrowsNamingItsFieldEvenWhenSceneDataOmitsIt) 
     EXPECT_TRUE(a.target.IsNull());
     EXPECT_FALSE(a.target.IsValid());
     EXPECT_EQ(a.target.Get(), nullptr);
+}
+
+TEST_F(CoreHandles, RequireGivesTheComponentOrNamesTheFieldAndTheTypeItLacks) {
+    Probe& a = ProbeAt("/A");
+    SceneObject& plain = process().CreateObject("Plain");
+    a.home = plain.Self();
+    a.target = a.gameObject().Self();
+    EXPECT_EQ(&Require<Probe>(a.target, "Probe.target"), &a);
+    EXPECT_EQ(&Require<Probe>(a.gameObject(), "Probe.self"), &a);
+    EXPECT_EQ(&RequireUnder<Probe>(a.target, "Probe.target"), &a);
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        const char* message;
+    } cases[] = {
+        {"no component", [&] { Require<Counter>(a.home, "Probe.home"); },
+         "missing reference Probe.home (Counter): not set"},
+        {"no component on a plain object", [&] { Require<Probe>(plain, "Plain"); },
+         "missing reference Plain (Probe): not set"},
+        {"none under it", [&] { RequireUnder<Counter>(a.home, "Probe.home"); },
+         "missing reference Probe.home (Counter): not set"},
+        // An empty reference reports itself, as following it would.
+        {"no object", [&] { Require<Counter>(ObjectRef(), "Probe.none"); },
+         "missing reference reference: not set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectMissing(c.reach, c.message, MissingReference::Why::NotSet);
+    }
 }
 
 TEST_F(CoreHandles, ComponentsAddedAtRunTimeAndListEntriesCarryTheirFieldLabel) {

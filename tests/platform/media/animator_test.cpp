@@ -47,7 +47,7 @@ class AnimatorTest : public MediaTest {
 protected:
     void SetUp() override { Build(kCharacter); }
     Animator& Hero() { return Get<Animator>("hero"); }
-    void SetActive(bool on) { ById("hero").SetActive(on); }
+    void SetActive(bool on) { Object("hero").SetActive(on); }
 };
 
 // Scripts over the character -----------------------------------------------------------------
@@ -137,12 +137,12 @@ TEST_F(AnimatorTest, ScriptsOfPlaysParametersAndTransitions) {
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.name);
         process().time().SetTimeScale(1);
-        ById("hero").SetActive(false);
+        Object("hero").SetActive(false);
         // Fresh values for every case: parameters outlive deactivation.
         for (const char* p : {"Walk", "Wave", "Wash"}) {
             Hero().SetBool(p, false);
         }
-        ById("hero").SetActive(true);
+        Object("hero").SetActive(true);
         for (const Step& s : c.steps) {
             switch (s.op) {
                 case Op::Play:
@@ -303,21 +303,21 @@ TEST_F(AnimatorTest, EndEventMayPlayAnotherStateOfTheSameAnimator) {
 }
 
 TEST_F(AnimatorTest, EndEventToADestroyedTargetIsLoggedOnceAndTheFrameGoesOn) {
-    process().Destroy(ById("probe"));
+    process().Destroy(Object("probe"));
     Frames(1);
     Hero().Play("Wash");
     Frames(60);
     Hero().Play("Idle");
     Hero().Play("Wash");
     Frames(60);
-    EXPECT_EQ(LogCount("Animator /Hero: state \"Wash\": onEnd[0]"), 1) << LogText();
+    EXPECT_EQ(CountLog("Animator /Hero: state \"Wash\": onEnd[0]"), 1) << LogText();
     EXPECT_EQ(Hero().currentState(), "Wash");
 }
 
 TEST_F(AnimatorTest, DeactivatingTheObjectStopsTheClip) {
     Hero().Play("Wash");
     Frames(30);
-    ById("hero").SetActive(false);
+    Object("hero").SetActive(false);
     Frames(120);
     EXPECT_THAT(Calls(), IsEmpty());
 }
@@ -331,9 +331,9 @@ TEST_F(AnimatorTest, UnknownStateOrParameterIsLoggedOnceWithTheObjectPath) {
         EXPECT_FALSE(Hero().GetBool("Sit"));
         Frames(1);
     }
-    EXPECT_EQ(LogCount("Animator /Hero: Play(\"Run\"): no such state"), 1) << LogText();
-    EXPECT_EQ(LogCount("Animator /Hero: SetBool(\"Jump\"): no such parameter"), 1) << LogText();
-    EXPECT_EQ(LogCount("Animator /Hero: GetBool(\"Sit\"): no such parameter"), 1) << LogText();
+    EXPECT_EQ(CountLog("Animator /Hero: Play(\"Run\"): no such state"), 1) << LogText();
+    EXPECT_EQ(CountLog("Animator /Hero: SetBool(\"Jump\"): no such parameter"), 1) << LogText();
+    EXPECT_EQ(CountLog("Animator /Hero: GetBool(\"Sit\"): no such parameter"), 1) << LogText();
     EXPECT_FALSE(Hero().HasParameter("Jump"));
     EXPECT_EQ(Hero().currentState(), "Idle");
 }

@@ -159,7 +159,7 @@ TEST_F(AudioTest, PlaysAndOneShotsAreCountedWithTheVolumeTheyWouldHaveHad) {
         EXPECT_EQ(Sink().Total(), total);
         ASSERT_NE(Sink().Last(), nullptr);
         EXPECT_EQ(Sink().Last()->clip, clip);
-        EXPECT_EQ(Sink().Last()->source, "/" + std::string(ById(c.source).name()));
+        EXPECT_EQ(Sink().Last()->source, "/" + std::string(Object(c.source).name()));
         EXPECT_FLOAT_EQ(Sink().Last()->volume, c.heardVolume);
         EXPECT_EQ(Sink().Last()->paused, c.paused);
         EXPECT_EQ(Sink().Last()->oneShot, c.oneShot);
@@ -251,17 +251,17 @@ TEST_F(AudioTest, PlayRestartsTheSourcesOwnSoundAndLeavesOneShotsPlaying) {
 TEST_F(AudioTest, DeactivatingTheObjectStopsItsSounds) {
     Source("car").Play();
     Source("car").PlayOneShot("horn", 1);
-    ById("car").SetActive(false);
+    Object("car").SetActive(false);
     EXPECT_FALSE(Source("car").isPlaying());
     EXPECT_EQ(Sink().Stopped(), 2);
 }
 
 TEST_F(AudioTest, PlayOnAwakePlaysEachTimeTheObjectBecomesActive) {
-    ById("hud").SetActive(false);
+    Object("hud").SetActive(false);
     Source("hud").SetPlayOnAwake(true);
-    ById("hud").SetActive(true);
-    ById("hud").SetActive(false);
-    ById("hud").SetActive(true);
+    Object("hud").SetActive(true);
+    Object("hud").SetActive(false);
+    Object("hud").SetActive(true);
     EXPECT_EQ(Sink().Count("click"), 2);
 }
 
@@ -289,7 +289,7 @@ TEST_F(AudioTest, ProblemsAreLoggedOnceAndNothingPlays) {
          "AudioSource /Hud: PlayOneShot() with no clip"},
         {"Play while inactive",
          [](AudioTest& t) {
-             t.ById("car").SetActive(false);
+             t.Object("car").SetActive(false);
              t.Source("car").Play();
          },
          "AudioSource /Car: Play() while the object is inactive"},
@@ -298,7 +298,7 @@ TEST_F(AudioTest, ProblemsAreLoggedOnceAndNothingPlays) {
         SCOPED_TRACE(c.name);
         c.act(*this);
         c.act(*this);
-        EXPECT_EQ(LogCount(c.log), 1) << LogText();
+        EXPECT_EQ(CountLog(c.log), 1) << LogText();
         EXPECT_EQ(Sink().Total(), 0);
     }
 }

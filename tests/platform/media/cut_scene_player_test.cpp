@@ -98,17 +98,17 @@ TEST_F(CutScenePlayerTest, PlaysWhileActiveAndEndsOnceAfterItsDuration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ById("opening").SetActive(false);
+        Object("opening").SetActive(false);
         process().time().SetTimeScale(1);
         process().Statics<MediaRecord>() = {};
         const int64_t start = process().time().frameCount();
         for (const Step& s : c.steps) {
             switch (s.op) {
                 case Op::Activate:
-                    ById("opening").SetActive(true);
+                    Object("opening").SetActive(true);
                     break;
                 case Op::Deactivate:
-                    ById("opening").SetActive(false);
+                    Object("opening").SetActive(false);
                     break;
                 case Op::Frames:
                     Frames(static_cast<int>(s.n));
@@ -134,7 +134,7 @@ TEST_F(CutScenePlayerTest, PlaysWhileActiveAndEndsOnceAfterItsDuration) {
 }
 
 TEST_F(CutScenePlayerTest, TimeCountsScaledSecondsSinceTheStart) {
-    ById("opening").SetActive(true);
+    Object("opening").SetActive(true);
     EXPECT_TRUE(Opening().isPlaying());
     EXPECT_DOUBLE_EQ(Opening().time(), 0);
     Frames(90);
@@ -156,14 +156,14 @@ TEST_F(CutScenePlayerTest, WithoutPlayOnActivateItWaitsForPlay) {
 }
 
 TEST_F(CutScenePlayerTest, PlayWhileInactiveIsLoggedOnceAndIgnored) {
-    ById("manual").SetActive(false);
+    Object("manual").SetActive(false);
     auto& manual = Get<CutScenePlayer>("manual");
     manual.Play();
     manual.Play();
     EXPECT_FALSE(manual.isPlaying());
-    EXPECT_EQ(LogCount("CutScenePlayer /Manual: Play() while the object is inactive"), 1)
+    EXPECT_EQ(CountLog("CutScenePlayer /Manual: Play() while the object is inactive"), 1)
         << LogText();
-    ById("manual").SetActive(true);
+    Object("manual").SetActive(true);
     Frames(120);
     EXPECT_THAT(Calls(), IsEmpty());
 }
@@ -176,10 +176,10 @@ TEST_F(CutScenePlayerTest, EndEventThatHidesItsOwnObjectStopsTheOthersThere) {
     Get<MediaProbe>("probe").hide = o.Self();
     auto& first = process().AddComponent<CutScenePlayer>(o);
     first.SetDuration(0.5);
-    first.AddOnEnd({ById("probe").Self(), "Hide", {}});
+    first.AddOnEnd({Object("probe").Self(), "Hide", {}});
     auto& second = process().AddComponent<CutScenePlayer>(o);
     second.SetDuration(0.5);
-    second.AddOnEnd({ById("probe").Self(), "Ping", {}});
+    second.AddOnEnd({Object("probe").Self(), "Ping", {}});
     EXPECT_TRUE(first.CheckFields().ok()) << first.CheckFields().error();
     o.SetActive(true);
     Frames(120);

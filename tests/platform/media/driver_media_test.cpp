@@ -73,7 +73,7 @@ TEST_F(MediaDriverTest, FaultsOfTheScenarioNameTheTarget) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
-    EXPECT_EQ(LogCount("no such parameter"), 0) << "the driver's check logs nothing";
+    EXPECT_EQ(CountLog("no such parameter"), 0) << "the driver's check logs nothing";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/core/type_builder.h"
 #include "platform/media/animator.h"
 #include "platform/media/media_types.h"
+#include "support/game_lookups.h"
 
 namespace fd::test {
 
@@ -82,30 +83,6 @@ std::vector<std::string> MediaTest::BuildErrors(const std::string& json) {
 
 void MediaTest::Load(const std::string& scene) {
     game_->process().scenes().LoadNow(scene);
-}
-
-SceneObject& MediaTest::ById(const std::string& id) {
-    SceneObject* o = game_->process().scenes().activeScene().FindById(id);
-    if (o == nullptr) {
-        throw std::runtime_error("no object #" + id);
-    }
-    return *o;
-}
-
-int MediaTest::LogCount(const std::string& text) const {
-    int n = 0;
-    for (const std::string& line : game_->process().log().Lines()) {
-        n += line.find(text) != std::string::npos ? 1 : 0;
-    }
-    return n;
-}
-
-std::string MediaTest::LogText() const {
-    std::string out;
-    for (const std::string& line : game_->process().log().Lines()) {
-        out += line + "\n";
-    }
-    return out;
 }
 
 HeadlessAudioSink& MediaTest::Sink() {

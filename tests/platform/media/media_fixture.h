@@ -14,6 +14,7 @@
 #include "platform/core/process.h"
 #include "platform/core/reflection.h"
 #include "platform/media/headless_audio_sink.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::test {
@@ -45,7 +46,7 @@ public:
 };
 
 /// Test base for the media pieces.
-class MediaTest : public ::testing::Test {
+class MediaTest : public ::testing::Test, public test::GameLookups<MediaTest> {
 public:
     /// One headless frame.
     static constexpr double kFrameTime = 1.0 / 60.0;
@@ -65,18 +66,6 @@ public:
     /// Loads a scene of tests/fixtures/media.
     void Load(const std::string& scene);
 
-    /// The object with scene id `id` in the active scene.
-    SceneObject& ById(const std::string& id);
-    /// The T on the object with scene id `id`.
-    template <class T>
-    T& Get(const std::string& id) {
-        T* c = ById(id).GetComponent<T>();
-        if (c == nullptr) {
-            throw std::runtime_error("#" + id + " lacks the component");
-        }
-        return *c;
-    }
-
     /// The probes' calls, oldest first.
     const std::vector<std::string>& Calls() {
         return game_->process().Statics<MediaRecord>().calls;
@@ -85,10 +74,6 @@ public:
     const std::vector<int64_t>& CallFrames() {
         return game_->process().Statics<MediaRecord>().frames;
     }
-    /// How many log lines contain `text`.
-    int LogCount(const std::string& text) const;
-    /// Every log line, for failure messages.
-    std::string LogText() const;
     /// The process's headless sound output.
     HeadlessAudioSink& Sink();
 

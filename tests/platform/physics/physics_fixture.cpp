@@ -8,6 +8,7 @@
 #include "platform/core/platform_types.h"
 #include "platform/core/type_builder.h"
 #include "platform/physics/physics_types.h"
+#include "support/game_lookups.h"
 
 namespace fd::test {
 
@@ -142,11 +143,7 @@ std::vector<std::string> PhysicsTest::Heard() {
 }
 
 int PhysicsTest::CountLog(std::string_view part) const {
-    int n = 0;
-    for (const auto& line : env_->log().Lines()) {
-        n += line.find(part) != std::string::npos ? 1 : 0;
-    }
-    return n;
+    return test::CountLines(env_->log().Lines(), part);
 }
 
 void ExpectNear(Vec3 got, Vec3 want, float tolerance) {

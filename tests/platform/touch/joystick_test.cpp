@@ -170,12 +170,12 @@ TEST_F(JoystickTest, HiddenControlsGiveNothingAndForgetTheirFinger) {
     input().FeedKey(Key::W, true);
     input().FeedTouch(0, TouchEvent::Down, {kCentre.x + 99, kCentre.y});
     ExpectDirection(FrameDirection(), {0.99f, 0});
-    ById("controls").SetActive(false);
+    Object("controls").SetActive(false);
     ExpectDirection(FrameDirection(), {0, 0});
     stick().SetAutoDirection({0, 1});
     ExpectDirection(FrameDirection(), {0, 0}, "code cannot push hidden controls either");
     stick().ClearAutoDirection();
-    ById("controls").SetActive(true);
+    Object("controls").SetActive(true);
     // The finger still on the screen went down while the controls were hidden: the keys rule.
     ExpectDirection(FrameDirection(), {0, 1});
     stick().SetEnabled(false);

@@ -20,7 +20,7 @@ using ::testing::HasSubstr;
 class WalkTest : public DriveTest {
 public:
     void SetUp() override { Load("Walk"); }
-    SceneObject& mother() { return ById("mother"); }
+    SceneObject& mother() { return Object("mother"); }
     Rigidbody& body() { return Get<Rigidbody>("mother"); }
     CameraFollow& follow() { return Get<CameraFollow>("camera"); }
     /// Lets the body settle on the ground.
@@ -119,12 +119,12 @@ TEST_F(WalkTest, NoPushStopsTheBodyButGravityStillPullsIt) {
 
 TEST_F(WalkTest, HiddenWalkingControlsStopTheCharacter) {
     Settle();
-    ById("controls").SetActive(false);
+    Object("controls").SetActive(false);
     input().FeedKey(Key::W, true);
     const Vec3 start = mother().transform().position();
     Frames(60);
     EXPECT_NEAR(FlatDistance(mother().transform().position(), start), 0, 1e-3f);
-    ById("controls").SetActive(true);
+    Object("controls").SetActive(true);
     Frames(31);
     EXPECT_GT(mother().transform().position().z, start.z + 1.5f);
 }
@@ -148,11 +148,11 @@ TEST_F(WalkTest, TheCameraFollowsAtItsOffsetAndLooksAtTheCharacter) {
     input().FeedKey(Key::W, true);
     Frames(60);
     const Vec3 at = mother().transform().position();
-    const Vec3 cam = ById("camera").transform().position();
+    const Vec3 cam = Object("camera").transform().position();
     EXPECT_NEAR(cam.x, at.x, 1e-3f);
     EXPECT_NEAR(cam.y, at.y + 5, 1e-3f);
     EXPECT_NEAR(cam.z, at.z - 7, 1e-3f);
-    const Vec3 look = ById("camera").transform().forward();
+    const Vec3 look = Object("camera").transform().forward();
     const Vec3 wanted = (at + Vec3{0, 1, 0} - cam).Normalized();
     EXPECT_NEAR(Vec3::Dot(look, wanted), 1, 1e-4f);
 }

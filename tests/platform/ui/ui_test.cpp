@@ -33,6 +33,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_types.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd {
@@ -112,7 +113,9 @@ private:
 };
 
 // A fresh environment over the fixture assets and a scratch data folder, with one process.
-class UiHarness : public ::testing::Test {
+class UiHarness : public ::testing::Test, public test::GameLookups<UiHarness> {
+    friend class test::GameLookups<UiHarness>;  // reaches the process
+
 protected:
     UiHarness()
         : game_(std::make_unique<TestGame>(
@@ -133,31 +136,6 @@ protected:
     void Frame() { game_->process().RunFrame(1.0 / 60.0); }
 
     void LoadFixture() { game_->process().scenes().LoadNow("UiFixture"); }
-    SceneObject& ById(const std::string& id) {
-        SceneObject* o = game_->process().scenes().activeScene().FindById(id);
-        if (o == nullptr) {
-            throw std::runtime_error("no object #" + id + " in the fixture");
-        }
-        return *o;
-    }
-    template <class T>
-    T& Get(const std::string& id) {
-        T* c = ById(id).GetComponent<T>();
-        if (c == nullptr) {
-            throw std::runtime_error("#" + id + " lacks the component");
-        }
-        return *c;
-    }
-
-    // Lines of the log holding `text`.
-    int LogCount(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : game_->process().log().Lines()) {
-            n += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
-
     // Code-built UI ------------------------------------------------------------------------
 
     SceneObject& MakeObject(const std::string& name, SceneObject* parent = nullptr) {
@@ -811,7 +789,7 @@ TEST_F(ButtonTest, BindingToAMissingMethodLogsOnceAndTheRestRuns) {
     EXPECT_TRUE(pause.Click());
     EXPECT_TRUE(pause.Click());
     EXPECT_THAT(Calls(), ElementsAre("after", "after"));
-    EXPECT_EQ(LogCount(problem), 1);
+    EXPECT_EQ(CountLog(problem), 1);
     EXPECT_THAT(pause.CheckBindings(), ElementsAre(problem));
 }
 
@@ -828,19 +806,19 @@ TEST_F(ButtonTest, SceneDataBindingToNoMethodIsALoadError) {
 TEST_F(ButtonTest, BindingToADestroyedObjectLogsOnceAndTheFrameGoesOn) {
     LoadFixture();
     Get<UiProbe>("probe").recordUpdates = true;
-    process().Destroy(ById("victim"));
+    process().Destroy(Object("victim"));
     Frame();
     Calls().clear();
     auto& gone = Get<Button>("gone");
     EXPECT_THAT(gone.CheckBindings(),
                 ElementsAre("button /Canvas/Gone: onClick[0]: the target object was destroyed"));
     for (int i = 0; i < 2; ++i) {
-        ui().Queue(ById("gone").Self(), PointerKind::Click);
+        ui().Queue(Object("gone").Self(), PointerKind::Click);
         Frame();
     }
     EXPECT_THAT(Calls(), ElementsAre("after", "update", "after", "update"));
-    EXPECT_EQ(LogCount("missing reference Button.onClick: its object was destroyed"), 1);
-    EXPECT_EQ(LogCount("button /Canvas/Gone: onClick[0]"), 1);
+    EXPECT_EQ(CountLog("missing reference Button.onClick: its object was destroyed"), 1);
+    EXPECT_EQ(CountLog("button /Canvas/Gone: onClick[0]"), 1);
 }
 
 TEST_F(ButtonTest, MissingReferenceInABoundMethodEndsThatCallOnly) {
@@ -851,7 +829,7 @@ TEST_F(ButtonTest, MissingReferenceInABoundMethodEndsThatCallOnly) {
     EXPECT_TRUE(b.Click());
     EXPECT_TRUE(b.Click());
     EXPECT_THAT(Calls(), ElementsAre("Record", "Record"));
-    EXPECT_EQ(LogCount("missing reference UiProbe.missing: not set"), 1);
+    EXPECT_EQ(CountLog("missing reference UiProbe.missing: not set"), 1);
 }
 
 TEST_F(ButtonTest, PressChecksOnceEvenIfABindingHidesIt) {
@@ -927,14 +905,14 @@ TEST_F(ButtonTest, BindingProblemsAreNamed) {
                         ElementsAre("button /Button: onClick[0]: " + c.problem));
             EXPECT_TRUE(Calls().empty());
             if (!c.nullTarget) {
-                EXPECT_EQ(LogCount("button /Button: onClick[0]: " + c.problem), 1);
+                EXPECT_EQ(CountLog("button /Button: onClick[0]: " + c.problem), 1);
             }
         }
         process().Destroy(button.gameObject());
         Frame();
     }
     EXPECT_EQ(label.GetComponent<Text>()->text(), "Hi");
-    EXPECT_EQ(LogCount("missing reference Button.onClick: not set"), 1);
+    EXPECT_EQ(CountLog("missing reference Button.onClick: not set"), 1);
 }
 
 TEST_F(UiVisibilityTest, FollowsObjectCanvasAndGraphics) {
@@ -966,7 +944,7 @@ TEST_F(UiVisibilityTest, FollowsObjectCanvasAndGraphics) {
 TEST_F(UiInputTest, DeliversTheQueueInTheNextInputPhaseBeforeUpdate) {
     LoadFixture();
     Get<UiProbe>("probe").recordUpdates = true;
-    ui().Queue(ById("play").Self(), PointerKind::Click);
+    ui().Queue(Object("play").Self(), PointerKind::Click);
     EXPECT_EQ(ui().queuedCount(), 1u);
     EXPECT_TRUE(Calls().empty()) << "nothing runs between frames";
     Frame();
@@ -980,15 +958,15 @@ TEST_F(UiInputTest, DeliversTheQueueInTheNextInputPhaseBeforeUpdate) {
 
 TEST_F(UiInputTest, QueuedDownAndUpRunTheirOwnLists) {
     LoadFixture();
-    ui().Queue(ById("play").Self(), PointerKind::Down);
+    ui().Queue(Object("play").Self(), PointerKind::Down);
     Frame();
     EXPECT_THAT(Calls(), ElementsAre("down"));
-    ui().Queue(ById("play").Self(), PointerKind::Up);
+    ui().Queue(Object("play").Self(), PointerKind::Up);
     Frame();
     EXPECT_THAT(Calls(), ElementsAre("down", "up"));
     // Queued on a button that cannot be pressed: nothing.
     Get<Button>("play").SetInteractable(false);
-    ui().Queue(ById("play").Self(), PointerKind::Click);
+    ui().Queue(Object("play").Self(), PointerKind::Click);
     Frame();
     EXPECT_THAT(Calls(), ElementsAre("down", "up"));
 }
@@ -997,7 +975,7 @@ TEST_F(UiInputTest, ActionsQueuedDuringAFrameWaitForTheNext) {
     LoadFixture();
     auto& probe = Get<UiProbe>("probe");
     probe.recordUpdates = true;
-    probe.clickInUpdate = ById("play").Self();
+    probe.clickInUpdate = Object("play").Self();
     Frame();
     EXPECT_THAT(Calls(), ElementsAre("update"));
     Calls().clear();
@@ -1008,15 +986,15 @@ TEST_F(UiInputTest, ActionsQueuedDuringAFrameWaitForTheNext) {
 
 TEST_F(UiInputTest, DropsActionsOnGoneOrPlainObjects) {
     LoadFixture();
-    ui().Queue(ById("label").Self(), PointerKind::Click);
-    ObjectRef victim = ById("victim").Self();
-    process().Destroy(ById("victim"));
+    ui().Queue(Object("label").Self(), PointerKind::Click);
+    ObjectRef victim = Object("victim").Self();
+    process().Destroy(Object("victim"));
     Frame();
     ui().Queue(victim, PointerKind::Click);
     Frame();
     EXPECT_TRUE(Calls().empty());
-    EXPECT_EQ(LogCount("ui: a queued pointer action was dropped: /Canvas/Label has no Button"), 1);
-    EXPECT_EQ(LogCount("ui: a queued pointer action was dropped: its object is gone"), 1);
+    EXPECT_EQ(CountLog("ui: a queued pointer action was dropped: /Canvas/Label has no Button"), 1);
+    EXPECT_EQ(CountLog("ui: a queued pointer action was dropped: its object is gone"), 1);
 }
 
 TEST_F(UiInputTest, TouchPressesReleasesAndClicksTheButtonUnderTheFinger) {

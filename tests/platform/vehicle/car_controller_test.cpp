@@ -23,7 +23,7 @@ public:
         Load("Roads");
         Frames(30);  // settles on the ground
     }
-    SceneObject& car() { return ById("car"); }
+    SceneObject& car() { return Object("car"); }
     CarController& controller() { return Get<CarController>("car"); }
     Rigidbody& body() { return Get<Rigidbody>("car"); }
     DrivingControls& controls() { return Get<DrivingControls>("drivo"); }

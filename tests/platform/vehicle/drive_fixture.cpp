@@ -60,14 +60,6 @@ std::vector<std::string> DriveTest::BuildErrors(const std::string& json) {
     return {};
 }
 
-SceneObject& DriveTest::ById(const std::string& id) {
-    SceneObject* o = process().scenes().activeScene().FindById(id);
-    if (o == nullptr) {
-        throw std::runtime_error("no object #" + id);
-    }
-    return *o;
-}
-
 float FlatDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }

@@ -12,12 +12,13 @@
 #include "platform/core/math.h"
 #include "platform/core/process.h"
 #include "platform/device/input.h"
+#include "support/game_lookups.h"
 #include "support/test_game.h"
 
 namespace fd::test {
 
 /// Test base: load a fixture scene (or build inline data), feed input, run frames.
-class DriveTest : public ::testing::Test {
+class DriveTest : public ::testing::Test, public test::GameLookups<DriveTest> {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
@@ -35,19 +36,8 @@ public:
     /// The loader's messages for scene data; none when it built.
     std::vector<std::string> BuildErrors(const std::string& json);
 
-    /// The object with scene id `id` in the active scene.
-    SceneObject& ById(const std::string& id);
-    /// The T on the object with scene id `id`.
-    template <class T>
-    T& Get(const std::string& id) {
-        T* c = ById(id).GetComponent<T>();
-        if (c == nullptr) {
-            throw std::runtime_error("#" + id + " lacks the component");
-        }
-        return *c;
-    }
     /// World position of the object with scene id `id`.
-    Vec3 PositionOf(const std::string& id) { return ById(id).transform().position(); }
+    Vec3 PositionOf(const std::string& id) { return Object(id).transform().position(); }
 
 private:
     std::unique_ptr<TestGame> game_;

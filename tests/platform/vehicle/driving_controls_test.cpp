@@ -112,7 +112,7 @@ TEST_F(DrivingControlsTest, HiddenControlsGiveNothingAndForgetHeldButtons) {
     input().FeedKey(Key::D, true);
     Frames(1);
     EXPECT_EQ(controls().Read(), (DriveInput{1, 0, 1}));
-    ById("drivo").SetActive(false);
+    Object("drivo").SetActive(false);
     EXPECT_EQ(controls().Read(), (DriveInput{}));
     controls().SetAutoInput({1, 0, 0});
     EXPECT_EQ(controls().Read(), (DriveInput{})) << "code cannot drive through hidden controls";
@@ -120,7 +120,7 @@ TEST_F(DrivingControlsTest, HiddenControlsGiveNothingAndForgetHeldButtons) {
     // The finger lifts while the button is hidden; shown again, only the key still counts.
     input().FeedTouch(0, TouchEvent::Up, ButtonAt("gas"));
     Frames(1);
-    ById("drivo").SetActive(true);
+    Object("drivo").SetActive(true);
     Frames(1);
     EXPECT_EQ(controls().Read(), (DriveInput{0, 0, 1}));
     controls().SetEnabled(false);

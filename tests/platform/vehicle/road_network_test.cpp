@@ -79,7 +79,7 @@ TEST_F(DriveTest, TheRoadsOfAProcessComeFromItsLiveRoadNodes) {
     ExpectRoute(roads.Route({0, 0, 0}, {50, 0, 58}), {{0, 0, 60}, {50, 0, 60}, {50, 0, 58}});
     ExpectRoute(roads.Route({50, 0, 65}, {-3, 0, 2}), {{0, 0, 60}, {0, 0, 2}, {-3, 0, 2}});
     // A node on an inactive object closes its roads.
-    ById("b").SetActive(false);
+    Object("b").SetActive(false);
     roads = RoadNetwork::Of(process());
     ASSERT_EQ(roads.nodes().size(), 2u);
     EXPECT_FALSE(roads.Route({0, 0, 0}, {50, 0, 58}).has_value());

@@ -29,7 +29,7 @@ TEST_F(VehicleCameraTest, SitsBehindAndAboveLookingAtTheCar) {
     const Vec3 car = PositionOf("car");
     // Within the few millimetres the car settled since the first frame.
     EXPECT_NEAR(Vec3::Distance(CameraAt(), Behind(car, {0, 0, 1})), 0, 0.01f);
-    const Vec3 look = ById("chase").transform().forward();
+    const Vec3 look = Object("chase").transform().forward();
     const Vec3 wanted = (car + Vec3{0, 1, 0} - CameraAt()).Normalized();
     EXPECT_NEAR(Vec3::Dot(look, wanted), 1, 1e-4f);
 }

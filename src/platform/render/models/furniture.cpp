@@ -104,6 +104,19 @@ void Bed(MeshBuilder& b) {
     b.Sphere({0.36f, 0.66f, -0.75f}, {0.3f, 0.08f, 0.17f}, 4, 8);
 }
 
+// A sleeper's cover: a soft slab over the mattress with a rounded hump where the body lies and
+// a turned-down linen band at the head end, so a sleeper reads as someone under a blanket.
+void Duvet(MeshBuilder& b) {
+    b.SetPaint(Paint::Main);
+    b.Box({0, 0.25f, 0.02f}, {1.0f, 0.5f, 0.96f});
+    b.Sphere({0, 0.45f, -0.06f}, {0.4f, 0.55f, 0.52f}, 6, 12);
+    // the slab's long edges rounded where they fold over the mattress
+    for (float side : {-1.0f, 1.0f}) {
+        b.CylinderX({side * 0.5f, 0.25f, 0.02f}, 0.25f, 0.02f, 8);
+    }
+    b.SetPaint(Paint::Fixed, kLinen).Box({0, 0.27f, -0.47f}, {1.02f, 0.54f, 0.06f});
+}
+
 // Two-door wardrobe: color the body and doors, color2 the plinth and cornice; handles fixed metal.
 void Wardrobe(MeshBuilder& b) {
     const float w = 1.2f, h = 2.0f, d = 0.6f;

@@ -61,6 +61,8 @@ void Mirror(MeshBuilder& b);
 void Bathtub(MeshBuilder& b);
 void Toilet(MeshBuilder& b);
 void Bed(MeshBuilder& b);
+// color the cover; its turned-down top is fixed linen.
+void Duvet(MeshBuilder& b);
 void Wardrobe(MeshBuilder& b);
 void Stove(MeshBuilder& b);
 void KitchenSink(MeshBuilder& b);

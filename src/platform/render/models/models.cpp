@@ -27,6 +27,7 @@ constexpr ModelRecipe kRecipes[] = {
     {Model::Bathtub, models::Bathtub},
     {Model::Toilet, models::Toilet},
     {Model::Bed, models::Bed},
+    {Model::Duvet, models::Duvet},
     {Model::Wardrobe, models::Wardrobe},
     {Model::Stove, models::Stove},
     {Model::KitchenSink, models::KitchenSink},

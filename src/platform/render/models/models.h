@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/model_names.h"
 #include "platform/render/mesh.h"
-#include "platform/render/model_names.h"
 
 namespace fd {
 

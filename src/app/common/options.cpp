@@ -1,4 +1,4 @@
-#include "app/cli/options.h"
+#include "app/common/options.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/screen.h"
+
 namespace fd::app {
 
 /// Options every command shares.
@@ -13,6 +15,8 @@ struct CommonOptions {
     double fps = 60;
     std::string adsPolicy;  // empty: as settings.json says
     std::string logLevel = "info";
+    /// A simulated notch or rounded corners: pixels kept back at each edge of the screen.
+    SafeInsets safeArea;
 };
 
 /// Exit codes of the command line.

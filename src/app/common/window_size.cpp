@@ -1,4 +1,4 @@
-#include "app/cli/window_size.h"
+#include "app/common/window_size.h"
 
 #include <charconv>
 

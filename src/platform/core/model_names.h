@@ -1,8 +1,9 @@
 #pragma once
-// The procedural models a MeshRenderer can name. Every model is built in code at start-up, centred
-// in its bounding box, and scaled so that box is the renderer's `size`. `color` paints a model's
-// main parts, `color2` its fixed parts (roof, frames, trim, wheels, trousers); a few parts keep a
-// colour of their own (glass, screens, skin).
+// The procedural models a MeshRenderer can name: scene data's names, kept beside the component so
+// the core needs nothing of the renderer, which builds the meshes (platform/render/models). Every
+// model is built in code at start-up, centred in its bounding box, and scaled so that box is the
+// renderer's `size`. `color` paints a model's main parts, `color2` its fixed parts (roof, frames,
+// trim, wheels, trousers); a few parts keep a colour of their own (glass, screens, skin).
 
 #include <utility>
 
@@ -27,6 +28,7 @@ enum class Model {
     Bathtub,
     Toilet,
     Bed,
+    Duvet,
     Wardrobe,
     Stove,
     KitchenSink,
@@ -109,6 +111,7 @@ struct EnumNames<Model> {
         {Model::Bathtub, "bathtub"},
         {Model::Toilet, "toilet"},
         {Model::Bed, "bed"},
+        {Model::Duvet, "duvet"},
         {Model::Wardrobe, "wardrobe"},
         {Model::Stove, "stove"},
         {Model::KitchenSink, "kitchen_sink"},
