@@ -88,7 +88,9 @@ int RunScreenshot(const CommonOptions& given, const ScreenshotArgs& args) {
                                               std::to_string(kMaxSide) + ", like 1280x720; got \"" +
                                               args.size + "\"");
     }
-    const auto [width, height] = *size;
+    // Two names, not a structured binding: clang 14 (the browser build) cannot capture one.
+    const int width = size->first;
+    const int height = size->second;
     for (const std::string& path : {args.out, args.ids}) {
         if (path.empty()) {
             continue;
