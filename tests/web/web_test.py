@@ -246,7 +246,7 @@ def case_saves(page, args):
     page.ask("set-pref Coins 2600")
     page.tap("#shopButton")
     page.wait_active("#shopPanel")
-    page.tap("#shopPanel/Right")
+    page.tap("#shopPanel/Next")
     page.wait_active("#shopPanel/Buy")
     page.tap("#shopPanel/Buy")
     page.wait_pref("SelectedBus1", 1)
