@@ -1,6 +1,6 @@
 // The gameplay scene of the real game, logic only and headless, with the real assets and every
 // real component type: one idle frame at each level, the cost of extra live objects, and loading
-// the scene against parsing its JSON.
+// the scene against parsing its JSON, as text and in the binary form the build bakes.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,9 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "platform/core/json_binary.h"
 #include "platform/core/json_file.h"
+#include "platform/ui/ui_focus.h"
 #include "support/real_game.h"
 
 namespace fd::bench {
@@ -29,6 +31,21 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameplayFrame)->ArgName("level")->DenseRange(0, 9);
+
+// Level 0 with the keyboard focus shown on the HUD: what keeping the focus on a control a press
+// would reach costs a frame, against BM_GameplayFrame/level:0.
+void BM_GameplayFrameFocusShown(benchmark::State& state) {
+    RealGame game;
+    if (!game.PlayLevel(state, 0)) {
+        return;
+    }
+    app::GameHost& host = game.host();
+    UiFocus::Of(host.process()).Show(host.process());
+    for (auto _ : state) {
+        host.RunFrames(1);
+    }
+}
+BENCHMARK(BM_GameplayFrameFocusShown);
 
 // Level 0 with N more live objects in the scene, idle ones as most of the town is: the frame
 // should not walk them. (time at N - time at 0) / N is the cost of one.
@@ -89,13 +106,8 @@ std::string FileText(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Parsing the JSON of the gameplay scene and of every prefab it instantiates, once each.
-void BM_GameplaySceneParse(benchmark::State& state) {
-    RealGame game;
-    if (!game.Has(state, "Gameplay")) {
-        return;
-    }
-    Environment& env = game.host().env();
+// The texts of the gameplay scene and of every prefab it instantiates, once each.
+std::vector<std::string> GameplayTexts(Environment& env) {
     std::vector<std::string> texts{FileText(env.SceneFileName("Gameplay"))};
     std::set<std::string> seen;
     std::set<std::string> pending;
@@ -109,15 +121,61 @@ void BM_GameplaySceneParse(benchmark::State& state) {
         texts.push_back(FileText(env.PrefabFileName(name)));
         CollectPrefabs(ParseJsonText(texts.back(), name), pending);
     }
+    return texts;
+}
+
+// Reads every file with `read(i)`. With freed:1 the data is freed each time too, inside the
+// measure; the game keeps its data for the whole run and never frees it (freed:0).
+template <typename Read>
+void ReadEach(benchmark::State& state, size_t count, Read read) {
+    const bool freed = state.range(0) == 1;
+    std::vector<nlohmann::json> data(count);
     for (auto _ : state) {
-        for (const std::string& text : texts) {
-            nlohmann::json data = ParseJsonText(text, "bench");
-            benchmark::DoNotOptimize(data.size());
+        for (size_t i = 0; i < count; ++i) {
+            data[i] = read(i);
+        }
+        benchmark::DoNotOptimize(data.data());
+        if (!freed) {
+            state.PauseTiming();
+        }
+        data.assign(count, nlohmann::json());
+        if (!freed) {
+            state.ResumeTiming();
         }
     }
-    state.counters["files"] = static_cast<double>(texts.size());
+    state.counters["files"] = static_cast<double>(count);
 }
-BENCHMARK(BM_GameplaySceneParse)->Unit(benchmark::kMillisecond);
+
+// Parsing the JSON of the gameplay scene and of every prefab it instantiates, once each.
+void BM_GameplaySceneParse(benchmark::State& state) {
+    RealGame game;
+    if (!game.Has(state, "Gameplay")) {
+        return;
+    }
+    const std::vector<std::string> texts = GameplayTexts(game.host().env());
+    ReadEach(state, texts.size(), [&](size_t i) { return ParseJsonText(texts[i], "bench"); });
+}
+BENCHMARK(BM_GameplaySceneParse)->Unit(benchmark::kMillisecond)->ArgName("freed")->Arg(0)->Arg(1);
+
+// The same files read from their baked binary form (the check of the text's digest included).
+void BM_GameplaySceneReadBaked(benchmark::State& state) {
+    RealGame game;
+    if (!game.Has(state, "Gameplay")) {
+        return;
+    }
+    const std::vector<std::string> texts = GameplayTexts(game.host().env());
+    std::vector<std::string> baked;
+    for (const std::string& text : texts) {
+        baked.push_back(EncodeJsonBinary(ParseJsonText(text, "bench"), text).value());
+    }
+    ReadEach(state, texts.size(),
+             [&](size_t i) { return std::move(DecodeJsonBinary(baked[i], texts[i]).value()); });
+}
+BENCHMARK(BM_GameplaySceneReadBaked)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("freed")
+    ->Arg(0)
+    ->Arg(1);
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/display_preferences.h"
 #include "platform/ui/rect_transform.h"
 #include "support/real_game.h"
 
@@ -27,10 +28,13 @@ namespace fd::bench {
 
 namespace {
 
-void RenderAfter(benchmark::State& state, const char* scenario) {
+// `drawShut`: what stands inside shut buildings is drawn too, the frame as it was before they were
+// left out.
+void RenderAfter(benchmark::State& state, const char* scenario, bool drawShut = false) {
     RealGame game;
     game.RunGlScenario(scenario);
     app::GameHost& host = game.host();
+    DisplayPreferences::Of(host.process()).drawShutInteriors = drawShut;
     auto made = app::OffscreenRenderer::Create(1280, 720);
     if (!made) {
         state.SkipWithError(made.error().c_str());
@@ -45,6 +49,7 @@ void RenderAfter(benchmark::State& state, const char* scenario) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
     state.counters["instances"] = s.instances;
+    state.counters["shut_in"] = s.shut;
     // The UI's fill cost: how many quads, and how many screens' worth of pixels they cover.
     double covered = 0;
     for (const UiQuad& q : renderer->ui().quads) {
@@ -80,6 +85,21 @@ void BM_RenderFrameHudInPlay(benchmark::State& state) {
     RenderAfter(state, "hud_in_play");
 }
 BENCHMARK(BM_RenderFrameHudInPlay)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameHouseLevel0ShutDrawn(benchmark::State& state) {
+    RenderAfter(state, "house_level0", true);
+}
+BENCHMARK(BM_RenderFrameHouseLevel0ShutDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameStreetShutDrawn(benchmark::State& state) {
+    RenderAfter(state, "street_chase", true);
+}
+BENCHMARK(BM_RenderFrameStreetShutDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameHudInPlayShutDrawn(benchmark::State& state) {
+    RenderAfter(state, "hud_in_play", true);
+}
+BENCHMARK(BM_RenderFrameHudInPlayShutDrawn)->Unit(benchmark::kMillisecond);
 
 // The object-ID pass alone over a frame already built, as `screenshot --ids` draws it, and with
 // the pixels read back and counted as `expect onscreen` does (build included).

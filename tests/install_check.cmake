@@ -14,6 +14,7 @@ set(app org.familyday.FamilyDay)
 set(desktop ${PREFIX}/share/applications/${app}.desktop)
 set(metainfo ${PREFIX}/share/metainfo/${app}.metainfo.xml)
 foreach(need bin/familyday lib/familyday/libfamilyday_window.so share/familyday/assets/settings.json
+        share/familyday/baked/prefabs/Town.prefab.json.bin share/familyday/baked/font_atlas.bin
         share/familyday/assets/icons/familyday.png share/icons/hicolor/256x256/apps/${app}.png
         share/applications/${app}.desktop share/metainfo/${app}.metainfo.xml)
   if(NOT EXISTS ${PREFIX}/${need})

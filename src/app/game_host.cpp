@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/baked_data.h"
 #include "app/type_registration.h"
 #include "platform/ads/ad_back_end.h"
 #include "platform/core/data_folder.h"
@@ -16,6 +17,7 @@ GameHost::GameHost(const CommonOptions& options, bool logToConsole)
     EnvironmentOptions envOptions;
     envOptions.assetsDir = ResolveAssetsDir(options);
     envOptions.dataDir = ResolveDataFolder(options.dataDir);
+    envOptions.bakedDir = BakedDataDir();
     envOptions.logLevel = Log::ParseLevel(options.logLevel).value_or(LogLevel::Info);
     envOptions.logToConsole = logToConsole;
     env_ = std::make_unique<Environment>(catalog_, std::move(envOptions));

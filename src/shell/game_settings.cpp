@@ -41,7 +41,7 @@ float GameSettings::TextScale() const {
     return kScales[std::clamp(textSize, 0, 2)];
 }
 
-void GameSettings::Apply(Process& process) const {
+void GameSettings::Apply(Process& process, bool musicSources) const {
     DisplayPreferences& display = DisplayPreferences::Of(process);
     display.textScale = TextScale();
     display.shadows = !lowQuality;
@@ -52,6 +52,9 @@ void GameSettings::Apply(Process& process) const {
     const float level = static_cast<float>(soundVolume) / 10.0f;
     listener.SetSoundVolume(level);
     listener.SetMusicVolume(musicOn ? level : 0.0f);
+    if (!musicSources) {
+        return;
+    }
     for (AudioSource* source : process.FindObjectsOfType<AudioSource>()) {
         if (!source->loop() || source->bus() != AudioBus::Music) {
             continue;

@@ -41,7 +41,9 @@ struct GameSettings {
     /// The share of the screen's resolution the world is drawn at.
     float RenderScale() const { return lowQuality ? 0.75f : 1.0f; }
     /// Text size, quality and, when `listenerOn`, the sound volume take effect in `process`.
-    void Apply(Process& process) const;
+    /// `musicSources` false leaves the looping music sources alone (nothing about the music
+    /// changed since they were last put right).
+    void Apply(Process& process, bool musicSources = true) const;
 };
 
 /// Clears the saved progress (levels, coins, vehicles, rewards) and keeps the privacy consent,

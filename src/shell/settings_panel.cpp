@@ -108,7 +108,10 @@ void SettingsPanel::Show(const GameSettings& s) {
 void SettingsApplier::Describe(TypeBuilder<SettingsApplier>&) {}
 
 void SettingsApplier::LateUpdate() {
-    GameSettings::Load(process().prefs()).Apply(process());
+    const GameSettings settings = GameSettings::Load(process().prefs());
+    // Off, a music loop that starts later is stopped; switched, every loop is put right.
+    settings.Apply(process(), !settings.musicOn || musicOnApplied_ != settings.musicOn);
+    musicOnApplied_ = settings.musicOn;
 }
 
 }  // namespace fd::game

@@ -3,6 +3,8 @@
 // stick's side, each kept the moment it changes and in effect at once; "reset progress" asks
 // first and starts the menu afresh. The dialog's Save still just closes it (Main_Menu).
 
+#include <optional>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/reflection.h"
@@ -57,6 +59,11 @@ public:
     static constexpr const char* kTypeName = "SettingsApplier";
     static void Describe(TypeBuilder<SettingsApplier>& t);
     void LateUpdate() override;
+
+private:
+    // The music switch last applied: with the music on and unchanged the looping sources need
+    // no walk (they start themselves), which keeps the search out of every frame.
+    std::optional<bool> musicOnApplied_;
 };
 
 }  // namespace fd::game

@@ -441,12 +441,12 @@ const BadLine kBadLines[] = {
     {"expect",
      "expect needs one of active, visible, onscreen, offscreen, text, kinematic, position, "
      "rotation, "
-     "anim-bool, anim-state, slider, fill, interactable, field, pref, pref-string, "
+     "anim-bool, anim-state, slider, fill, interactable, focus, field, pref, pref-string, "
      "scene, timescale, log, ads, analytics, no, count, enabled, color or sound"},
     {"expect colour #a red",
      "unknown command \"expect colour\"; expect takes active, visible, onscreen, offscreen, "
      "text, kinematic, "
-     "position, rotation, anim-bool, anim-state, slider, fill, interactable, field, pref, "
+     "position, rotation, anim-bool, anim-state, slider, fill, interactable, focus, field, pref, "
      "pref-string, scene, timescale, log, ads, analytics, no, count, enabled, color or sound"},
     // numbers a save cannot hold
     {"prefs set Coins 99999999999",
@@ -595,11 +595,11 @@ const BadLine kBadLines[] = {
     {"pinch #map -2", "pinch needs a factor > 0, got \"-2\""},
     {"key down",
      "key down needs a key name (w, a, s, d, q, e, r, f, p, space, escape, return, "
-     "tab, backspace, shift, up, down, left, right)"},
+     "tab, backspace, shift, up, down, left, right, left-shoulder, right-shoulder)"},
     {"key up W",
      "key up needs a key name (w, a, s, d, q, e, r, f, p, space, escape, return, tab, "
-     "backspace, shift, up, down, left, right), got \"W\""},
-    {"key press w", "unknown command \"key press\"; key takes down or up"},
+     "backspace, shift, up, down, left, right, left-shoulder, right-shoulder), got \"W\""},
+    {"key tap w", "unknown command \"key tap\"; key takes down, up or press"},
     {"clock advance 30m1h",
      "clock advance needs a duration like 23h, 90m, 30s or 1h30m, got \"30m1h\""},
     {"clock advance 1h1h",

@@ -16,8 +16,10 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/device/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_focus.h"
 #include "support/test_game.h"
 
 namespace fd::test {
@@ -221,6 +223,42 @@ TEST_F(WindowTest, TheEKeyPressesTheActionButton) {
     // The wash basin's step began: its camera shows and the trigger is spent.
     EXPECT_TRUE(Find("WashRoomCamera").activeInHierarchy());
     EXPECT_FALSE(Find("TriggerPoint1").activeInHierarchy());
+}
+
+// A game controller's buttons as SDL sends them: the pad moves the focus, A presses the focused
+// control, B backs out, the shoulders step through the controls.
+TEST_F(WindowTest, AControllerMovesTheFocusPressesWithAAndBacksOutWithB) {
+    Prepare(
+        "prefs set Accept 1\nads policy fail\nclock set 2026-03-01T08:00:00\n"
+        "prefs set-string Reward_Claim_Datetime \"3/1/2026 8:00:00 AM\"\nstart Menu\nframes 2\n");
+    auto press = [&](Uint8 button) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = button;
+        SDL_PushEvent(&e);
+        Play();
+        e.type = SDL_CONTROLLERBUTTONUP;
+        SDL_PushEvent(&e);
+        Play(2);
+    };
+    UiFocus& focus = UiFocus::Of(process());
+    auto ring = [&] { return focus.ring() != nullptr ? &focus.ring()->gameObject() : nullptr; };
+    EXPECT_EQ(ring(), nullptr);
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(ring(), &Find("play")) << "the first press shows the focus";
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(ring(), &Find("shopButton"));
+    press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    EXPECT_EQ(ring(), &Find("play"));
+    press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(ring(), &Find("settings"));
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(Find("settingPanel").activeInHierarchy());
+    EXPECT_EQ(ring(), &Find("settingSave"));
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(Find("settingPanel").activeInHierarchy());
+    EXPECT_EQ(ring(), &Find("settings"));
 }
 
 TEST_F(WindowTest, LosingFocusPausesTheClockAndComingBackResumes) {

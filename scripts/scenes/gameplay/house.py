@@ -1,6 +1,6 @@
 """The family's two-storey house and its furniture."""
 
-from .builders import CHAIR_BOX, dressing, furniture, mesh, obj, ramp, solid, steps_on, trunk
+from .builders import CHAIR_BOX, dressing, furniture, mesh, obj, r3, ramp, solid, steps_on, trunk
 from .layout import G, SLAB, U
 from .lighting import lamp_glow, lit_pane
 from .palette import GLASS, HEDGE, HONEY, INTERIOR, PEACH, TERRACOTTA, TRIM, WHITE, WOOD
@@ -111,6 +111,18 @@ def house(ctx):
                     + ["#house" + name for name, _, _ in upper]}]),
         obj("UpperInside", pos=[2, (h1 + H + 1) / 2, -2],
             comps=[{"type": "Building", "size": [26, H + 1 - h1, 16], "hideWhenInside": ["#houseRoof"]}]),
+        # each storey is shut by the outer walls, the floor between them and the roof, but for
+        # the front door and the stairwell
+        obj("GroundStorey", pos=[2, h1 / 2, -2],
+            comps=[{"type": "Interior", "size": r3([26, h1, 16]),
+                    "openings": ["#houseFrontDoorway", "#houseStairwell"]}]),
+        obj("UpperStoreyInterior", pos=[2, (h1 + H + 1) / 2, -2],
+            comps=[{"type": "Interior", "size": r3([26, H + 1 - h1, 16]),
+                    "openings": ["#houseStairwell"]}]),
+        obj("FrontDoorway", id="houseFrontDoorway", pos=[12, 1.5, 6],
+            comps=[{"type": "Opening", "size": [3, 3, 0.5]}]),
+        obj("Stairwell", id="houseStairwell", pos=[-5, r3([U - SLAB / 2])[0], 5],
+            comps=[{"type": "Opening", "size": r3([9, SLAB + 0.2, 2])}]),
     ]
     parts += inside
     return obj("House", id="house", children=parts,

@@ -122,7 +122,11 @@ def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, flo
            dressing("Roof", roof, (cx, height, cz), [w, rh, d], roof_color, TRIM, id=id + "Roof"),
            obj("Inside", pos=[cx, height / 2, cz],
                comps=[{"type": "Building", "size": r3([x1 - x0 - 1, height, z1 - z0 - 1]),
-                       "hideWhenInside": ["#" + id + "Roof"]}])]
+                       "hideWhenInside": ["#" + id + "Roof"]},
+                      # walls, floor and roof shut it but for the doorway: what stands inside
+                      # is drawn only while it can be seen
+                      {"type": "Interior", "size": r3([x1 - x0 - 1, height, z1 - z0 - 1]),
+                       "openings": ["#" + id + "Doorway"]}])]
     wins = []
     sides = {"S": (x0, x1, z0 - 0.55, 180), "N": (x0, x1, z1 + 0.55, 0),
              "W": (z0, z1, x0 - 0.55, -90), "E": (z0, z1, x1 + 0.55, 90)}
@@ -144,6 +148,13 @@ def shell(id, lo, hi, height, roof, roof_color, door_side, door_lo, door_hi, flo
     else:
         x = x0 - 0.55 if door_side == "W" else x1 + 0.55
         pos, yaw = (x, 0, mid), 90
+    # the gap in the wall, a metre thick, from the floor to the roof
+    wall_at = (pos[2] + 0.55 if door_side == "S" else pos[2] - 0.55) if yaw == 0 else \
+        (pos[0] + 0.55 if door_side == "W" else pos[0] - 0.55)
+    out.append(obj("Doorway", id=id + "Doorway",
+                   pos=[mid, height / 2, wall_at] if yaw == 0 else [wall_at, height / 2, mid],
+                   rot=[0, yaw, 0] if yaw else None,
+                   comps=[{"type": "Opening", "size": r3([span, height, 1.2])}]))
     # an awning over the doorway marks the way in without standing in it; solid, so a following
     # camera stops short of it rather than ending up inside
     out.append(obj("Awning", pos=[pos[0], 3.1, pos[2]], rot=[0, yaw, 0] if yaw else None,

@@ -223,6 +223,16 @@ ExpectColor ExpectColor::Parse(LineParser& p) {
     return v;
 }
 
+ExpectFocus ExpectFocus::Parse(LineParser& p) {
+    ExpectFocus v;
+    if (const Word* w = p.Peek(); w != nullptr && !w->quoted && w->text == "none") {
+        p.Take("none");
+        return v;
+    }
+    v.target = p.TakeTarget("a target or none");
+    return v;
+}
+
 ExpectSound ExpectSound::Parse(LineParser& p) {
     ExpectSound v;
     v.clip = p.TakeText("a \"clip\" name");

@@ -14,8 +14,11 @@
 #include "app/driver/verb_run.h"
 #include "app/game_host.h"
 #include "platform/core/environment.h"
+#include "platform/core/object_path.h"
 #include "platform/core/prefs.h"
 #include "platform/core/process.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_focus.h"
 
 namespace fd::driver {
 namespace {
@@ -126,6 +129,18 @@ void ExpectFill::Run(VerbRun& run) const {
 
 void ExpectInteractable::Run(VerbRun& run) const {
     CheckFlag(run, InteractableOf(ObjectOf(run, target), target.text), expected, target.text);
+}
+
+void ExpectFocus::Run(VerbRun& run) const {
+    const Button* ring = UiFocus::Of(run.process()).ring();
+    const std::string got = ring != nullptr ? ObjectPath(ring->gameObject()) : "no focus shown";
+    if (!target) {
+        run.Check(ring == nullptr, "none", "expected no focus shown, got it on " + got);
+        return;
+    }
+    const SceneObject& wanted = ObjectOf(run, *target);
+    run.Check(ring != nullptr && &ring->gameObject() == &wanted, target->text,
+              "expected the focus shown on " + ObjectPath(wanted) + ", got " + got);
 }
 
 void ExpectField::Run(VerbRun& run) const {

@@ -39,7 +39,7 @@ T ParseTouch(LineParser& p) {
 }
 
 // Scenario key names: lower case, as a tester says them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kKeyNames{{
     {"w", "W"},
     {"a", "A"},
     {"s", "S"},
@@ -59,12 +59,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kKeyName
     {"down", "DownArrow"},
     {"left", "LeftArrow"},
     {"right", "RightArrow"},
+    {"left-shoulder", "LeftShoulder"},
+    {"right-shoulder", "RightShoulder"},
 }};
 
 std::string ParseKey(LineParser& p) {
     constexpr std::string_view kKeyName =
         "a key name (w, a, s, d, q, e, r, f, p, space, escape, return, tab, backspace, shift, up, "
-        "down, left, right)";
+        "down, left, right, left-shoulder, right-shoulder)";
     const Word& word = p.Take(kKeyName);
     for (const auto& [written, name] : kKeyNames) {
         if (!word.quoted && word.text == written) {
@@ -193,6 +195,10 @@ KeyDown KeyDown::Parse(LineParser& p) {
 }
 
 KeyUp KeyUp::Parse(LineParser& p) {
+    return {ParseKey(p)};
+}
+
+KeyPress KeyPress::Parse(LineParser& p) {
     return {ParseKey(p)};
 }
 

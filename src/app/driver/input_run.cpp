@@ -153,4 +153,9 @@ void KeyUp::Run(VerbRun& run) const {
     FeedKey(run.process(), key, false);
 }
 
+void KeyPress::Run(VerbRun& run) const {
+    FeedKey(run.process(), key, true);
+    FeedKey(run.process(), key, false);
+}
+
 }  // namespace fd::driver

@@ -20,14 +20,16 @@ namespace fd::driver {
 
 /// Every verb with its arguments. The order is how `prefs`, `expect` and the other two-word
 /// groups list their choices in messages.
-using Verb = std::variant<
-    PrefsSet, PrefsSetString, PrefsClear, ClockSet, ClockAdvance, AdsPolicy, AdsUnit, Start, Load,
-    Frames, Wait, Click, Down, Up, Enter, Exit, Place, Activate, Call, Set, ExpectActive,
-    ExpectVisible, ExpectOnscreen, ExpectOffscreen, ExpectText, ExpectKinematic, ExpectPosition,
-    ExpectRotation, ExpectAnimBool, ExpectAnimState, ExpectSlider, ExpectFill, ExpectInteractable,
-    ExpectField, ExpectPref, ExpectPrefString, ExpectScene, ExpectTimescale, ExpectLog, ExpectAds,
-    ExpectAnalytics, Dump, ExpectNo, ExpectCount, Mark, ExpectEnabled, ExpectColor, ExpectSound,
-    Fps, SafeArea, TouchDown, TouchMove, TouchUp, Drag, Pinch, KeyDown, KeyUp>;
+using Verb =
+    std::variant<PrefsSet, PrefsSetString, PrefsClear, ClockSet, ClockAdvance, AdsPolicy, AdsUnit,
+                 Start, Load, Frames, Wait, Click, Down, Up, Enter, Exit, Place, Activate, Call,
+                 Set, ExpectActive, ExpectVisible, ExpectOnscreen, ExpectOffscreen, ExpectText,
+                 ExpectKinematic, ExpectPosition, ExpectRotation, ExpectAnimBool, ExpectAnimState,
+                 ExpectSlider, ExpectFill, ExpectInteractable, ExpectFocus, ExpectField, ExpectPref,
+                 ExpectPrefString, ExpectScene, ExpectTimescale, ExpectLog, ExpectAds,
+                 ExpectAnalytics, Dump, ExpectNo, ExpectCount, Mark, ExpectEnabled, ExpectColor,
+                 ExpectSound, Fps, SafeArea, TouchDown, TouchMove, TouchUp, Drag, Pinch, KeyDown,
+                 KeyUp, KeyPress>;
 
 /// One parsed scenario line.
 struct Command {

@@ -149,6 +149,15 @@ struct ExpectInteractable : TargetFlag {
     bool operator==(const ExpectInteractable&) const = default;
 };
 
+/// The control with keyboard or controller focus, its ring shown; `none`: no ring shows.
+struct ExpectFocus {
+    static constexpr std::string_view kName = "expect focus";
+    std::optional<Target> target;  // nullopt for none
+    static ExpectFocus Parse(LineParser& p);
+    void Run(VerbRun& run) const;
+    bool operator==(const ExpectFocus&) const = default;
+};
+
 struct ExpectField {
     static constexpr std::string_view kName = "expect field";
     MemberRef field;

@@ -173,4 +173,13 @@ struct KeyUp {
     bool operator==(const KeyUp&) const = default;
 };
 
+/// `key press NAME`: down and up in the next frame, a tap of the key.
+struct KeyPress {
+    static constexpr std::string_view kName = "key press";
+    std::string key;
+    static KeyPress Parse(LineParser& p);
+    void Run(VerbRun& run) const;
+    bool operator==(const KeyPress&) const = default;
+};
+
 }  // namespace fd::driver

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/baked_data.h"
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/gl/ui_pass.h"
@@ -36,7 +37,7 @@ Expected<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(int width
     }
     r->target_ = std::move(*target);
     r->atlas_ = std::make_unique<FontAtlas>();
-    if (auto built = r->atlas_->Build(FontFolder()); !built) {
+    if (auto built = r->atlas_->Load(FontFolder(), BakedFontAtlas()); !built) {
         return Fail(built.error());
     }
     r->uiPass_ = std::make_unique<gl::UiPass>(r->context_->api());

@@ -15,6 +15,26 @@ void FeedAxis(Input& input, Sint16 value, Key negative, Key positive) {
     input.FeedKey(positive, value > kStickDeadZone);
 }
 
+// The pad and the shoulders move focus as the arrows and Tab do.
+std::optional<Key> KeyFromControllerButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::DownArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::RightArrow;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::RightShoulder;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Vec2 DrawableSpace::FromWindowPoint(int x, int y) const {
@@ -137,11 +157,16 @@ bool FeedSdlEvent(const SDL_Event& e, const DrawableSpace& space, Input& input) 
                 case SDL_CONTROLLER_BUTTON_A:
                     input.FeedKey(kActionKey, down);
                     return true;
+                case SDL_CONTROLLER_BUTTON_B:
                 case SDL_CONTROLLER_BUTTON_START:
                 case SDL_CONTROLLER_BUTTON_BACK:
                     input.FeedKey(Key::Escape, down);
                     return true;
                 default:
+                    if (auto key = KeyFromControllerButton(e.cbutton.button)) {
+                        input.FeedKey(*key, down);
+                        return true;
+                    }
                     return false;
             }
         }

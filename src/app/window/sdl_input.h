@@ -1,7 +1,9 @@
 #pragma once
 // SDL events into the game's input model: fingers with their ids, the mouse as one finger when no
-// touch screen is in use, keys, and a game controller (left stick walks or steers, A is the
-// action button, the triggers drive, Start pauses).
+// touch screen is in use, keys, and a game controller: the left stick walks or steers (and moves
+// the UI's focus in menus), the pad moves focus (and walks, as the arrows do), the shoulders step
+// focus back and on, A presses the focused control or else the action button, B, Back and Start
+// go back or pause, the triggers drive.
 
 #include <SDL.h>
 

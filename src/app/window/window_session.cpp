@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/baked_data.h"
 #include "app/common/window_size.h"
 #include "app/window/offscreen_renderer.h"
 #include "app/window/sdl_input.h"
@@ -67,7 +68,7 @@ struct WindowSession::Renderer {
         ui = std::make_unique<gl::UiPass>(context->api());
         Expected<void> ready = world->Init();
         if (ready) {
-            ready = atlas.Build(FontFolder());
+            ready = atlas.Load(FontFolder(), BakedFontAtlas());
         }
         if (ready) {
             ready = ui->Init(atlas);

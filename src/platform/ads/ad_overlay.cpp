@@ -120,7 +120,11 @@ ObjectRef ShowFullScreenOverlay(Process& process, const std::string& name, const
     Place(process, close, kCloseAnchor, kCloseAnchor, kCloseAnchor, kCloseSize, kCloseOffset);
     process.AddComponent<Image>(close).SetColor({0.9f, 0.9f, 0.9f, 1});
     Label(process, close, "X", 40, {0.1f, 0.1f, 0.1f, 1});
-    process.AddComponent<Button>(close).AddOnClick({o.Self(), "AdOverlay.Close", {}});
+    auto& closeButton = process.AddComponent<Button>(close);
+    closeButton.AddOnClick({o.Self(), "AdOverlay.Close", {}});
+    // Keys and a controller close the ad, never click it by default.
+    closeButton.SetShortcut("Escape");
+    closeButton.SetFocusFirst(true);
     return o.Self();
 }
 

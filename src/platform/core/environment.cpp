@@ -1,7 +1,7 @@
 #include "platform/core/environment.h"
 
 #include "platform/core/data_folder.h"
-#include "platform/core/json_file.h"
+#include "platform/core/json_file_cache.h"
 
 #include <stdexcept>
 
@@ -51,28 +51,28 @@ bool Environment::PrefabExists(const std::string& name) const {
 }
 
 const nlohmann::json& Environment::SceneData(const std::string& name) {
-    std::string file = SceneFileName(name);
-    return Cached(file, file);
+    return Cached("scenes", name + ".scene.json");
 }
 
 const nlohmann::json& Environment::PrefabData(const std::string& name) {
     if (auto it = prefabData_.find(name); it != prefabData_.end()) {
         return *it->second;
     }
-    std::string file = PrefabFileName(name);
-    const nlohmann::json& data = Cached(file, file);
+    const nlohmann::json& data = Cached("prefabs", name + ".prefab.json");
     prefabData_.emplace(name, &data);
     return data;
 }
 
-const nlohmann::json& Environment::Cached(const std::filesystem::path& file,
-                                          const std::string& shown) {
-    auto key = file.string();
-    auto it = jsonCache_.find(key);
-    if (it != jsonCache_.end()) {
-        return it->second;
+const nlohmann::json& Environment::Cached(const std::string& folder, const std::string& fileName) {
+    const std::string file = (options_.assetsDir / folder / fileName).string();
+    if (auto it = jsonCache_.find(file); it != jsonCache_.end()) {
+        return *it->second;
     }
-    return jsonCache_.emplace(key, ReadJsonFile(file, shown)).first->second;
+    const std::filesystem::path baked = options_.bakedDir.empty()
+                                            ? std::filesystem::path()
+                                            : options_.bakedDir / folder / (fileName + ".bin");
+    auto data = JsonFileCache::OfProgram().Load(file, file, baked);
+    return *jsonCache_.emplace(file, std::move(data)).first->second;
 }
 
 }  // namespace fd

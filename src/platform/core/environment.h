@@ -24,6 +24,9 @@ class TypeCatalog;
 struct EnvironmentOptions {
     std::filesystem::path assetsDir;  // holds settings.json, scenes/ and prefabs/
     std::filesystem::path dataDir;    // saves, the log file, analytics
+    // The build's binary forms of the scenes and prefabs (scenes/ and prefabs/, each file named
+    // as its source with ".bin" added); empty or stale ones are passed over for the text.
+    std::filesystem::path bakedDir;
     LogLevel logLevel = LogLevel::Info;
     bool logToConsole = true;
     bool logToFile = true;
@@ -72,7 +75,7 @@ public:
     bool PrefabExists(const std::string& name) const;
 
 private:
-    const nlohmann::json& Cached(const std::filesystem::path& file, const std::string& shown);
+    const nlohmann::json& Cached(const std::string& folder, const std::string& fileName);
 
     const TypeCatalog& types_;
     EnvironmentOptions options_;
@@ -84,7 +87,8 @@ private:
     std::unique_ptr<Prefs> prefs_;
     ServiceMap services_;
     std::vector<Installer> installers_;
-    std::unordered_map<std::string, nlohmann::json> jsonCache_;
+    // What this environment has used of the program's JsonFileCache, by file.
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> jsonCache_;
     // Prefabs by name: a town instantiates the same few hundreds of times.
     mutable std::unordered_map<std::string, bool> prefabExists_;
     std::unordered_map<std::string, const nlohmann::json*> prefabData_;

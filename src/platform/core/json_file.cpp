@@ -1,8 +1,11 @@
 #include "platform/core/json_file.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
+#include "platform/core/json_binary.h"
 #include "platform/core/scene_data_error.h"
 
 namespace fd {
@@ -34,14 +37,44 @@ nlohmann::json ParseJsonText(const std::string& text, const std::string& display
     }
 }
 
-nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+namespace {
+
+// The whole file in one read; nullopt when it cannot be opened.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+std::string ReadTextFile(const std::filesystem::path& file, const std::string& displayName) {
+    std::optional<std::string> text = ReadWhole(file);
+    if (!text) {
         throw SceneDataError({displayName + ": cannot read the file"});
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseJsonText(text.str(), displayName);
+    return std::move(*text);
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+    return ParseJsonText(ReadTextFile(file, displayName), displayName);
+}
+
+nlohmann::json ParseJsonData(const std::string& text, const std::string& displayName,
+                             const std::filesystem::path& bakedFile) {
+    std::error_code ec;
+    if (!bakedFile.empty() && std::filesystem::is_regular_file(bakedFile, ec)) {
+        if (const std::optional<std::string> bytes = ReadWhole(bakedFile)) {
+            if (auto data = DecodeJsonBinary(*bytes, text)) {
+                return std::move(*data);
+            }
+        }
+    }
+    return ParseJsonText(text, displayName);
 }
 
 }  // namespace fd

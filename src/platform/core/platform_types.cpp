@@ -2,6 +2,7 @@
 
 #include "platform/core/camera.h"
 #include "platform/core/hand_hold.h"
+#include "platform/core/interior.h"
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/scene_object.h"
@@ -15,6 +16,8 @@ void RegisterCoreTypes(TypeCatalog& catalog) {
     catalog.Register<Camera>();
     catalog.Register<Lighting>();
     catalog.Register<Building>();
+    catalog.Register<Interior>();
+    catalog.Register<Opening>();
     catalog.Register<HandHold>();
     catalog.Register<ShownWith>();
 }

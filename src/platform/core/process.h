@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -102,9 +103,9 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() {
         std::vector<T*> out;
-        for (Component* c : ComponentsOfKind(
+        for (Component* c : index_.ComponentsOfKind(
                  [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
-                 /*shownOnly=*/true)) {
+                 /*shownOnly=*/true, &typeid(T))) {
             out.push_back(dynamic_cast<T*>(c));
         }
         return out;

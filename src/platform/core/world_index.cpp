@@ -85,15 +85,48 @@ void WorldIndex::SortInSceneOrder(std::vector<SceneObject*>& objects) const {
     SortByKey(objects, [&](const SceneObject& o) { return SceneOrderKey(o); });
 }
 
-std::vector<Component*> WorldIndex::ComponentsOfKind(
-    const std::function<bool(const Component&)>& isKind, bool shownOnly) const {
-    std::vector<Component*> found;
-    for (const auto& [type, list] : liveByType_) {
-        // One type, one answer: every component in a list is of the same class.
-        if (list.empty() || !isKind(*list.front())) {
-            continue;
+const WorldIndex::KindLists& WorldIndex::ListsOfKind(
+    const std::function<bool(const Component&)>& isKind, const void* kindKey) const {
+    KindLists& kind = kinds_[kindKey];
+    if (kind.typesSeen != liveByType_.size()) {
+        // New types went live since: ask again from the start (type lists are never dropped,
+        // so the pointers into the map stay good).
+        kind = KindLists{};
+        kind.typesSeen = liveByType_.size();
+        for (const auto& [type, list] : liveByType_) {
+            (list.empty() ? kind.unasked : kind.of).push_back(&list);
         }
-        for (Component* c : list) {
+        std::erase_if(kind.of, [&](const auto* list) { return !isKind(*list->front()); });
+    }
+    // One type, one answer: every component in a list is of the same class.
+    std::erase_if(kind.unasked, [&](const auto* list) {
+        if (list->empty()) {
+            return false;
+        }
+        if (isKind(*list->front())) {
+            kind.of.push_back(list);
+        }
+        return true;
+    });
+    return kind;
+}
+
+std::vector<Component*> WorldIndex::ComponentsOfKind(
+    const std::function<bool(const Component&)>& isKind, bool shownOnly,
+    const void* kindKey) const {
+    std::vector<const std::vector<Component*>*> lists;
+    if (kindKey != nullptr) {
+        lists = ListsOfKind(isKind, kindKey).of;
+    } else {
+        for (const auto& [type, list] : liveByType_) {
+            if (!list.empty() && isKind(*list.front())) {
+                lists.push_back(&list);
+            }
+        }
+    }
+    std::vector<Component*> found;
+    for (const auto* list : lists) {
+        for (Component* c : *list) {
             const SceneObject& o = c->gameObject();
             const bool shown = c->enabled() && o.activeInHierarchy();
             if ((shown || !shownOnly) && IsSearched(o)) {

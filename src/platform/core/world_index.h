@@ -33,8 +33,10 @@ public:
     SceneObject* FindWithTag(std::string_view tag) const;
     /// Every live component of the searched scenes whose type passes `isKind` (asked once per
     /// component type), in scene order; with `shownOnly`, only enabled ones on active objects.
+    /// A `kindKey` (the same for every call with the same `isKind`) keeps the answers per
+    /// component type, so a search done every frame does not ask them again.
     std::vector<Component*> ComponentsOfKind(const std::function<bool(const Component&)>& isKind,
-                                             bool shownOnly) const;
+                                             bool shownOnly, const void* kindKey = nullptr) const;
     void SortInSceneOrder(std::vector<SceneObject*>& objects) const;
     /// Calls `fn` for every component of every live object of the searched scenes, in scene order.
     void ForEachLiveComponent(const std::function<void(Component&)>& fn) const;
@@ -49,6 +51,16 @@ private:
     TagIndex tags_;
     // Live components by their exact type, so a search by type skips the rest of the world.
     std::unordered_map<const TypeInfo*, std::vector<Component*>> liveByType_;
+    // For each kind searched with a key: the type lists that are of it, and the types not yet
+    // asked (their list was empty, so there was no component to ask).
+    struct KindLists {
+        size_t typesSeen = 0;
+        std::vector<const std::vector<Component*>*> of;
+        std::vector<const std::vector<Component*>*> unasked;
+    };
+    const KindLists& ListsOfKind(const std::function<bool(const Component&)>& isKind,
+                                 const void* kindKey) const;
+    mutable std::unordered_map<const void*, KindLists> kinds_;
 };
 
 }  // namespace fd

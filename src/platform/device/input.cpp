@@ -10,10 +10,27 @@ namespace fd {
 
 namespace {
 
-constexpr std::string_view kKeyNames[] = {
-    "W",         "A",       "S",         "D",         "Q",         "E",   "R",
-    "F",         "P",       "Space",     "Escape",    "Return",    "Tab", "Backspace",
-    "LeftShift", "UpArrow", "DownArrow", "LeftArrow", "RightArrow"};
+constexpr std::string_view kKeyNames[] = {"W",
+                                          "A",
+                                          "S",
+                                          "D",
+                                          "Q",
+                                          "E",
+                                          "R",
+                                          "F",
+                                          "P",
+                                          "Space",
+                                          "Escape",
+                                          "Return",
+                                          "Tab",
+                                          "Backspace",
+                                          "LeftShift",
+                                          "UpArrow",
+                                          "DownArrow",
+                                          "LeftArrow",
+                                          "RightArrow",
+                                          "LeftShoulder",
+                                          "RightShoulder"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::kCount));
 
 }  // namespace

@@ -40,6 +40,8 @@ enum class Key {
     DownArrow,
     LeftArrow,
     RightArrow,
+    LeftShoulder,  // a game controller's shoulder buttons: they step focus back and on
+    RightShoulder,
     kCount  // not a key: how many there are
 };
 
@@ -108,6 +110,15 @@ public:
     /// The last mouse position (pixels, origin lower-left).
     Vec2 mousePosition() const { return mousePosition_; }
 
+    /// A gameplay control (the walking stick, the pedals) read the direction keys in `frame`:
+    /// they steer there, so they do not also move the UI's focus.
+    void NoteSteering(int64_t frame) { steeringFrame_ = frame; }
+    /// True when the direction keys steered in `frame` or the one before it (controls read
+    /// them after the UI's input phase).
+    bool Steering(int64_t frame) const {
+        return steeringFrame_ >= 0 && steeringFrame_ >= frame - 1;
+    }
+
 private:
     struct Event {
         enum class Kind { Key, Touch, MouseMove } kind = Kind::Key;
@@ -131,6 +142,7 @@ private:
     Vec2 mousePosition_;
     bool mouseFedDown_ = false;  // the button as fed, ahead of the frame state
     int64_t frame_ = -1;
+    int64_t steeringFrame_ = -1;
 };
 
 /// Advances the input state at the input phase of every frame.

@@ -196,6 +196,9 @@ struct PhysicsWorld::Impl {
     void Deliver();
 
     Process& process;
+    // The frame whose static casts have synced the world: a camera casts several times a frame,
+    // and one walk over every collider serves them all.
+    int64_t staticCastSyncFrame = -1;
     PhysicsSettings settings;
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;

@@ -1,4 +1,5 @@
 // Sphere casts against the still part of the world: what a camera must not pass through.
+#include "platform/core/process.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
@@ -58,7 +59,10 @@ bool PhysicsWorld::SphereCastStatic(Vec3 origin, float radius, Vec3 direction, f
     if (dir.Length() == 0 || !(maxDistance > 0) || !(radius > 0)) {
         return false;
     }
-    m.Sync();
+    if (const int64_t frame = m.process.time().frameCount(); frame != m.staticCastSyncFrame) {
+        m.Sync();
+        m.staticCastSyncFrame = frame;
+    }
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), physics::ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), physics::ToBt(origin + dir * maxDistance));

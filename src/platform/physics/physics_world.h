@@ -81,7 +81,9 @@ public:
                  RaycastHit& hit, bool hitTriggers = false);
     /// The first solid collider without a body (walls, furniture) on a layer of `layerMask` that a
     /// sphere of `radius` meets moving from `origin` along `direction`; `hit.distance` is how far
-    /// the sphere's centre got. False when the way is clear within maxDistance.
+    /// the sphere's centre got. False when the way is clear within maxDistance. The colliders
+    /// stand where they were at the frame's first static cast (a wall moved later in the same
+    /// frame is met from the next frame on).
     bool SphereCastStatic(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                           uint32_t layerMask, RaycastHit& hit);
     /// Keeps two colliders from colliding (and triggering) or lets them again. When a collider

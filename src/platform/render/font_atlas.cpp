@@ -135,16 +135,40 @@ uint64_t PairKey(char32_t left, char32_t right) {
 
 // FreeType reads the fonts: it is made for fonts from anywhere and checks every table, so a
 // damaged file is an error here, never a crash.
-Expected<void> FontAtlas::Build(const std::filesystem::path& fontFolder) {
+Expected<void> FontAtlas::ReadFonts(const std::filesystem::path& fontFolder, FontFile& regular,
+                                    FontFile& bold) {
     const char* files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
-    FontFile fonts[2];
+    FontFile* fonts[] = {&regular, &bold};
     for (int f = 0; f < 2; ++f) {
-        fonts[f].name = (fontFolder / files[f]).string();
-        if (!ReadFile(fonts[f].name, fonts[f].bytes)) {
-            return Fail("cannot read the font " + fonts[f].name);
+        fonts[f]->name = (fontFolder / files[f]).string();
+        if (!ReadFile(fonts[f]->name, fonts[f]->bytes)) {
+            return Fail("cannot read the font " + fonts[f]->name);
         }
     }
-    return Build(fonts[0], fonts[1]);
+    return Ok();
+}
+
+Expected<void> FontAtlas::Build(const std::filesystem::path& fontFolder) {
+    FontFile regular, bold;
+    if (auto read = ReadFonts(fontFolder, regular, bold); !read) {
+        return read;
+    }
+    return Build(regular, bold);
+}
+
+Expected<void> FontAtlas::Load(const std::filesystem::path& fontFolder,
+                               const std::filesystem::path& bakedFile) {
+    FontFile regular, bold;
+    if (auto read = ReadFonts(fontFolder, regular, bold); !read) {
+        return read;
+    }
+    std::vector<uint8_t> baked;
+    if (!bakedFile.empty() && ReadFile(bakedFile, baked) &&
+        Unbake(std::string_view(reinterpret_cast<const char*>(baked.data()), baked.size()), regular,
+               bold)) {
+        return Ok();
+    }
+    return Build(regular, bold);
 }
 
 Expected<void> FontAtlas::Build(const FontFile& regular, const FontFile& bold) {

@@ -1,11 +1,13 @@
 #pragma once
 // Glyphs as signed distances in one single-channel atlas, from DejaVu Sans (regular and bold) by
 // FreeType. A distance field stays sharp at any scale and gives outlines and shadows for free
-// in the shader. Built once when the window or a screenshot starts.
+// in the shader. The build bakes it beside the program; a window or screenshot builds it only
+// when that baked atlas was made from other fonts or is missing.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +43,18 @@ public:
     [[nodiscard]] Expected<void> Build(const std::filesystem::path& fontFolder);
     /// Builds the atlas from the two faces' bytes (the font fuzzer's way in).
     [[nodiscard]] Expected<void> Build(const FontFile& regular, const FontFile& bold);
+    /// As Build(fontFolder), but takes the atlas from `bakedFile` when that was baked from these
+    /// very fonts at these sizes; a missing, stale or damaged file only costs the time to build.
+    [[nodiscard]] Expected<void> Load(const std::filesystem::path& fontFolder,
+                                      const std::filesystem::path& bakedFile);
+    /// The built atlas as a baked file holds it, tied to the fonts it was built from.
+    std::string Baked(const FontFile& regular, const FontFile& bold) const;
+    /// Takes the atlas from baked bytes made from these fonts; false (and the atlas unchanged)
+    /// when they were made from others or are damaged.
+    bool Unbake(std::string_view baked, const FontFile& regular, const FontFile& bold);
+    /// Reads DejaVuSans.ttf and DejaVuSans-Bold.ttf from `fontFolder`.
+    [[nodiscard]] static Expected<void> ReadFonts(const std::filesystem::path& fontFolder,
+                                                  FontFile& regular, FontFile& bold);
 
     /// The glyph for a code point, or the one for '?' when the font has none.
     const Glyph& Find(FontFace face, char32_t codePoint) const;

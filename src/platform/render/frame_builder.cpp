@@ -104,6 +104,8 @@ void FrameBuilder::Build(Process& process, float aspect, RenderFrame& frame) {
             bounds_.push_back(BoundsOf(*r.renderer));
         }
         visibility_.Prepare(scene_, frame.view.eye, true, bounds_);
+        PrepareInteriors(frustum, frame.view.eye,
+                         DisplayPreferences::Of(process).drawShutInteriors);
         for (const SceneRenderer& r : scene_.renderers()) {
             if (r.hold != nullptr) {
                 held_.push_back(&r);  // once the hands that hold it are posed
@@ -182,6 +184,10 @@ void FrameBuilder::AddRenderer(const SceneRenderer& r, Process& process, const F
         ++frame.stats.culled;
         return;
     }
+    if (interiors_.Hides(ExtentOf(r.pose, mr.size, bounds))) {
+        ++frame.stats.shut;
+        return;
+    }
     const Mat4 world = r.pose.Matrix(mr.size);
     if (!frustum.MayShow(world, bounds)) {
         ++frame.stats.culled;
@@ -221,6 +227,11 @@ void FrameBuilder::AddFigure(const SceneRenderer& r, Track& track, Process& proc
     if (hands.valid) {
         drawnFigures_.push_back(
             {r.object, FigureMetresToWorld(mr.model, world), r.pose.rotation, hands});
+    }
+    // Posed even when shut in, so a figure seen again moves on from where it was.
+    if (interiors_.Hides(ExtentOf(r.pose, mr.size, kFigureReach))) {
+        ++frame.stats.shut;
+        return;
     }
     const float distance = Vec3::Distance(frame.view.eye, r.pose.position);
     NoteObject(r, frame);
@@ -311,6 +322,23 @@ MeshId FrameBuilder::PrimitiveMesh(const MeshRenderer& r) {
         it = capsules_.emplace(key, library_.Primitive(MeshShape::Capsule, r.size)).first;
     }
     return it->second;
+}
+
+void FrameBuilder::PrepareInteriors(const Frustum& frustum, Vec3 eye, bool drawAll) {
+    if (drawAll) {
+        interiors_.Clear();
+        return;
+    }
+    // What is left out already (a roof, a cut-away wall) may open a building's shell.
+    leftOut_.clear();
+    const auto& renderers = scene_.renderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (bounds_[i] != nullptr && visibility_.Hides(renderers[i])) {
+            leftOut_.push_back(
+                ExtentOf(renderers[i].pose, renderers[i].renderer->size, *bounds_[i]));
+        }
+    }
+    interiors_.Prepare(scene_, eye, frustum, leftOut_);
 }
 
 void FrameBuilder::DropUnseenTracks() {

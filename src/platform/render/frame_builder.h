@@ -2,13 +2,15 @@
 // Turns the live scenes into a RenderFrame: the camera of greatest depth, the light, every active
 // MeshRenderer culled against the view and batched by mesh, figures posed, blob shadows, and what
 // is left out so the player stays in sight (roofs of the building the camera or player is in,
-// cut-away walls between the camera and the player). It reads the scene and never writes it.
+// cut-away walls between the camera and the player, the insides of shut buildings that cannot be
+// seen). It reads the scene and never writes it.
 
 #include <unordered_map>
 
 #include "platform/render/figure.h"
 #include "platform/render/frame_batches.h"
 #include "platform/render/frame_cutaway.h"
+#include "platform/render/frame_interiors.h"
 #include "platform/render/frame_motion.h"
 #include "platform/render/frame_scene.h"
 #include "platform/render/mesh_library.h"
@@ -53,6 +55,7 @@ private:
     /// The local bounds of what a renderer draws (a figure's unit box), or null.
     const Bounds* BoundsOf(const MeshRenderer& r);
     void DropUnseenTracks();
+    void PrepareInteriors(const Frustum& frustum, Vec3 eye, bool drawAll);
 
     MeshLibrary& library_;
     std::unordered_map<uint64_t, Track> tracks_;     // by renderer component id
@@ -63,7 +66,9 @@ private:
     uint64_t buildCount_ = 0;
     SceneGather scene_;
     VisibilityRules visibility_;
-    std::vector<const Bounds*> bounds_;  // per gathered renderer, kept between frames
+    ShutInteriors interiors_;
+    std::vector<ShutInteriors::Extent> leftOut_;  // kept between frames
+    std::vector<const Bounds*> bounds_;           // per gathered renderer, kept between frames
     BatchCollector batches_;
     FigureInput figureInput_;
     std::vector<std::pair<MeshId, DrawInstance>> figureParts_;

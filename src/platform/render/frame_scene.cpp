@@ -5,6 +5,7 @@
 
 #include "platform/core/camera.h"
 #include "platform/core/hand_hold.h"
+#include "platform/core/interior.h"
 #include "platform/core/lighting.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/process.h"
@@ -61,18 +62,21 @@ struct SceneGather::Types {
     const TypeInfo* building;
     const TypeInfo* shownWith;
     const TypeInfo* handHold;
+    const TypeInfo* interior;
 };
 
 void SceneGather::Gather(Process& process) {
     renderers_.clear();
     buildings_.clear();
+    interiors_.clear();
     camera_ = nullptr;
     lighting_ = nullptr;
     player_ = nullptr;
     playerPosition_ = {};
     const TypeCatalog& catalog = process.types();
     const Types types{catalog.Of<MeshRenderer>(), catalog.Of<Camera>(),    catalog.Of<Lighting>(),
-                      catalog.Of<Building>(),     catalog.Of<ShownWith>(), catalog.Of<HandHold>()};
+                      catalog.Of<Building>(),     catalog.Of<ShownWith>(), catalog.Of<HandHold>(),
+                      catalog.Of<Interior>()};
     const WorldPose root;
     for (Scene* scene : {&process.scenes().persistentScene(), &process.scenes().activeScene()}) {
         if (!scene->isLive()) {
@@ -148,6 +152,8 @@ void SceneGather::Walk(const SceneObject& object, const WorldPose& parent, const
             }
         } else if (type == types.building) {
             buildings_.push_back({static_cast<const Building*>(c.get()), pose});
+        } else if (type == types.interior) {
+            interiors_.push_back({static_cast<const Interior*>(c.get()), pose});
         }
     }
     if (player_ == nullptr && object.CompareTag("Player")) {

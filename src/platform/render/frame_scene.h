@@ -1,6 +1,7 @@
 #pragma once
 // What the frame builder reads from the live scenes in one walk: every enabled MeshRenderer on an
-// active object with its object's world pose, the camera, the light, the buildings and the player.
+// active object with its object's world pose, the camera, the light, the buildings, their
+// interiors and the player.
 // The walk skips inactive subtrees and those a ShownWith leaves out, and keeps its vectors from
 // frame to frame.
 
@@ -14,6 +15,7 @@ namespace fd {
 class Building;
 class Camera;
 class HandHold;
+class Interior;
 class Lighting;
 class MeshRenderer;
 class Process;
@@ -51,6 +53,11 @@ struct SceneBuilding {
     WorldPose pose;
 };
 
+struct SceneInterior {
+    const Interior* interior = nullptr;
+    WorldPose pose;
+};
+
 class SceneGather {
 public:
     /// Walks the persistent scene, then the active one, in scene order.
@@ -58,6 +65,7 @@ public:
 
     const std::vector<SceneRenderer>& renderers() const { return renderers_; }
     const std::vector<SceneBuilding>& buildings() const { return buildings_; }
+    const std::vector<SceneInterior>& interiors() const { return interiors_; }
     /// The enabled camera of greatest depth (the first of equals), or nullptr.
     const Camera* camera() const { return camera_; }
     /// The enabled Lighting of greatest priority (the first of equals), or nullptr.
@@ -74,6 +82,7 @@ private:
 
     std::vector<SceneRenderer> renderers_;
     std::vector<SceneBuilding> buildings_;
+    std::vector<SceneInterior> interiors_;
     const Camera* camera_ = nullptr;
     const Lighting* lighting_ = nullptr;
     const SceneObject* player_ = nullptr;

@@ -88,6 +88,10 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward) {
 }
 
 MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, Quat rotation) {
+    return BoxSides(center, size, kAllSides, rotation);
+}
+
+MeshBuilder& MeshBuilder::BoxSides(Vec3 center, Vec3 size, uint8_t sides, Quat rotation) {
     const Vec3 h = size * 0.5f;
     auto corner = [&](float sx, float sy, float sz) {
         return center + rotation * Vec3{sx * h.x, sy * h.y, sz * h.z};
@@ -104,7 +108,11 @@ MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, Quat rotation) {
         {{0, 0, 1}, {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}},
         {{0, 0, -1}, {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}}},
     };
-    for (const Face& f : faces) {
+    for (int i = 0; i < 6; ++i) {
+        if ((sides & (1 << i)) == 0) {
+            continue;
+        }
+        const Face& f = faces[i];
         Quad(corner(f.c[0][0], f.c[0][1], f.c[0][2]), corner(f.c[1][0], f.c[1][1], f.c[1][2]),
              corner(f.c[2][0], f.c[2][1], f.c[2][2]), corner(f.c[3][0], f.c[3][1], f.c[3][2]),
              rotation * f.n);

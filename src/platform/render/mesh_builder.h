@@ -27,6 +27,18 @@ public:
     MeshBuilder& Pop();
 
     MeshBuilder& Box(Vec3 center, Vec3 size, Quat rotation = Quat::Identity());
+    /// The sides of a box to build, for parts whose other sides are never seen.
+    enum BoxSide : uint8_t {
+        kRight = 1,
+        kLeft = 2,
+        kTop = 4,
+        kBottom = 8,
+        kFront = 16,
+        kBack = 32,
+        kAllSides = 63
+    };
+    /// Only the `sides` of the box: the same faces Box builds for them.
+    MeshBuilder& BoxSides(Vec3 center, Vec3 size, uint8_t sides, Quat rotation = Quat::Identity());
     /// Upright along +y, `center` at mid-height; `segments` sides round.
     MeshBuilder& Cylinder(Vec3 center, float radius, float height, int segments = 12);
     /// A cylinder whose top radius differs from its bottom one (0 gives a cone).

@@ -62,6 +62,8 @@ struct RenderStats {
     uint32_t triangles = 0;
     uint32_t instances = 0;
     uint32_t culled = 0;
+    /// Renderers left out because they stand inside a building that cannot be seen into.
+    uint32_t shut = 0;
 };
 
 struct RenderFrame {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/process.h"
 #include "platform/core/scene.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_focus.h"
 
 namespace fd {
 
@@ -34,7 +36,8 @@ struct Walk {
     float scale;
     float screenHeight;
     std::vector<UiQuad>& out;
-    float textScale = 1;  // the player's text size
+    float textScale = 1;                   // the player's text size
+    const SceneObject* focused = nullptr;  // the control the focus ring goes around
 
     // Canvas units (y up, origin lower left) to pixels (y down, origin top left).
     Vec2 TopLeft(const Rect& r) const {
@@ -139,6 +142,36 @@ struct Walk {
         for (int i = 0; i < o.transform().childCount(); ++i) {
             Visit(o.transform().GetChild(i).gameObject(), box);
         }
+        if (&o == focused) {
+            AppendFocusRing(o, rect);
+        }
+    }
+
+    // A gold band edged in dark navy just outside the control: it reads on white panels, on
+    // coloured buttons and over the world alike.
+    void AppendFocusRing(const SceneObject& o, const Rect& rect) {
+        const Vec2 tl = TopLeft(rect);
+        const Vec2 half{rect.width * scale / 2, rect.height * scale / 2};
+        const float gap = std::max(3.0f, 5 * scale);
+        const float band = std::max(5.0f, 8 * scale);
+        const float edge = std::max(2.0f, 3 * scale);
+        const Image* image = o.GetComponent<Image>();
+        const std::string sprite = image != nullptr ? std::string(image->sprite()) : "";
+        const bool round = sprite == "circle" || sprite == "pill" || sprite == "coin";
+        const float corner = round ? std::min(half.x, half.y) : std::min(half.x, half.y) * 0.45f;
+        auto ring = [&](float inset, float width, Color color) {
+            UiQuad q;
+            q.shape = UiShape::RoundedRect;
+            q.center = tl + half;
+            q.halfSize = {half.x + inset, half.y + inset};
+            q.radius = corner + inset;
+            q.color = {color.r, color.g, color.b, 0};
+            q.outline = width;
+            q.outlineColor = color;
+            out.push_back(q);
+        };
+        ring(gap - edge, band + 2 * edge, {0.07f, 0.1f, 0.2f, 0.9f});
+        ring(gap, band, {1.0f, 0.8f, 0.16f, 1});
     }
 };
 
@@ -175,6 +208,8 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
     }
     const float textScale = DisplayPreferences::Of(process).textScale;
     const SafeInsets insets = DrawnInsets(Screen::Of(process), width, height);
+    const Button* ring = UiFocus::Of(process).ring();
+    const SceneObject* focused = ring != nullptr ? &ring->gameObject() : nullptr;
     canvases_.clear();
     for (Scene* scene : {&process.scenes().activeScene(), &process.scenes().persistentScene()}) {
         for (const SceneObject* root : scene->roots()) {
@@ -190,8 +225,12 @@ void UiBuilder::Build(Process& process, int width, int height, UiFrame& frame) {
         if (!canvas.enabled()) {
             continue;
         }
-        Walk walk{atlas_, canvas.ScaleFor(width, height), static_cast<float>(height), frame.quads,
-                  textScale};
+        Walk walk{atlas_,
+                  canvas.ScaleFor(width, height),
+                  static_cast<float>(height),
+                  frame.quads,
+                  textScale,
+                  focused};
         walk.Draw(*o, canvas.BoxOn(width, height, insets));
     }
 }

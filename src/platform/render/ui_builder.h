@@ -2,7 +2,8 @@
 // Turns every shown canvas into UI quads, canvases by sort order (then scene order), objects in
 // child order: images as colours, fills and built-in shapes, texts laid out from the font atlas,
 // sliders as a track and a fill, and a button's graphic tinted by its state (pressed, not
-// interactable). It reads the scene and never writes it.
+// interactable), and a ring around the control with keyboard or controller focus while it
+// shows. It reads the scene and never writes it.
 
 #include <vector>
 

@@ -95,6 +95,8 @@ void Joystick::Poll() {
         d = *touch;
     } else if (keyboard_) {
         d = KeyDirection();
+        // The direction keys walk here; the UI leaves its focus alone.
+        Input::Of(process()).NoteSteering(frame);
     }
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     direction_ = len < deadZone_ ? Vec2{} : d;

@@ -17,7 +17,8 @@ void Button::Describe(TypeBuilder<Button>& t) {
         .Field("onClick", &Button::onClick_)
         .Field("onPointerDown", &Button::onPointerDown_)
         .Field("onPointerUp", &Button::onPointerUp_)
-        .Field("shortcut", &Button::shortcut_);
+        .Field("shortcut", &Button::shortcut_)
+        .Field("focusFirst", &Button::focusFirst_);
 }
 
 bool Button::HasShortcut(std::string_view key) const {

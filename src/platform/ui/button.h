@@ -18,7 +18,7 @@ class Button : public Component {
 public:
     static constexpr const char* kTypeName = "Button";
     /// Fields: interactable, normalColor, pressedColor, disabledColor, onClick, onPointerDown,
-    /// onPointerUp, shortcut.
+    /// onPointerUp, shortcut, focusFirst.
     static void Describe(TypeBuilder<Button>& t);
 
     /// False when presses do nothing and the button shows its disabled colour.
@@ -41,6 +41,11 @@ public:
     bool HasShortcut(std::string_view key) const;
     /// Sets the key.
     void SetShortcut(std::string key) { shortcut_ = std::move(key); }
+    /// True when keyboard and controller focus starts on this button when its screen or modal
+    /// shows (else it starts on the screen's largest control).
+    bool focusFirst() const { return focusFirst_; }
+    /// Marks the button as where focus starts.
+    void SetFocusFirst(bool on) { focusFirst_ = on; }
     /// True between a pointer going down on the button and going up.
     bool held() const { return held_; }
     /// The colour the button's graphic shows now: disabled, else normal (darkened by the
@@ -104,6 +109,7 @@ private:
     std::vector<Binding> onPointerDown_;
     std::vector<Binding> onPointerUp_;
     std::string shortcut_;
+    bool focusFirst_ = false;
 };
 
 }  // namespace fd

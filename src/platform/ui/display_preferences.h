@@ -17,6 +17,9 @@ struct DisplayPreferences {
     bool shadows = true;
     /// The share of the screen's resolution the world is drawn at (0.5 to 1).
     float renderScale = 1;
+    /// Draws what stands inside shut buildings too, as a check that leaving it out changes no
+    /// pixel; off in play.
+    bool drawShutInteriors = false;
 };
 
 }  // namespace fd

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_focus.h"
 
 namespace fd {
 
@@ -21,7 +22,13 @@ void UiInput::Queue(ObjectRef button, PointerKind kind) {
 void UiInput::Input(Process& process) {
     DeliverQueue(process);
     DeliverTouches(process);
+    DeliverFocusKeys(process);
     DeliverKeys(process);
+    UiFocus& focus = UiFocus::Of(process);
+    if (focus.shown()) {
+        // This frame's presses may have opened or closed a modal: the ring follows at once.
+        focus.Refresh(process);
+    }
 }
 
 namespace {
@@ -42,23 +49,46 @@ std::optional<Vec2> ScreenCenter(Process& process, const SceneObject& object) {
 }
 
 Button* ButtonWithShortcut(Process& process, std::string_view key) {
-    Button* best = nullptr;
-    int bestOrder = 0;
+    std::vector<Button*> candidates;
     ForEachComponentOnCanvases(process, [&](Component& c) {
         auto* button = dynamic_cast<Button*>(&c);
-        if (button == nullptr || !button->HasShortcut(key) || !button->IsShown()) {
-            return;
+        if (button != nullptr && button->HasShortcut(key) && button->IsShown()) {
+            candidates.push_back(button);
         }
+    });
+    // A shortcut reaches only a button the player can see: of those, the topmost.
+    Button* best = nullptr;
+    int bestOrder = 0;
+    for (Button* button : candidates) {
         const Canvas* canvas = NearestCanvas(button->gameObject());
         const int order = canvas != nullptr ? canvas->sortOrder() : 0;
-        if (best == nullptr || order >= bestOrder) {
+        if ((best == nullptr || order >= bestOrder) && UiInput::Reachable(process, *button)) {
             best = button;
             bestOrder = order;
         }
-    });
-    // A shortcut reaches only a button the player can see.
-    return best != nullptr && UiInput::Reachable(process, *best) ? best : nullptr;
+    }
+    return best;
 }
+
+// Return and Space press the focused control.
+bool IsActivateKey(Key key) {
+    return key == Key::Return || key == Key::Space;
+}
+
+struct DirectionKeys {
+    FocusDirection direction;
+    Key arrow;
+    Key letter;
+};
+constexpr std::array<DirectionKeys, 4> kDirectionKeys{{
+    {FocusDirection::Up, Key::UpArrow, Key::W},
+    {FocusDirection::Down, Key::DownArrow, Key::S},
+    {FocusDirection::Left, Key::LeftArrow, Key::A},
+    {FocusDirection::Right, Key::RightArrow, Key::D},
+}};
+// A held direction moves focus once, then again after a pause, then steadily.
+constexpr double kRepeatDelay = 0.4;
+constexpr double kRepeatInterval = 0.12;
 
 // Buttons take presses; images that show stop them reaching what lies below.
 bool TakesPresses(const Component& c) {
@@ -102,13 +132,75 @@ void UiInput::Deliver(Process& process, Button& button, void (*effect)(Button&))
     }
 }
 
+Button* UiInput::FocusedPress(Process& process) {
+    Button* focused = UiFocus::Of(process).ring();
+    return focused != nullptr && focused->CanPress() && Reachable(process, *focused) ? focused
+                                                                                     : nullptr;
+}
+
+void UiInput::DeliverFocusKeys(Process& process) {
+    const fd::Input& input = fd::Input::Of(process);
+    UiFocus& focus = UiFocus::Of(process);
+    const double now = process.time().unscaledTime();
+    std::optional<bool> steering;  // worked out only when a direction key asks
+    for (size_t i = 0; i < kDirectionKeys.size(); ++i) {
+        const DirectionKeys& keys = kDirectionKeys[i];
+        const bool went = input.GetKeyDown(keys.arrow) || input.GetKeyDown(keys.letter);
+        const bool held = input.GetKey(keys.arrow) || input.GetKey(keys.letter);
+        if (!held && !went) {
+            nextRepeat_[i] = kNotHeld;
+            continue;
+        }
+        if (!went && now < nextRepeat_[i]) {
+            continue;
+        }
+        if (!steering) {
+            // In play the keys walk or drive; with play stopped (paused) or a modal over the
+            // controls they move the focus again.
+            steering = input.Steering(process.time().frameCount()) &&
+                       process.time().timeScale() > 0 && ModalLayers(process).empty();
+        }
+        if (*steering) {
+            nextRepeat_[i] = kNotHeld;
+            if (went) {
+                focus.Hide();
+            }
+            continue;
+        }
+        nextRepeat_[i] = now + (went ? kRepeatDelay : kRepeatInterval);
+        if (!focus.shown()) {
+            focus.Show(process);
+        } else {
+            focus.Move(process, keys.direction);
+        }
+    }
+    const bool tab = input.GetKeyDown(Key::Tab);
+    const bool back = input.GetKeyDown(Key::LeftShoulder) || (tab && input.GetKey(Key::LeftShift));
+    if (back || tab || input.GetKeyDown(Key::RightShoulder)) {
+        if (!focus.shown()) {
+            focus.Show(process);
+        } else {
+            focus.Step(process, back);
+        }
+    }
+}
+
 void UiInput::DeliverKeys(Process& process) {
     const fd::Input& input = fd::Input::Of(process);
     for (int k = 0; k < static_cast<int>(Key::kCount); ++k) {
         const Key key = static_cast<Key>(k);
         const int finger = kKeyFingerBase - k;
         if (input.GetKeyDown(key)) {
-            Button* b = Swallowing(process) ? nullptr : ButtonWithShortcut(process, KeyName(key));
+            Button* b = nullptr;
+            if (!Swallowing(process)) {
+                // The focused control owns the press; without one the key is a shortcut.
+                b = IsActivateKey(key) ? FocusedPress(process) : nullptr;
+                b = b != nullptr ? b : ButtonWithShortcut(process, KeyName(key));
+                UiFocus& focus = UiFocus::Of(process);
+                if (b == nullptr && IsActivateKey(key) && !focus.shown()) {
+                    focus.Show(process);
+                }
+            }
             if (b != nullptr) {
                 presses_.push_back({finger, b->SelfRef<Button>()});
                 Deliver(process, *b, PressDown);
@@ -165,6 +257,8 @@ void UiInput::DeliverTouches(Process& process) {
     const std::vector<Touch> touches = input.touches();
     for (const Touch& t : touches) {
         if (t.phase == TouchPhase::Began) {
+            // A touch player needs no focus ring.
+            UiFocus::Of(process).Hide();
             // A finger on a button is the UI's from down to up; one that lands just as a modal
             // opens or closes is nobody's.
             const bool swallowed = Swallowing(process);

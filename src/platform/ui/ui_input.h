@@ -9,11 +9,18 @@
 // - keys: a key going down presses the topmost shown button whose shortcut it is, as a finger
 //   would, and going up releases and clicks it; a button covered by something drawn over it
 //   (a panel, an ad) is not reached by its shortcut.
+// - focus (see UiFocus): arrows (or W A S D, or a controller's stick and pad) move it to the
+//   nearest control that way, repeating while held, unless a walking stick or pedals steer with
+//   them while play runs and no modal is open; Tab and Shift-Tab (a controller's shoulders) step it
+//   in reading order; Return and Space press the focused control as a finger would. The first of
+//   these keys only shows the focus; a finger going down hides it.
 // A press that opens or closes a modal (a full-screen panel or ad that takes presses) is the last
 // one its frame and the next give to the UI: fingers and keys going down in them are swallowed,
 // so the press never also reaches what the modal covered or uncovered.
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/core/frame_system.h"
@@ -69,13 +76,19 @@ private:
     void DeliverQueue(Process& process);
     void DeliverTouches(Process& process);
     void DeliverKeys(Process& process);
+    void DeliverFocusKeys(Process& process);
+    // The focused control a Return or Space press goes to, or nullptr.
+    static Button* FocusedPress(Process& process);
     // Runs a press's effect on `button`; a modal it opens or closes swallows what follows.
     void Deliver(Process& process, Button& button, void (*effect)(Button&));
     bool Swallowing(Process& process) const;
 
+    static constexpr double kNotHeld = std::numeric_limits<double>::infinity();
     std::vector<PointerAction> queue_;
     std::vector<Press> presses_;
     int64_t swallowThrough_ = -1;  // the last frame whose new presses are swallowed
+    // When each held direction moves focus again (unscaled time); infinite while not held.
+    std::array<double, 4> nextRepeat_{kNotHeld, kNotHeld, kNotHeld, kNotHeld};
 };
 
 }  // namespace fd

@@ -43,7 +43,9 @@ DriveInput DrivingControls::Read() const {
     }
     bool forward = throttle_, back = reverse_, brake = brake_, left = left_, right = right_;
     if (keyboard_) {
-        const Input& in = Input::Of(process());
+        Input& in = Input::Of(process());
+        // The direction keys drive here; the UI leaves its focus alone.
+        in.NoteSteering(process().time().frameCount());
         forward = forward || in.GetKey(Key::W) || in.GetKey(Key::UpArrow);
         back = back || in.GetKey(Key::S) || in.GetKey(Key::DownArrow);
         left = left || in.GetKey(Key::A) || in.GetKey(Key::LeftArrow);

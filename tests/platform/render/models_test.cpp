@@ -28,10 +28,11 @@ struct ModelCase {
     bool closed;      // built only of closed solids
 };
 
-// Flat or decal parts (glass on a face, a door hole, rings on the ground) leave a model open.
+// Flat or decal parts (glass on a face, a door hole, rings on the ground) leave a model open, and
+// so does a window, built only of the sides seen on a wall.
 const ModelCase kCases[] = {
     {Model::RoofGable, 200, true, true},   {Model::RoofFlat, 200, true, true},
-    {Model::Window, 200, true, true},      {Model::Door, 200, true, true},
+    {Model::Window, 48, true, false},      {Model::Door, 200, true, true},
     {Model::Stairs, 200, true, true},      {Model::Fence, 200, true, true},
     {Model::Gate, 200, true, true},        {Model::Sign, 200, true, true},
     {Model::Basin, 400, false, true},      {Model::Mirror, 400, true, true},
@@ -176,6 +177,14 @@ TEST_P(ModelSet, ClosedModelsFaceOutwards) {
     if (c.closed) {
         EXPECT_EQ(OpenEdges(m), 0u);
         EXPECT_GT(SignedVolume(m), 0.0);
+    } else if (c.model == Model::Window) {
+        // Only the sides seen on a wall: no face turns towards the wall behind it.
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            const Vec3 a = m.vertices[m.indices[i]].position,
+                       b = m.vertices[m.indices[i + 1]].position,
+                       d = m.vertices[m.indices[i + 2]].position;
+            EXPECT_GE(Vec3::Cross(b - a, d - a).z, -kEps) << "triangle " << i / 3;
+        }
     } else {
         // Open models still enclose their solid parts the right way round.
         EXPECT_GE(SignedVolume(m), 0.0);
@@ -270,6 +279,20 @@ TEST(CarModel, EveryBodyFillsTheBoxTheWheelLayoutAssumes) {
     const Vec3 size = w.Finish(false).bounds.Size();
     EXPECT_NEAR(size.x, models::kCarWheelWidth, kEps);
     EXPECT_NEAR(size.y, 2 * models::kCarWheelRadius, kEps);
+}
+
+TEST(WindowModel, KeepsTheBoxEveryWallFitsItTo) {
+    // Only the seen sides are built, but the frame's back and the sill's depth still bound it:
+    // every window in the town keeps its place and size on the wall.
+    MeshBuilder b("window");
+    models::Window(b);
+    const Bounds bounds = b.Finish(false).bounds;
+    EXPECT_NEAR(bounds.min.x, -0.68f, kEps);
+    EXPECT_NEAR(bounds.max.x, 0.68f, kEps);
+    EXPECT_NEAR(bounds.min.y, -0.76f, kEps);
+    EXPECT_NEAR(bounds.max.y, 0.78f, kEps);
+    EXPECT_NEAR(bounds.min.z, -0.06f, kEps);
+    EXPECT_NEAR(bounds.max.z, 0.16f, kEps);
 }
 
 TEST(BlobShadows, FreeStandingOutdoorThingsCastThemAndMarksDoNot) {

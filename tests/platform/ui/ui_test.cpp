@@ -31,6 +31,7 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_types.h"
 #include "support/game_lookups.h"
@@ -1046,6 +1047,105 @@ TEST_F(ButtonTest, AShortcutKeyPressesTheTopmostShownButtonLikeAFinger) {
     input.FeedKey(Key::Space, false);
     Frame();
     EXPECT_THAT(Calls(), ElementsAre("Hud up", "Hud", "Other up", "Other"));
+}
+
+TEST_F(ButtonTest, ReturnAndSpacePressTheFocusedButtonAsAFingerWould) {
+    SceneObject& probe = MakeProbe();
+    SceneObject& canvas = MakeCanvas("Canvas");
+    Button& left = MakeButton(canvas, "Left", {100, 100, 200, 100}, probe);
+    MakeButton(canvas, "Right", {400, 100, 200, 100}, probe);
+    Button& act = MakeButton(canvas, "Act", {700, 100, 100, 100}, probe);
+    act.SetShortcut("Space");
+    Frame();
+    Input& input = Input::Of(process());
+    UiFocus& focus = UiFocus::Of(process());
+    // Hidden, Space is still the shortcut of its own button.
+    input.FeedKey(Key::Space, true);
+    input.FeedKey(Key::Space, false);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Act down", "Act up", "Act"));
+    EXPECT_FALSE(focus.shown());
+    // Return with nothing of its own shows the focus, on the first of the largest, and presses
+    // nothing; the next Return presses it, down while held, up and click on release.
+    Calls().clear();
+    input.FeedKey(Key::Return, true);
+    input.FeedKey(Key::Return, false);
+    Frame();
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(focus.ring(), &left);
+    input.FeedKey(Key::RightArrow, true);
+    Frame();
+    input.FeedKey(Key::RightArrow, false);
+    input.FeedKey(Key::Return, true);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Right down"));
+    input.FeedKey(Key::Return, false);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Right down", "Right up", "Right"));
+    // With the focus shown, Space belongs to the focused button, not to the shortcut.
+    Calls().clear();
+    input.FeedKey(Key::Space, true);
+    input.FeedKey(Key::Space, false);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Right down", "Right up", "Right"));
+    // A finger hides the ring; Space is the shortcut again.
+    Calls().clear();
+    input.FeedTouch(0, TouchEvent::Down, {10, 600});
+    input.FeedTouch(0, TouchEvent::Up, {10, 600});
+    Frame();
+    Frame();
+    EXPECT_EQ(focus.ring(), nullptr);
+    input.FeedKey(Key::Space, true);
+    input.FeedKey(Key::Space, false);
+    Frame();
+    EXPECT_THAT(Calls(), ElementsAre("Act down", "Act up", "Act"));
+}
+
+TEST_F(ButtonTest, AHeldArrowMovesTheFocusAgainAfterAPauseUnlessItSteers) {
+    SceneObject& probe = MakeProbe();
+    SceneObject& canvas = MakeCanvas("Canvas");
+    std::vector<Button*> row;
+    for (int i = 0; i < 6; ++i) {
+        row.push_back(&MakeButton(canvas, "B" + std::to_string(i),
+                                  {100.0f + 180.0f * static_cast<float>(i), 300, 150, 100}, probe));
+    }
+    Frame();
+    Input& input = Input::Of(process());
+    UiFocus& focus = UiFocus::Of(process());
+    input.FeedKey(Key::Tab, true);
+    Frame();
+    input.FeedKey(Key::Tab, false);
+    ASSERT_EQ(focus.ring(), row[0]);
+    input.FeedKey(Key::RightArrow, true);
+    Frame();
+    EXPECT_EQ(focus.ring(), row[1]) << "a press moves at once";
+    for (int i = 0; i < 20; ++i) {
+        Frame();  // a third of a second
+    }
+    EXPECT_EQ(focus.ring(), row[1]) << "no repeat before the pause";
+    for (int i = 0; i < 6; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(focus.ring(), row[2]);
+    for (int i = 0; i < 8; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(focus.ring(), row[3]) << "then steadily";
+    input.FeedKey(Key::RightArrow, false);
+    Frame();
+    // While a control steers with the arrows in play, they leave the focus and hide it.
+    input.NoteSteering(process().time().frameCount());
+    input.FeedKey(Key::RightArrow, true);
+    Frame();
+    EXPECT_EQ(focus.ring(), nullptr);
+    EXPECT_EQ(focus.focused(), row[3]);
+    input.FeedKey(Key::RightArrow, false);
+    // Play stopped, they move it again (the first press shows it).
+    process().time().SetTimeScale(0);
+    input.NoteSteering(process().time().frameCount());
+    input.FeedKey(Key::RightArrow, true);
+    Frame();
+    EXPECT_EQ(focus.ring(), row[3]);
 }
 
 TEST_F(UiInputTest, LiftingOffTheButtonReleasesWithoutAClick) {

@@ -62,21 +62,33 @@ void RoofFlat(MeshBuilder& b) {
 }
 
 // Window for a wall, front +z: color the sill and lintel, color2 the frame, glass fixed light blue.
+// Its back stands against the wall, the lintel and sill cover the frame's top and bottom and their
+// own short ends show only along the wall: the sides left are 48 triangles.
 void Window(MeshBuilder& b) {
+    using S = MeshBuilder::BoxSide;
     const float w = 1.2f, h = 1.4f, bar = 0.08f, d = 0.12f;
-    b.SetPaint(Paint::Fixed, kGlass).Box({0, 0, 0}, {w - bar, h - bar, 0.02f});
+    b.SetPaint(Paint::Fixed, kGlass).BoxSides({0, 0, 0}, {w - bar, h - bar, 0.02f}, S::kFront);
     b.SetPaint(Paint::Fixed, kLinen)
-        .Box({-0.25f, 0.3f, 0.012f}, {0.06f, 0.45f, 0.005f}, Quat::AngleAxis(-35, Vec3::Forward()));
+        .BoxSides({-0.25f, 0.3f, 0.012f}, {0.06f, 0.45f, 0.005f}, S::kFront,
+                  Quat::AngleAxis(-35, Vec3::Forward()));
     b.SetPaint(Paint::Second);
-    b.Box({0, (h - bar) * 0.5f, 0}, {w, bar, d});
-    b.Box({0, -(h - bar) * 0.5f, 0}, {w, bar, d});
-    b.Box({(w - bar) * 0.5f, 0, 0}, {bar, h - 2 * bar, d});
-    b.Box({-(w - bar) * 0.5f, 0, 0}, {bar, h - 2 * bar, d});
-    b.Box({0, 0, 0}, {0.05f, h - 2 * bar, d * 0.7f});
-    b.Box({0, 0.2f, 0}, {w - 2 * bar, 0.05f, d * 0.7f});
+    // The frame: its face, the reveals round the glass and one outer side each way.
+    b.BoxSides({0, (h - bar) * 0.5f, 0}, {w, bar, d}, S::kFront | S::kBottom);
+    b.BoxSides({0, -(h - bar) * 0.5f, 0}, {w, bar, d}, S::kFront | S::kTop);
+    b.BoxSides({(w - bar) * 0.5f, 0, 0}, {bar, h - 2 * bar, d}, S::kFront | S::kLeft);
+    b.BoxSides({-(w - bar) * 0.5f, 0, 0}, {bar, h - 2 * bar, d}, S::kFront | S::kRight);
+    for (const float side : {1.0f, -1.0f}) {
+        const float x = side * w * 0.5f, y = h * 0.5f, z = d * 0.5f;
+        b.Quad({x, -y, -z}, {x, y, -z}, {x, y, z}, {x, -y, z}, {side, 0, 0});
+    }
+    // Glazing bars, their ends lost in the frame.
+    b.BoxSides({0, 0, 0}, {0.05f, h - 2 * bar, d * 0.7f}, S::kFront | S::kLeft | S::kRight);
+    b.BoxSides({0, 0.2f, 0}, {w - 2 * bar, 0.05f, d * 0.7f}, S::kFront | S::kTop | S::kBottom);
+    // Sill and lintel: their short ends show only along the wall.
     b.SetPaint(Paint::Main);
-    b.Box({0, -h * 0.5f - 0.03f, 0.05f}, {w + 0.16f, 0.06f, 0.22f});
-    b.Box({0, h * 0.5f + 0.04f, 0.01f}, {w + 0.1f, 0.08f, 0.14f});
+    const uint8_t shown = S::kFront | S::kTop | S::kBottom;
+    b.BoxSides({0, -h * 0.5f - 0.03f, 0.05f}, {w + 0.16f, 0.06f, 0.22f}, shown);
+    b.BoxSides({0, h * 0.5f + 0.04f, 0.01f}, {w + 0.1f, 0.08f, 0.14f}, shown);
 }
 
 // Front door in its frame, front +z: color the panel, color2 the frame, knob fixed brass.
