@@ -3,7 +3,7 @@
 
   web_test.py PAGE_FOLDER CASE [--golden PNG] [--work DIR]
 CASE: menu (loads, reaches the menu, draws it like the desktop), level (touches start level 1 and
-walk the mother), saves (a claimed reward and a bought car survive a reload), corrupt (an
+walk the mother, and the page is heard), saves (a claimed reward and a bought car survive a reload), corrupt (an
 unreadable store is set aside with a notice), measure (load time and frame rates, printed).
 Every case fails on a console error or an uncaught exception in the page.
 """
@@ -65,7 +65,13 @@ class Page:
         def step():
             if done():
                 return True
-            self.tap(target)
+            try:
+                self.tap(target)
+            except AssertionError as e:
+                # The last touch may still be taking effect: a scene that loaded since has no
+                # `target` any more.
+                if "no object" not in str(e):
+                    raise
             self.browser.pump(0.5)
             return done()
         self.browser.wait_for(what, step, timeout, step=0.1)
@@ -155,6 +161,9 @@ def case_level(page, args):
     page.wait_active("#dailyRewards/Calendar")
     page.to_main_panel()
     start_level_one(page)
+    state = page.browser.evaluate(AUDIO_TAP)
+    if state != "running":
+        raise AssertionError(f"the page's sound is not running after touches: {state}")
     start = page.ask("position @PlayerHandler.Mother")
     # A finger held on the walking stick, pushed up: she walks while it is held.
     x, y = page.centre("#tcz")
@@ -174,6 +183,57 @@ def case_level(page, args):
     print(f"the mother walked {moved:.2f} m under a held finger")
     if moved < 0.5:
         raise AssertionError(f"a held touch on the stick did not walk the mother: {start} -> {end}")
+    check_heard(page, args)
+
+
+def check_heard(page, args):
+    """What the page played since AUDIO_TAP: not silence; written to a WAV file to listen to."""
+    tap = page.browser.evaluate("Module.fdAudioTap")
+    windows = tap["windows"]
+    loud = [w for w in windows if w[0] > 1e-3]
+    wav = os.path.join(args.work, "heard.wav")
+    write_wav(wav, tap["rate"], tap["samples"])
+    print(f"sound: {len(windows)} tenths of a second heard, {len(loud)} not silent, loudest rms "
+          f"{max((w[0] for w in windows), default=0):.3f}, peak "
+          f"{max((w[1] for w in windows), default=0):.3f} ({wav})")
+    if not loud:
+        raise AssertionError("the page played nothing but silence")
+
+
+# Taps what every sound the page plays passes through, once SDL has opened its audio: 1/10 s
+# windows of (rms, peak), and the samples themselves for a WAV file.
+AUDIO_TAP = """(() => {
+  const sdl = Module.SDL2 && Module.SDL2.audio;
+  if (!sdl || !sdl.scriptProcessorNode) return 'no audio node';
+  const ctx = Module.SDL2.audioContext;
+  const tap = ctx.createScriptProcessor(4096, 2, 2);
+  const rec = Module.fdAudioTap = { rate: ctx.sampleRate, windows: [], samples: [] };
+  tap.onaudioprocess = e => {
+    const l = e.inputBuffer.getChannelData(0), r = e.inputBuffer.getChannelData(1);
+    const step = Math.floor(rec.rate / 10);
+    for (let i = 0; i < l.length; i += step) {
+      let sum = 0, peak = 0;
+      for (let j = i; j < Math.min(i + step, l.length); ++j) {
+        const v = (l[j] + r[j]) / 2; sum += v * v; peak = Math.max(peak, Math.abs(v));
+      }
+      rec.windows.push([Math.sqrt(sum / Math.min(step, l.length - i)), peak]);
+    }
+    if (rec.samples.length < rec.rate * 8) for (let j = 0; j < l.length; ++j) rec.samples.push((l[j] + r[j]) / 2);
+  };
+  sdl.scriptProcessorNode.connect(tap);
+  tap.connect(ctx.destination);  // a processor runs only when it leads somewhere; it outputs silence
+  return ctx.state;
+})()"""
+
+
+def write_wav(path, rate, samples):
+    import struct
+    import wave
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(int(rate))
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, v)) * 32767)) for v in samples))
 
 
 def case_saves(page, args):

@@ -3,27 +3,23 @@
 #include "platform/render/gl/gl_headers.h"
 #include "platform/render/ui_cover.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace fd::gl {
 
 namespace {
 
-// What the vertex shader reads per quad: six vec4s.
-struct GpuQuad {
-    float centerHalf[4];
-    float shape[4];
-    float extra[4];
-    float color[4];
-    float uv[4];
-    float outlineColor[4];
-};
-
 constexpr int kAttributes = 6;
+constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+constexpr size_t kCornersPerQuad = 4;
+// Below this many pixels a plain shape is not worth a draw call of its own.
+constexpr float kSmallPlainArea = 128 * 128;
 
-GpuQuad Pack(const UiQuad& q) {
-    return {{q.center.x, q.center.y, q.halfSize.x, q.halfSize.y},
+UiPass::Corner Pack(const UiQuad& q, int corner) {
+    return {{kCorners[corner][0], kCorners[corner][1]},
+            {q.center.x, q.center.y, q.halfSize.x, q.halfSize.y},
             {q.rotation, static_cast<float>(q.shape), q.radius, static_cast<float>(q.fill)},
             {q.fillAmount, q.pixelsPerTexel, q.outline, 0},
             {q.color.r, q.color.g, q.color.b, q.color.a},
@@ -34,7 +30,7 @@ GpuQuad Pack(const UiQuad& q) {
 }  // namespace
 
 UiPass::~UiPass() {
-    glDeleteBuffers(1, &corners_);
+    glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &atlas_);
 }
@@ -60,19 +56,10 @@ Expected<void> UiPass::Init(const FontAtlas& atlas) {
         return built;
     }
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &corners_);
+    glGenBuffers(1, &indexBuffer_);
     glBindVertexArray(vao_);
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-    glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    for (int a = 0; a < kAttributes; ++a) {
-        const auto location = static_cast<GLuint>(a + 1);
-        glEnableVertexAttribArray(location);
-        glVertexAttribDivisor(location, 1);
-    }
-    PointInstances(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    PointAttributes();
     glBindVertexArray(0);
 
     glGenTextures(1, &atlas_);
@@ -93,11 +80,15 @@ bool UiPass::IsPlain(const UiQuad& q) {
            q.fill != UiFill::Radial && q.outline <= 0;
 }
 
-void UiPass::PointInstances(size_t first) {
-    instances_.Bind();
+void UiPass::PointAttributes() {
+    quads_.Bind();
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
     for (int a = 0; a < kAttributes; ++a) {
-        glVertexAttribPointer(static_cast<GLuint>(a + 1), 4, GL_FLOAT, GL_FALSE, sizeof(GpuQuad),
-                              reinterpret_cast<void*>(first * sizeof(GpuQuad) +
+        const auto location = static_cast<GLuint>(a + 1);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                              reinterpret_cast<void*>(offsetof(Corner, centerHalf) +
                                                       static_cast<size_t>(a) * 4 * sizeof(float)));
     }
 }
@@ -117,14 +108,36 @@ bool UiPass::Upload(const UiFrame& frame) {
     if (frame.quads.empty() || frame.width <= 0 || frame.height <= 0) {
         return false;
     }
-    constexpr size_t kFloats = sizeof(GpuQuad) / sizeof(float);
-    packed_.resize(frame.quads.size() * kFloats);
-    for (size_t i = 0; i < frame.quads.size(); ++i) {
-        const GpuQuad quad = Pack(frame.quads[i]);
-        std::memcpy(packed_.data() + i * kFloats, &quad, sizeof quad);
+    corners_.clear();
+    corners_.reserve(frame.quads.size() * kCornersPerQuad);
+    for (const UiQuad& q : frame.quads) {
+        for (int corner = 0; corner < 4; ++corner) {
+            corners_.push_back(Pack(q, corner));
+        }
     }
-    instances_.Fill(packed_);
+    quads_.Fill(corners_);
     return true;
+}
+
+void UiPass::AddQuad(size_t quad) {
+    const auto base = static_cast<GLuint>(quad * kCornersPerQuad);
+    for (GLuint i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        indices_.push_back(base + i);
+    }
+}
+
+void UiPass::UploadIndices() {
+    // Bound with the vertex array, which keeps it; new storage each frame, like the quads.
+    const size_t bytes = indices_.size() * sizeof(GLuint);
+    indexCapacity_ = std::max(bytes, indexCapacity_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), indices_.data());
+}
+
+void UiPass::DrawIndices(size_t first, size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(GLuint)));
 }
 
 Expected<void> UiPass::DrawIds(const UiFrame& frame, uint32_t id) {
@@ -146,8 +159,12 @@ Expected<void> UiPass::DrawIds(const UiFrame& frame, uint32_t id) {
                 static_cast<float>((id >> 8) & 255u) / 255.0f,
                 static_cast<float>((id >> 16) & 255u) / 255.0f, 1.0f);
     glBindVertexArray(vao_);
-    PointInstances(0);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(frame.quads.size()));
+    indices_.clear();
+    for (size_t q = 0; q < frame.quads.size(); ++q) {
+        AddQuad(q);
+    }
+    UploadIndices();
+    DrawIndices(0, indices_.size());
     glBindVertexArray(0);
     return Ok();
 }
@@ -170,25 +187,42 @@ int UiPass::Draw(const UiFrame& frame) {
         glClear(GL_COLOR_BUFFER_BIT);
         start = *cover + 1;
     }
-    // Runs of one shader; a plain shape of no opacity (a press catcher) leaves every pixel as it
-    // was, so it costs no fill at all.
+    // Runs of one shader, drawn in order. A plain shape of no opacity (a press catcher) leaves
+    // every pixel as it was, so it is left out. A small plain shape is drawn by the full shader
+    // with its neighbours: a draw call costs a software rasteriser more than its few pixels do.
     enum class Kind { Shaded, Plain, Invisible };
     auto kindOf = [](const UiQuad& q) {
-        return !IsPlain(q) ? Kind::Shaded : q.color.a <= 0 ? Kind::Invisible : Kind::Plain;
+        if (!IsPlain(q)) {
+            return Kind::Shaded;
+        }
+        if (q.color.a <= 0) {
+            return Kind::Invisible;
+        }
+        const float area = 4 * (q.halfSize.x + 1) * (q.halfSize.y + 1);
+        return area < kSmallPlainArea ? Kind::Shaded : Kind::Plain;
     };
-    for (size_t first = start; first < frame.quads.size();) {
-        const Kind kind = kindOf(frame.quads[first]);
-        size_t end = first + 1;
-        while (end < frame.quads.size() && kindOf(frame.quads[end]) == kind) {
-            ++end;
+    indices_.clear();
+    struct Run {
+        Kind kind;
+        size_t first;
+    };
+    std::vector<Run> runs;
+    for (size_t q = start; q < frame.quads.size(); ++q) {
+        const Kind kind = kindOf(frame.quads[q]);
+        if (kind == Kind::Invisible) {
+            continue;
         }
-        if (kind != Kind::Invisible) {
-            Use(kind == Kind::Plain ? plain_ : program_, frame);
-            PointInstances(first);
-            glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
-            ++draws;
+        if (runs.empty() || runs.back().kind != kind) {
+            runs.push_back({kind, indices_.size()});
         }
-        first = end;
+        AddQuad(q);
+    }
+    UploadIndices();
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const size_t end = r + 1 < runs.size() ? runs[r + 1].first : indices_.size();
+        Use(runs[r].kind == Kind::Plain ? plain_ : program_, frame);
+        DrawIndices(runs[r].first, end - runs[r].first);
+        ++draws;
     }
     glBindVertexArray(0);
     return draws;

@@ -1,5 +1,5 @@
 #pragma once
-// Draws a UiFrame over the world: instanced quads, premultiplied alpha, no depth.
+// Draws a UiFrame over the world: indexed quads, premultiplied alpha, no depth.
 
 #include <cstdint>
 #include <string>
@@ -33,6 +33,19 @@ public:
     /// nothing is blended. The shader is built on first use; fails with its log.
     [[nodiscard]] Expected<void> DrawIds(const UiFrame& frame, uint32_t id);
 
+    /// What the vertex shader reads at each of a quad's four corners: the corner, then the quad.
+    /// Quads are plain indexed vertices, not instances: a software rasteriser may run every
+    /// instance as a draw of its own, and a frame of text is hundreds of quads.
+    struct Corner {
+        float corner[2];
+        float centerHalf[4];
+        float shape[4];
+        float extra[4];
+        float color[4];
+        float uv[4];
+        float outlineColor[4];
+    };
+
 private:
     // A program with the uniforms every UI shader has, looked up when it is linked.
     struct Program {
@@ -41,7 +54,13 @@ private:
         float width = 0, height = 0;  // what uScreen holds
     };
     [[nodiscard]] Expected<void> Build(Program& program, const char* fragment);
-    void PointInstances(size_t first);
+    void PointAttributes();
+    /// Adds the two triangles of the uploaded frame's quad number `quad` to indices_.
+    void AddQuad(size_t quad);
+    /// Streams indices_ into the index buffer of the bound vertex array.
+    void UploadIndices();
+    /// Draws `count` of the streamed indices from the `first`.
+    static void DrawIndices(size_t first, size_t count);
     void Use(Program& program, const UiFrame& frame);
     /// Streams the frame's quads; false when there is nothing to draw.
     bool Upload(const UiFrame& frame);
@@ -52,9 +71,11 @@ private:
     Program plain_;    // rects, rounded rects and ellipses only: most of the area, cheaper
     Program ids_;      // the object-ID pass, built when first asked for
     int uiId_ = -1;
-    unsigned vao_ = 0, corners_ = 0, atlas_ = 0;
-    StreamBuffer instances_;
-    std::vector<float> packed_;  // the quads as the shader reads them
+    unsigned vao_ = 0, indexBuffer_ = 0, atlas_ = 0;
+    size_t indexCapacity_ = 0;       // bytes of the index buffer
+    StreamBuffer quads_;             // the corners of this frame's quads
+    std::vector<Corner> corners_;    // this frame's, kept to reuse its memory
+    std::vector<uint32_t> indices_;  // the quads drawn this frame, in order
 };
 
 }  // namespace fd::gl

@@ -1,6 +1,6 @@
 #version 300 es
-// UI quads in screen pixels (y down): a unit corner per vertex, the quad per instance. The quad
-// grows by a pixel (and its outline) so edges can fade smoothly.
+// UI quads in screen pixels (y down): each of a quad's four vertices has its unit corner and the
+// whole quad. The quad grows by a pixel (and its outline) so edges can fade smoothly.
 precision highp float;
 
 layout(location = 0) in vec2 aCorner;
