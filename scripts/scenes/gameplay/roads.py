@@ -9,6 +9,16 @@ from .lighting import lamp_glow
 from .palette import ASPHALT, LANE_WHITE, PAVEMENT
 
 
+def road_segments(ctx):
+    """Each road link as the town lays things along it: its ends, the way from one to the other
+    on the ground (x, z), its length, that way as a unit and its yaw in degrees."""
+    for a, b in ctx.road_links:
+        pa, pb = ctx.roads[a], ctx.roads[b]
+        d = [pb[0] - pa[0], pb[2] - pa[2]]
+        length = math.hypot(d[0], d[1])
+        yield pa, pb, d, length, d[0] / length, d[1] / length, math.degrees(math.atan2(d[0], d[1]))
+
+
 def rnode(ctx, id, x, z):
     ctx.roads[id] = (x, 0, z)
 
@@ -70,12 +80,7 @@ def roads_objects(ctx):
     for s in strips:
         s["components"][0]["color"] = r3(ASPHALT)
     pavements, marks, lamps = [], [], []
-    for a, b in ctx.road_links:
-        pa, pb = ctx.roads[a], ctx.roads[b]
-        d = [pb[0] - pa[0], pb[2] - pa[2]]
-        length = math.hypot(d[0], d[1])
-        ux, uz = d[0] / length, d[1] / length
-        yaw = math.degrees(math.atan2(d[0], d[1]))
+    for pa, pb, d, length, ux, uz, yaw in road_segments(ctx):
         # pavements either side, stopping short of the crossings
         for side in (-1, 1):
             cx = (pa[0] + pb[0]) / 2 + uz * 5.25 * side

@@ -11,7 +11,7 @@ from .palette import (ADULT, BUTTER, CHILD, CREAM, GIRL_CLOTHES, GLASS, HEDGE, H
                       LOOKS, MINT, PEACH, SKY_BLUE, SLATE, TERRACOTTA, TRIM, WHITE, WOOD)
 from .paths import walk_objects
 from .rig import hand_hold
-from .roads import clear_of_places, roads_objects
+from .roads import clear_of_places, road_segments, roads_objects
 
 
 def building(ctx, name, id, lo, hi, door_side, door_lo, door_hi, color, height=7.0):
@@ -55,12 +55,7 @@ def scenery(ctx):
     walls = [CREAM, PEACH, MINT, SKY_BLUE, BUTTER, LILAC]
     roofs = [TERRACOTTA, SLATE, [0.7, 0.3, 0.25], [0.45, 0.4, 0.5]]
     k = 0
-    for a, b in ctx.road_links:
-        pa, pb = ctx.roads[a], ctx.roads[b]
-        d = [pb[0] - pa[0], pb[2] - pa[2]]
-        length = math.hypot(d[0], d[1])
-        ux, uz = d[0] / length, d[1] / length
-        yaw = math.degrees(math.atan2(d[0], d[1]))
+    for pa, pb, d, length, ux, uz, yaw in road_segments(ctx):
         for j in range(int(length / 26)):
             t = (13 + 26 * j) / length
             for side in (1, -1):
