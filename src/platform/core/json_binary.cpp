@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/byte_stream.h"
 #include "platform/core/content_hash.h"
 
 namespace fd {
@@ -91,11 +92,11 @@ public:
 
     template <typename T>
     void Raw(T value) {
-        out_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        out_.Put(value);
     }
 
 private:
-    void Byte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
+    void Byte(uint8_t b) { out_.Put(b); }
     bool Count(size_t n) {
         if (n > UINT32_MAX) {
             return false;
@@ -107,29 +108,24 @@ private:
         if (!Count(s.size())) {
             return false;
         }
-        out_ += s;
+        out_.Append(s);
         return true;
     }
 
-    std::string& out_;
+    ByteWriter out_;
 };
 
 // Every count and length is checked against the bytes left, so a damaged file ends the read
 // instead of reaching past its end or reserving gigabytes.
 class Reader {
 public:
-    Reader(const char* at, const char* end) : at_(at), end_(end) {}
+    explicit Reader(std::string_view bytes) : in_(bytes) {}
 
-    bool AtEnd() const { return at_ == end_; }
+    bool AtEnd() const { return in_.AtEnd(); }
 
     template <typename T>
     bool Raw(T& value) {
-        if (static_cast<size_t>(end_ - at_) < sizeof value) {
-            return false;
-        }
-        std::memcpy(&value, at_, sizeof value);
-        at_ += sizeof value;
-        return true;
+        return in_.Get(value);
     }
 
     bool Value(Json& j, int depth) {
@@ -180,16 +176,14 @@ private:
     }
 
     // A count of items that each take at least one byte cannot exceed the bytes left.
-    bool Count(uint32_t& n) { return Raw(n) && n <= static_cast<size_t>(end_ - at_); }
+    bool Count(uint32_t& n) { return Raw(n) && n <= in_.left(); }
 
     bool Text(std::string_view& text) {
         uint32_t n = 0;
         if (!Count(n)) {
             return false;
         }
-        text = std::string_view(at_, n);
-        at_ += n;
-        return true;
+        return in_.Take(n, text);
     }
 
     bool Array(Json& j, int depth) {
@@ -231,8 +225,7 @@ private:
         return true;
     }
 
-    const char* at_;
-    const char* end_;
+    ByteReader in_;
 };
 
 struct Header {
@@ -264,7 +257,7 @@ std::optional<std::string> EncodeJsonBinary(const Json& data, std::string_view s
 }
 
 std::optional<Json> DecodeJsonBinary(std::string_view bytes, std::string_view sourceText) {
-    Reader reader(bytes.data(), bytes.data() + bytes.size());
+    Reader reader(bytes);
     Header found{};
     const Header wanted = HeaderFor(sourceText);
     if (!reader.Raw(found) || std::memcmp(&found, &wanted, sizeof found) != 0) {

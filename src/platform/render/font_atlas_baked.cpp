@@ -4,8 +4,10 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cstring>
+#include <string>
+#include <string_view>
 
+#include "platform/core/byte_stream.h"
 #include "platform/core/content_hash.h"
 #include "platform/render/font_atlas.h"
 
@@ -41,48 +43,12 @@ uint64_t SourceKey(const FontFile& regular, const FontFile& bold) {
     return ContentHash(Bytes(bold.bytes), key);
 }
 
-class Out {
-public:
-    template <typename T>
-    void Put(T value) {
-        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-    }
-    std::string bytes;
-};
-
-// Every count is checked against the bytes left, so a damaged file is refused, never overrun.
-class In {
-public:
-    explicit In(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
-    template <typename T>
-    bool Get(T& value) {
-        if (Left() < sizeof value) {
-            return false;
-        }
-        std::memcpy(&value, at_, sizeof value);
-        at_ += sizeof value;
-        return true;
-    }
-    bool Take(size_t n, const char*& from) {
-        if (Left() < n) {
-            return false;
-        }
-        from = at_;
-        at_ += n;
-        return true;
-    }
-    size_t Left() const { return static_cast<size_t>(end_ - at_); }
-
-private:
-    const char* at_;
-    const char* end_;
-};
-
 }  // namespace
 
 std::string FontAtlas::Baked(const FontFile& regular, const FontFile& bold) const {
-    Out out;
-    out.bytes.append(kMagic, sizeof kMagic);
+    std::string bytes;
+    ByteWriter out(bytes);
+    out.Append(std::string_view(kMagic, sizeof kMagic));
     out.Put(kVersion);
     out.Put(SourceKey(regular, bold));
     out.Put(static_cast<int32_t>(width_));
@@ -115,17 +81,17 @@ std::string FontAtlas::Baked(const FontFile& regular, const FontFile& bold) cons
             out.Put(value);
         }
     }
-    out.bytes.append(reinterpret_cast<const char*>(texels_.data()), texels_.size());
-    return std::move(out.bytes);
+    out.Append(std::string_view(reinterpret_cast<const char*>(texels_.data()), texels_.size()));
+    return bytes;
 }
 
 bool FontAtlas::Unbake(std::string_view baked, const FontFile& regular, const FontFile& bold) {
-    In in(baked);
-    const char* magic = nullptr;
+    ByteReader in(baked);
+    std::string_view magic;
     uint32_t version = 0;
     uint64_t key = 0;
     int32_t width = 0, height = 0;
-    if (!in.Take(sizeof kMagic, magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0 ||
+    if (!in.Take(sizeof kMagic, magic) || magic != std::string_view(kMagic, sizeof kMagic) ||
         !in.Get(version) || version != kVersion || !in.Get(key) ||
         key != SourceKey(regular, bold) || !in.Get(width) || !in.Get(height) || width <= 0 ||
         height <= 0 || width > kMaxSide || height > kMaxSide) {
@@ -161,16 +127,16 @@ bool FontAtlas::Unbake(std::string_view baked, const FontFile& regular, const Fo
         }
     }
     const size_t texelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
-    const char* texels = nullptr;
-    if (in.Left() != texelCount || !in.Take(texelCount, texels)) {
+    std::string_view texels;
+    if (in.left() != texelCount || !in.Take(texelCount, texels)) {
         return false;
     }
     width_ = width;
     height_ = height;
     metrics_[0] = std::move(faces[0]);
     metrics_[1] = std::move(faces[1]);
-    texels_.assign(reinterpret_cast<const uint8_t*>(texels),
-                   reinterpret_cast<const uint8_t*>(texels) + texelCount);
+    texels_.assign(reinterpret_cast<const uint8_t*>(texels.data()),
+                   reinterpret_cast<const uint8_t*>(texels.data()) + texelCount);
     return true;
 }
 
