@@ -11,6 +11,10 @@ namespace {
 // GL takes no empty buffer store everywhere: an empty frame keeps a few bytes.
 constexpr size_t kLeastBytes = 64;
 
+GLenum TargetOf(StreamTarget target) {
+    return target == StreamTarget::Indices ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
+}
+
 }  // namespace
 
 StreamBuffer::~StreamBuffer() {
@@ -23,16 +27,16 @@ void StreamBuffer::Bind() {
     if (buffer_ == 0) {
         glGenBuffers(1, &buffer_);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBindBuffer(TargetOf(target_), buffer_);
 }
 
 void StreamBuffer::Fill(const void* data, size_t bytes) {
     Bind();
     // One size for every frame, so the driver can hand back storage it already has.
     capacity_ = std::max({capacity_, bytes, kLeastBytes});
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    glBufferData(TargetOf(target_), static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     if (bytes > 0) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+        glBufferSubData(TargetOf(target_), 0, static_cast<GLsizeiptr>(bytes), data);
     }
 }
 

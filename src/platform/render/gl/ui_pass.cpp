@@ -30,7 +30,6 @@ UiPass::Corner Pack(const UiQuad& q, int corner) {
 }  // namespace
 
 UiPass::~UiPass() {
-    glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &atlas_);
 }
@@ -56,9 +55,8 @@ Expected<void> UiPass::Init(const FontAtlas& atlas) {
         return built;
     }
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &indexBuffer_);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    quadIndices_.Bind();
     PointAttributes();
     glBindVertexArray(0);
 
@@ -126,15 +124,6 @@ void UiPass::AddQuad(size_t quad) {
     }
 }
 
-void UiPass::UploadIndices() {
-    // Bound with the vertex array, which keeps it; new storage each frame, like the quads.
-    const size_t bytes = indices_.size() * sizeof(GLuint);
-    indexCapacity_ = std::max(bytes, indexCapacity_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), indices_.data());
-}
-
 void UiPass::DrawIndices(size_t first, size_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(GLuint)));
@@ -163,7 +152,7 @@ Expected<void> UiPass::DrawIds(const UiFrame& frame, uint32_t id) {
     for (size_t q = 0; q < frame.quads.size(); ++q) {
         AddQuad(q);
     }
-    UploadIndices();
+    quadIndices_.Fill(indices_);
     DrawIndices(0, indices_.size());
     glBindVertexArray(0);
     return Ok();
@@ -217,7 +206,7 @@ int UiPass::Draw(const UiFrame& frame) {
         }
         AddQuad(q);
     }
-    UploadIndices();
+    quadIndices_.Fill(indices_);
     for (size_t r = 0; r < runs.size(); ++r) {
         const size_t end = r + 1 < runs.size() ? runs[r + 1].first : indices_.size();
         Use(runs[r].kind == Kind::Plain ? plain_ : program_, frame);

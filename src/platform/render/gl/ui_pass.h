@@ -57,8 +57,6 @@ private:
     void PointAttributes();
     /// Adds the two triangles of the uploaded frame's quad number `quad` to indices_.
     void AddQuad(size_t quad);
-    /// Streams indices_ into the index buffer of the bound vertex array.
-    void UploadIndices();
     /// Draws `count` of the streamed indices from the `first`.
     static void DrawIndices(size_t first, size_t count);
     void Use(Program& program, const UiFrame& frame);
@@ -71,11 +69,11 @@ private:
     Program plain_;    // rects, rounded rects and ellipses only: most of the area, cheaper
     Program ids_;      // the object-ID pass, built when first asked for
     int uiId_ = -1;
-    unsigned vao_ = 0, indexBuffer_ = 0, atlas_ = 0;
-    size_t indexCapacity_ = 0;       // bytes of the index buffer
-    StreamBuffer quads_;             // the corners of this frame's quads
-    std::vector<Corner> corners_;    // this frame's, kept to reuse its memory
-    std::vector<uint32_t> indices_;  // the quads drawn this frame, in order
+    unsigned vao_ = 0, atlas_ = 0;
+    StreamBuffer quads_;                               // the corners of this frame's quads
+    StreamBuffer quadIndices_{StreamTarget::Indices};  // which of them are drawn, in order
+    std::vector<Corner> corners_;                      // this frame's, kept to reuse its memory
+    std::vector<uint32_t> indices_;                    // the quads drawn this frame, in order
 };
 
 }  // namespace fd::gl
